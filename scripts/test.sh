@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs every test through ctest: the normal build, then the ASan + UBSan build.
+# TAMBLOR_SKIP_SANITIZE=1 skips the second pass.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j "$(nproc)"
+if [ "${TAMBLOR_SKIP_SANITIZE:-0}" != 1 ]; then
+  TAMBLOR_CMAKE_ARGS="-DTAMBLOR_BUILD_BENCH=OFF" bash scripts/build.sh build-sanitize Sanitize
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+fi

@@ -1,0 +1,33 @@
+#pragma once
+// tamblor-render: builds a seal without a window and writes it out.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tamblor {
+
+struct SealDocument;
+
+struct RenderOptions {
+    std::optional<unsigned long long> seed;
+    bool english = false;
+    QString input;       // .json (or empty for the default document)
+    QString output;      // .png or .bmp
+    bool dump = false;   // print the document as JSON
+    bool verbose = false; // print progress messages on standard error
+    // Editing steps applied after the build, in the order given on the command line.
+    std::vector<std::function<void(SealDocument &)>> afterBuild;
+};
+
+// Parses the arguments (without the program name). Throws TamblorError on a bad one.
+RenderOptions parseRenderArguments(const QStringList &arguments);
+
+// Runs the command; returns the exit status. Messages go to standard error.
+int runRender(const RenderOptions &options);
+
+QString renderUsage();
+
+} // namespace tamblor

@@ -1,0 +1,221 @@
+#include "document/EditorPages.h"
+
+#include "document/SealDocument.h"
+#include "util/Numbers.h"
+
+#include <algorithm>
+
+namespace tamblor {
+
+namespace {
+constexpr int kLastWindowRow = kRowCount - 2; // 48
+
+int clampWindow(int row) { return std::clamp(row, 1, kLastWindowRow); }
+} // namespace
+
+void storeLinesPage(SealDocument &doc)
+{
+    for (int k = 0; k < 3; ++k) {
+        RingRow &row = doc.lines.at(static_cast<std::size_t>(doc.lineRow + k));
+        const RowSlotControls &slot = doc.rowSlots[static_cast<std::size_t>(k)];
+        row.text = slot.text;
+        row.font = slot.font;
+        row.size = slot.size;
+        row.bold = slot.bold;
+        row.italic = slot.italic;
+    }
+}
+
+void loadLinesPage(SealDocument &doc)
+{
+    for (int k = 0; k < 3; ++k) {
+        const RingRow &row = doc.lines.at(static_cast<std::size_t>(doc.lineRow + k));
+        RowSlotControls &slot = doc.rowSlots[static_cast<std::size_t>(k)];
+        slot.text = row.text;
+        slot.font = row.font;
+        slot.size = row.size;
+        slot.bold = row.bold;
+        slot.italic = row.italic;
+    }
+}
+
+void storeParamsPage(SealDocument &doc)
+{
+    // Field by field in the order the old program stored them, so that a bad box
+    // leaves the earlier fields stored.
+    auto row = [&](int k) -> RingRow & { return doc.lines.at(static_cast<std::size_t>(doc.lineRow + k)); };
+    auto slot = [&](int k) -> const RowSlotControls & { return doc.rowSlots[static_cast<std::size_t>(k)]; };
+    for (int k = 0; k < 3; ++k)
+        row(k).star = slot(k).starPosition - 1;
+    for (int k = 0; k < 3; ++k)
+        row(k).inverse = slot(k).inverse;
+    for (int k = 0; k < 3; ++k)
+        row(k).underline = parseFloatText(slot(k).underlineText);
+    for (int k = 0; k < 3; ++k)
+        row(k).topIndent = parseFloatText(slot(k).topIndentText);
+    for (int k = 0; k < 3; ++k)
+        row(k).bottomIndent = parseFloatText(slot(k).bottomIndentText);
+    for (int k = 0; k < 3; ++k)
+        row(k).angle = parseIntText(slot(k).angleText);
+}
+
+void loadParamsPage(SealDocument &doc)
+{
+    for (int k = 0; k < 3; ++k) {
+        const RingRow &row = doc.lines.at(static_cast<std::size_t>(doc.lineRow + k));
+        RowSlotControls &slot = doc.rowSlots[static_cast<std::size_t>(k)];
+        slot.starPosition = std::clamp(row.star + 1, 1, 17);
+        slot.starText = starGlyphText(slot.starPosition);
+        slot.inverse = row.inverse;
+        slot.underlineText = formatFloat(row.underline);
+        slot.topIndentText = formatFloat(row.topIndent);
+        slot.bottomIndentText = formatFloat(row.bottomIndent);
+        slot.angleText = QString::number(row.angle);
+        // The boxes' change handlers bring the counters into step.
+        try {
+            tenthsFromText(slot.underlineText, slot.underlineTenths, 0, 1000);
+            tenthsFromText(slot.topIndentText, slot.topIndentTenths, 0, 1000);
+            tenthsFromText(slot.bottomIndentText, slot.bottomIndentTenths, 0, 1000);
+        } catch (...) {
+        }
+        slot.angleCounter = std::clamp(row.angle, -360, 360);
+    }
+}
+
+void storeCentrePage(SealDocument &doc)
+{
+    for (int k = 0; k < 3; ++k) {
+        CentreLine &line = doc.centreLines.at(static_cast<std::size_t>(doc.centreRow + k));
+        const CentreSlotControls &slot = doc.centreSlots[static_cast<std::size_t>(k)];
+        line.text = slot.text;
+        line.font = slot.font;
+        line.size = slot.size;
+        line.bold = slot.bold;
+        line.italic = slot.italic;
+        line.indent = slot.indentTenths / 10.0;
+    }
+}
+
+void loadCentrePage(SealDocument &doc)
+{
+    for (int k = 0; k < 3; ++k) {
+        const CentreLine &line = doc.centreLines.at(static_cast<std::size_t>(doc.centreRow + k));
+        CentreSlotControls &slot = doc.centreSlots[static_cast<std::size_t>(k)];
+        slot.text = line.text;
+        slot.font = line.font;
+        slot.size = line.size;
+        slot.bold = line.bold;
+        slot.italic = line.italic;
+        slot.indentTenths = std::clamp(roundi(line.indent * 10.0), 0, 1000);
+        slot.indentText = formatFloat(line.indent);
+    }
+}
+
+void storeAllPages(SealDocument &doc)
+{
+    doc.lineRow = doc.linesPageRow;
+    storeLinesPage(doc);
+    doc.lineRow = doc.paramsPageRow;
+    storeParamsPage(doc);
+    storeCentrePage(doc);
+}
+
+void pageLines(SealDocument &doc, int delta)
+{
+    storeLinesPage(doc);
+    doc.lineRow = clampWindow(doc.lineRow + delta);
+    doc.linesPageRow = doc.lineRow;
+    loadLinesPage(doc);
+}
+
+void pageParams(SealDocument &doc, int delta)
+{
+    storeParamsPage(doc);
+    doc.lineRow = clampWindow(doc.lineRow + delta);
+    doc.paramsPageRow = doc.lineRow;
+    loadParamsPage(doc);
+}
+
+void pageCentre(SealDocument &doc, int delta)
+{
+    storeCentrePage(doc);
+    doc.centreRow = clampWindow(doc.centreRow + delta);
+    loadCentrePage(doc);
+}
+
+void beforePageChange(SealDocument &doc, int newPage)
+{
+    if (newPage >= 2)
+        storeAllPages(doc);
+    else if (newPage == 0)
+        doc.lineRow = doc.linesPageRow;
+    else if (newPage == 1)
+        doc.lineRow = doc.paramsPageRow;
+}
+
+QString checkkavs(const QString &text, bool angleQuotes)
+{
+    QString out = text;
+    int n = 0;
+    const int limit = std::min<int>(static_cast<int>(out.size()), 255);
+    for (int i = 0; i < limit; ++i) {
+        const QChar c = out.at(i);
+        if (c == QChar(0x22) || c == QChar(0xAB) || c == QChar(0xBB)) {
+            ++n;
+            if (angleQuotes)
+                out[i] = (n % 2 == 1) ? QChar(0xAB) : QChar(0xBB);
+            else
+                out[i] = QChar(0x22);
+        }
+    }
+    return out;
+}
+
+void convertQuotesInBoxes(SealDocument &doc)
+{
+    const bool angle = doc.settings.angleQuotes;
+    for (auto &slot : doc.rowSlots)
+        slot.text[0] = checkkavs(slot.text[0], angle);
+    for (auto &slot : doc.rowSlots)
+        slot.text[1] = checkkavs(slot.text[1], angle);
+    for (int k = 2; k >= 0; --k)
+        doc.centreSlots[static_cast<std::size_t>(k)].text =
+            checkkavs(doc.centreSlots[static_cast<std::size_t>(k)].text, angle);
+}
+
+void clearRingTexts(SealDocument &doc)
+{
+    for (auto &slot : doc.rowSlots)
+        slot.text = {QString(), QString()};
+    for (int r = 1; r <= kRowCount; ++r)
+        doc.lines.at(static_cast<std::size_t>(r)).text = {QString(), QString()};
+}
+
+void clearCentreTexts(SealDocument &doc)
+{
+    for (auto &slot : doc.centreSlots)
+        slot.text.clear();
+    for (int c = 1; c <= kCentreLineCount; ++c)
+        doc.centreLines.at(static_cast<std::size_t>(c)).text.clear();
+}
+
+QString starGlyphText(int position)
+{
+    const auto &star = starTable().at(static_cast<std::size_t>(std::clamp(position, 1, 17) - 1));
+    const char32_t code = star.unicode;
+    return QString::fromUcs4(&code, 1);
+}
+
+void tenthsFromText(const QString &text, int &counter, int min, int max)
+{
+    if (text.isEmpty())
+        return;
+    counter = std::clamp(roundi(parseFloatText(text) * 10.0), min, max);
+}
+
+QString textFromTenths(int counter)
+{
+    return formatFloat(counter / 10.0);
+}
+
+} // namespace tamblor

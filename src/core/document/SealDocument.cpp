@@ -1,0 +1,74 @@
+#include "document/SealDocument.h"
+
+#include "document/EditorPages.h"
+#include "geometry/Contour.h"
+#include "util/Numbers.h"
+
+#include <QDir>
+
+namespace tamblor {
+
+SealDocument::SealDocument()
+{
+    startDir = QDir::currentPath();
+    workImage = QImage(kDefaultImageSize, kDefaultImageSize, QImage::Format_RGB32);
+    workImage.fill(Qt::white);
+    undoImage = QImage(767, 767, QImage::Format_RGB32);
+    undoImage.fill(Qt::white);
+    modelView = QImage(133, 133, QImage::Format_RGB32);
+    modelView.fill(Qt::white);
+
+    imageSize = settings.imageSizeControl;
+    sealSizeMm = settings.sealSizeMmControl;
+    modelScale = imageSize / 132.0;
+
+    // Default contour: a circle of 63 model units.
+    circling(*this, 63.0, 63.0);
+    pathShape = ShapeCircle;
+    shapeType = ShapeNone;
+
+    lines[1].topIndent = 0.2;
+
+    // Radius boxes: the radius 63 in mm to one decimal.
+    const double r = static_cast<double>(roundHalfEven(sealSizeMm * 63.0 / 132.0 * 10.0));
+    settings.radiusXText = formatFloat(r / 10.0);
+    settings.radiusYText = settings.radiusXText;
+    settings.letterGapText = formatFloat(settings.letterGapTenths / 10.0);
+    settings.outlineText = formatFloat(settings.outlineTenths / 10.0);
+
+    // The three editor pages show rows 1..3 and centre lines 1..3.
+    loadLinesPage(*this);
+    loadParamsPage(*this);
+    loadCentrePage(*this);
+}
+
+int SealDocument::mmToPx(double mm) const
+{
+    return roundi(mm * imageSize / sealSizeMm);
+}
+
+const std::array<StarGlyph, 17> &starTable()
+{
+    static const std::array<StarGlyph, 17> table{{
+        {"Symbol", 0x2A, U'\u2217'},
+        {"Wingdings", 0xAB, U'\u2605'},
+        {"Arial", 0x2A, U'*'},
+        {"Times New Roman", 0x2A, U'*'},
+        {"Arial", 0x95, U'\u2022'},
+        {"Webdings", 0x6E, U'\u2B24'},
+        {"wingdings", 0x4E, U'\U0001F571'},
+        {"wingdings", 0x59, U'\u2721'},
+        {"wingdings", 0xA9, U'\U0001F7C1'},
+        {"wingdings", 0xAA, U'\U0001F7C5'},
+        {"wingdings", 0xAC, U'\U0001F7CB'},
+        {"wingdings", 0xAD, U'\U0001F7CF'},
+        {"wingdings", 0xAE, U'\U0001F7D3'},
+        {"wingdings", 0xB2, U'\u2BCE'},
+        {"wingdings", 0xB5, U'\u272A'},
+        {"wingdings", 0xB6, U'\u2730'},
+        {"Webdings", 0x3D, U'\u23FA'},
+    }};
+    return table;
+}
+
+} // namespace tamblor

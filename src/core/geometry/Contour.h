@@ -1,0 +1,36 @@
+#pragma once
+// Contour builders: the round contour, straight pieces, the regular polygon,
+// the rectangle, and the quadrilateral filler.
+
+#include <QImage>
+
+namespace tamblor {
+
+struct SealDocument;
+class Canvas;
+
+// Builds a round contour with semi-axes |rx|, |ry| in model units. When a model
+// view canvas in copy pen mode is given, also draws the ellipse on it.
+void circling(SealDocument &doc, double rx, double ry, Canvas *modelCanvas = nullptr);
+
+// Appends the samples of the piece (x1,y1)-(x2,y2) (working-image coordinates)
+// to the path and marks the contour segmented. Returns false (adding nothing)
+// when the path has no room for the piece.
+bool liningt(SealDocument &doc, int x1, int y1, int x2, int y2);
+
+// Rebuilds the vertex list as a regular polygon of n sides inscribed in the
+// ellipse rx, ry (model units). Draws it on the model view when modelCanvas is given.
+void mrect(SealDocument &doc, int n, double rx, double ry, Canvas *modelCanvas);
+
+// The rectangle with corner (cx, cy) in working-image coordinates.
+void buildRectangle(SealDocument &doc, int cx, int cy);
+
+// Empties the path and samples every drawn piece of the vertex list.
+// Returns false when some piece did not fit into the path.
+bool sampleVertexList(SealDocument &doc);
+
+// Fills the quadrilateral with those corners (working-image coordinates) on the
+// canvas with its current pen and brush.
+void polygon(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas &canvas, int imageSize);
+
+} // namespace tamblor

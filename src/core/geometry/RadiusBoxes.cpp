@@ -1,0 +1,86 @@
+#include "geometry/RadiusBoxes.h"
+
+#include "document/SealDocument.h"
+#include "geometry/Contour.h"
+#include "raster/Canvas.h"
+#include "util/Numbers.h"
+
+#include <cmath>
+
+namespace tamblor {
+
+void clearModelView(Canvas &model)
+{
+    model.fillRect(QRect(0, 0, model.width(), model.height()), kWhite);
+    model.setPenColour(0x000000FF); // red
+    model.moveTo(66, 63);
+    model.lineTo(66, 70);
+    model.moveTo(63, 66);
+    model.lineTo(70, 66);
+    model.setPenColour(kBlack);
+}
+
+void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model)
+{
+    model.setPenMode(Canvas::PenMode::Copy);
+    if (doc.shapeOpen)
+        return; // the shape still follows the mouse
+    clearModelView(model);
+
+    QString &ownText = box == RadiusBox::X ? doc.settings.radiusXText : doc.settings.radiusYText;
+    QString &otherText = box == RadiusBox::X ? doc.settings.radiusYText : doc.settings.radiusXText;
+    double a = parseFloatText(ownText);
+    const double half = doc.sealSizeMm / 2.0;
+    if (std::fabs(a) > half)
+        a = a < 0 ? -half : half;
+    const double b = parseFloatText(otherText);
+    ownText = formatFloat(static_cast<double>(roundHalfEven(a * 10.0)) / 10.0);
+
+    const double scale = 132.0 / doc.sealSizeMm;
+    switch (doc.shapeType) {
+    case ShapeNone:
+    case ShapeCircle:
+    case ShapePolygon: {
+        const double r = a * scale;
+        otherText = ownText;
+        if (doc.shapeType == ShapePolygon) {
+            mrect(doc, doc.settings.polygonSides, r, r, &model);
+            sampleVertexList(doc);
+            doc.pathShape = ShapePolygon;
+        } else {
+            circling(doc, r, r, &model);
+            doc.pathShape = ShapeCircle;
+        }
+        break;
+    }
+    case ShapeEllipse:
+    case ShapeRectangle: {
+        // rx always from Edit7 and ry from Edit8.
+        const double xmm = box == RadiusBox::X ? a : b;
+        const double ymm = box == RadiusBox::X ? b : a;
+        const double rx = xmm * scale;
+        const double ry = ymm * scale;
+        if (doc.shapeType == ShapeEllipse) {
+            circling(doc, rx, ry, &model);
+            doc.pathShape = ShapeEllipse;
+        } else {
+            model.setBrushColour(kWhite);
+            const int x1 = 66 + roundi(rx), y1 = 66 + roundi(ry);
+            const int x2 = 132 - roundi(rx + 66), y2 = 132 - roundi(ry + 66);
+            model.moveTo(x1, y1);
+            model.lineTo(x2, y1);
+            model.lineTo(x2, y2);
+            model.lineTo(x1, y2);
+            model.lineTo(x1, y1);
+            buildRectangle(doc, roundi(rx * doc.modelScale), roundi(ry * doc.modelScale));
+            sampleVertexList(doc);
+            doc.pathShape = ShapeRectangle;
+        }
+        break;
+    }
+    default:
+        break; // broken line: nothing more
+    }
+}
+
+} // namespace tamblor

@@ -1,0 +1,185 @@
+#include "raster/Canvas.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+namespace tamblor {
+
+namespace {
+void setUpPainter(QPainter &p, Canvas::PenMode mode)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (mode == Canvas::PenMode::NotXor)
+        p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+}
+} // namespace
+
+Canvas::Canvas(QImage &image) : image_(&image)
+{
+    if (image_->format() != QImage::Format_RGB32)
+        *image_ = image_->convertToFormat(QImage::Format_RGB32);
+}
+
+void Canvas::whiten(const QRect &rect)
+{
+    fillRect(rect, kWhite);
+}
+
+void Canvas::fillRect(const QRect &rect, WinColour colour)
+{
+    const QRect r = rect.intersected(image_->rect());
+    if (r.isEmpty())
+        return;
+    const QRgb value = toQRgb(colour);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image_->scanLine(y));
+        std::fill(line + r.left(), line + r.right() + 1, value);
+    }
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    position_ = QPoint(x, y);
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    const QPoint from = position_;
+    const QPoint to(x, y);
+    position_ = to;
+    if (from == to)
+        return;
+    if (penWidth_ == 1) {
+        // Bresenham from 'from' towards 'to', excluding the end point.
+        int x0 = from.x(), y0 = from.y();
+        const int dx = std::abs(to.x() - x0), sx = x0 < to.x() ? 1 : -1;
+        const int dy = -std::abs(to.y() - y0), sy = y0 < to.y() ? 1 : -1;
+        int err = dx + dy;
+        const QRgb pen = toQRgb(pen_);
+        while (x0 != to.x() || y0 != to.y()) {
+            if (image_->rect().contains(x0, y0)) {
+                auto *line = reinterpret_cast<QRgb *>(image_->scanLine(y0));
+                line[x0] = penMode_ == PenMode::Copy ? pen : (~(pen ^ line[x0]) | 0xFF000000u);
+            }
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+        return;
+    }
+    QPainter p(image_);
+    setUpPainter(p, penMode_);
+    QPen pen(QColor(toQRgb(pen_)));
+    pen.setWidth(penWidth_);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(from, to);
+}
+
+void Canvas::polygon(const QPoint *points, int count)
+{
+    QPainter p(image_);
+    setUpPainter(p, penMode_);
+    QPen pen(QColor(toQRgb(pen_)));
+    pen.setWidth(penWidth_);
+    p.setPen(pen);
+    p.setBrush(QColor(toQRgb(brush_)));
+    p.drawPolygon(points, count);
+}
+
+void Canvas::drawEllipse(int x1, int y1, int x2, int y2, bool filled)
+{
+    QPainter p(image_);
+    setUpPainter(p, penMode_);
+    QPen pen(QColor(toQRgb(pen_)));
+    pen.setWidth(penWidth_);
+    p.setPen(pen);
+    if (filled)
+        p.setBrush(QColor(toQRgb(brush_)));
+    else
+        p.setBrush(Qt::NoBrush);
+    const int left = std::min(x1, x2), top = std::min(y1, y2);
+    const int w = std::abs(x2 - x1), h = std::abs(y2 - y1);
+    if (w < 1 || h < 1)
+        return;
+    // The bounding box excludes its right and bottom edge.
+    p.drawEllipse(QRect(left, top, w - 1 + 1, h - 1 + 1).adjusted(0, 0, -1, -1));
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    drawEllipse(x1, y1, x2, y2, true);
+}
+
+void Canvas::ellipseOutline(int x1, int y1, int x2, int y2)
+{
+    drawEllipse(x1, y1, x2, y2, false);
+}
+
+WinColour Canvas::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height())
+        return kInvalidColour;
+    return fromQRgb(reinterpret_cast<const QRgb *>(image_->constScanLine(y))[x]);
+}
+
+void Canvas::setPixel(int x, int y, WinColour colour)
+{
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height())
+        return;
+    reinterpret_cast<QRgb *>(image_->scanLine(y))[x] = toQRgb(colour);
+}
+
+void stretchCopyKeepDark(const QImage &srcImage, const QRect &srcRect, QImage &dst, const QRect &dstRect)
+{
+    if (srcRect.isEmpty() || dstRect.isEmpty())
+        return;
+    const QImage src = srcImage.format() == QImage::Format_RGB32 ? srcImage
+                                                                : srcImage.convertToFormat(QImage::Format_RGB32);
+    if (dst.format() != QImage::Format_RGB32)
+        dst = dst.convertToFormat(QImage::Format_RGB32);
+    const int sw = srcRect.width(), sh = srcRect.height();
+    const int dw = dstRect.width(), dh = dstRect.height();
+    auto span = [](int d, int s, int dn) {
+        const long long a = static_cast<long long>(d) * s / dn;
+        long long b = static_cast<long long>(d + 1) * s / dn;
+        if (b <= a)
+            b = a + 1;
+        return std::pair<int, int>(static_cast<int>(a), static_cast<int>(b));
+    };
+    for (int dy = 0; dy < dh; ++dy) {
+        const int ty = dstRect.top() + dy;
+        if (ty < 0 || ty >= dst.height())
+            continue;
+        const auto [sy0, sy1] = span(dy, sh, dh);
+        auto *out = reinterpret_cast<QRgb *>(dst.scanLine(ty));
+        for (int dx = 0; dx < dw; ++dx) {
+            const int tx = dstRect.left() + dx;
+            if (tx < 0 || tx >= dst.width())
+                continue;
+            const auto [sx0, sx1] = span(dx, sw, dw);
+            QRgb acc = 0xFFFFFFFFu;
+            for (int sy = sy0; sy < sy1; ++sy) {
+                const int y = srcRect.top() + sy;
+                if (y < 0 || y >= src.height())
+                    continue;
+                const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+                for (int sx = sx0; sx < sx1; ++sx) {
+                    const int x = srcRect.left() + sx;
+                    if (x >= 0 && x < src.width())
+                        acc &= in[x];
+                }
+            }
+            out[tx] = acc | 0xFF000000u;
+        }
+    }
+}
+
+} // namespace tamblor

@@ -1,0 +1,75 @@
+#include "util/Numbers.h"
+
+#include "util/Error.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace tamblor {
+
+std::int64_t roundHalfEven(double value)
+{
+    return static_cast<std::int64_t>(std::nearbyint(value)); // default FE_TONEAREST
+}
+
+namespace {
+QChar initialSeparator()
+{
+    const QLocale system = QLocale::system();
+    // The interface is Russian first: a bare C/POSIX locale shows numbers as Russian Windows did.
+    if (system.language() == QLocale::C)
+        return QLatin1Char(',');
+    const QString point = system.decimalPoint();
+    return point.isEmpty() ? QLatin1Char(',') : point.at(0);
+}
+QChar &separatorStorage()
+{
+    static QChar separator = initialSeparator();
+    return separator;
+}
+} // namespace
+
+QChar decimalSeparator() { return separatorStorage(); }
+void setDecimalSeparator(QChar separator) { separatorStorage() = separator; }
+
+QString formatFloat(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'g', 15);
+    if (text.contains(QLatin1Char('e'))) {
+        // Keep the exponent form, as FloatToStr does for very large or small values.
+        text.replace(QLatin1String("e+"), QLatin1String("E+"));
+        text.replace(QLatin1String("e-"), QLatin1String("E-"));
+    }
+    text.replace(QLatin1Char('.'), decimalSeparator());
+    return text;
+}
+
+double parseFloatText(const QString &text)
+{
+    QString normal = text.trimmed();
+    normal.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = normal.isEmpty() ? 0.0 : QLocale::c().toDouble(normal, &ok);
+    if (!ok || !std::isfinite(value))
+        throw TamblorError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+int parseIntText(const QString &text)
+{
+    bool ok = false;
+    const QString trimmed = text.trimmed();
+    int value = 0;
+    if (trimmed.startsWith(QLatin1Char('$')))
+        value = trimmed.mid(1).toInt(&ok, 16);
+    else
+        value = trimmed.toInt(&ok, 10);
+    if (!ok)
+        throw TamblorError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+} // namespace tamblor

@@ -1,0 +1,33 @@
+#pragma once
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+namespace tamblor {
+
+// Round to nearest, halves to the even neighbour.
+std::int64_t roundHalfEven(double value);
+inline int roundi(double value) { return static_cast<int>(roundHalfEven(value)); }
+
+// Decimal separator used to show numbers in edit boxes (',' under a Russian locale).
+QChar decimalSeparator();
+void setDecimalSeparator(QChar separator);
+
+// Text of a double as the platform's float conversion writes it: shortest form
+// up to 15 significant digits, with the decimal separator above ("0,2", "19,1", "1").
+QString formatFloat(double value);
+
+// Reads a float from an edit box's text; takes ',' or '.' as the separator.
+// Throws TamblorError("'<text>' is not a valid floating point value").
+double parseFloatText(const QString &text);
+
+// Reads an integer from an edit box's text.
+// Throws TamblorError("'<text>' is not a valid integer value").
+int parseIntText(const QString &text);
+
+// Integer division and modulo as the layout arithmetic uses them: C++ already
+// truncates toward zero and gives the remainder the dividend's sign.
+constexpr int divTrunc(int a, int b) { return a / b; }
+constexpr int modSigned(int a, int b) { return a % b; }
+
+} // namespace tamblor
