@@ -393,6 +393,15 @@ TEST(Spoil, RunLengthMethodEqualsDirectTest)
             }
         }
     }
+    // Fine noise: short runs of both kinds everywhere.
+    for (const double density : {0.85, 0.97}) {
+        InkMask snap(768 * 768);
+        std::bernoulli_distribution ink(density);
+        for (auto &cell : snap)
+            cell = ink(gen) ? 1 : 0;
+        for (int r : {0, 1, 2, 3})
+            ASSERT_EQ(hollowMask(snap, r), hollowMaskDirect(snap, r)) << "density " << density << " radius " << r;
+    }
 }
 
 TEST(Spoil, DiscHalfWidths)

@@ -289,28 +289,58 @@ InkMask hollowMask(const InkMask &snapshot, int radius, const std::function<void
     InkMask hollow(static_cast<std::size_t>(n) * n, 0);
     if (radius < 0)
         return hollow;
-    // runs[y][x]: how many ink cells follow from (x, y) rightwards, itself included.
-    std::vector<std::uint16_t> runs(static_cast<std::size_t>(n) * n);
+    // runs[y][x]: the run of equal cells that starts at (x, y) and goes right,
+    // itself included: +length for ink, -length for paper.
+    std::vector<std::int16_t> runs(static_cast<std::size_t>(n) * n);
     for (int y = 0; y < n; ++y) {
         const std::uint8_t *ink = snapshot.data() + static_cast<std::ptrdiff_t>(y) * n;
-        std::uint16_t *run = runs.data() + static_cast<std::ptrdiff_t>(y) * n;
-        std::uint16_t next = 0;
-        for (int x = n - 1; x >= 0; --x)
-            run[x] = next = ink[x] ? static_cast<std::uint16_t>(next + 1) : 0;
+        std::int16_t *run = runs.data() + static_cast<std::ptrdiff_t>(y) * n;
+        std::int16_t next = 0;
+        for (int x = n - 1; x >= 0; --x) {
+            if (ink[x])
+                next = next > 0 ? static_cast<std::int16_t>(next + 1) : std::int16_t{1};
+            else
+                next = next < 0 ? static_cast<std::int16_t>(next - 1) : std::int16_t{-1};
+            run[x] = next;
+        }
     }
     const std::vector<int> f = discHalfWidths(radius);
+    const auto rowAt = [&](int y) { return runs.data() + static_cast<std::ptrdiff_t>(y) * n; };
+
+    // One disc row of half-width hw through column x, in one comparison. When
+    // the row is all ink, returns 0 and lowers slack to the number of further
+    // columns for which it stays all ink. Otherwise returns how far to move on:
+    // every disc before that column meets the same paper cell.
+    const auto probe = [](const std::int16_t *row, int x, int hw, int &slack) {
+        const int run = row[x - hw];
+        const int need = 2 * hw + 1;
+        if (run >= need) {
+            slack = std::min(slack, run - need);
+            return 0;
+        }
+        return run > 0 ? run + 1 : -run; // past the paper cell after a short run, or past the paper
+    };
+
     for (int y = radius; y <= n - 1 - radius; ++y) {
         std::uint8_t *out = hollow.data() + static_cast<std::ptrdiff_t>(y) * n;
-        for (int x = radius; x <= n - 1 - radius; ++x) {
-            bool full = true;
-            // Widest row first: most pixels fail there.
-            for (int d = 0; d <= radius && full; ++d) {
-                const int start = x - f[static_cast<std::size_t>(d)];
-                const int need = 2 * f[static_cast<std::size_t>(d)] + 1;
-                full = runs[static_cast<std::size_t>((y - d) * n + start)] >= need &&
-                       runs[static_cast<std::size_t>((y + d) * n + start)] >= need;
+        for (int x = radius; x <= n - 1 - radius;) {
+            int slack = n;
+            // The centre row (the widest) first: it decides most pixels.
+            int jump = probe(rowAt(y), x, f[0], slack);
+            for (int d = 1; d <= radius && jump == 0; ++d) {
+                const int hw = f[static_cast<std::size_t>(d)];
+                jump = probe(rowAt(y - d), x, hw, slack);
+                if (jump == 0)
+                    jump = probe(rowAt(y + d), x, hw, slack);
             }
-            out[x] = full ? 1 : 0;
+            if (jump == 0) {
+                // Every row stays all ink for slack more columns.
+                const int last = std::min(x + slack, n - 1 - radius);
+                std::fill(out + x, out + last + 1, std::uint8_t{1});
+                x = last + 1;
+            } else {
+                x += jump;
+            }
         }
         if (rowDone)
             rowDone(y);

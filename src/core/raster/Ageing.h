@@ -79,8 +79,10 @@ InkMask inkSnapshot(const QImage &image, const std::function<void(int row)> &row
 std::vector<int> discHalfWidths(int radius);
 
 // Pixels (1 in the result) at least radius away from the area's border whose
-// whole disc is ink in the snapshot. Uses per-row run lengths of ink, so each
-// disc row costs one comparison. rowDone is called after each tested row y.
+// whole disc is ink in the snapshot. Uses per-row run lengths, so each disc row
+// costs one comparison, and the run lengths tell how many following pixels share
+// the outcome, so most pixels are never tested. rowDone is called after each
+// tested row y.
 InkMask hollowMask(const InkMask &snapshot, int radius, const std::function<void(int y)> &rowDone = {});
 // The same by testing every cell of every disc; the reference for hollowMask.
 InkMask hollowMaskDirect(const InkMask &snapshot, int radius);

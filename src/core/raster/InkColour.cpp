@@ -14,6 +14,7 @@ namespace tamblor {
 namespace {
 constexpr int kNegativeArea = 768;
 constexpr QRgb kChannelBits = 0x00FFFFFFu;
+constexpr int kStripColumns = 64;
 } // namespace
 
 bool setInkFromTrackBars(SealDocument &doc)
@@ -45,15 +46,18 @@ void negative(SealDocument &doc, const Progress &progress)
     QImage &work = doc.workImage;
     const int w = std::min(kNegativeArea, work.width());
     const int h = std::min(kNegativeArea, work.height());
-    auto *bits = reinterpret_cast<QRgb *>(work.bits());
-    const qsizetype stride = work.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    for (int x = 0; x < kNegativeArea; ++x) {
-        progress.report(ProgressStage::Negative, x, kNegativeArea - 1);
-        if (x >= w)
-            continue;
-        QRgb *p = bits + x;
-        for (int y = 0; y < h; ++y, p += stride)
-            *p ^= kChannelBits;
+    // Column by column as the progress tells, done in strips of columns so that
+    // each row's pixels are read in order.
+    for (int first = 0; first < kNegativeArea; first += kStripColumns) {
+        const int end = std::min(first + kStripColumns, kNegativeArea);
+        for (int x = first; x < end; ++x)
+            progress.report(ProgressStage::Negative, x, kNegativeArea - 1);
+        const int stripEnd = std::min(end, w);
+        for (int y = 0; y < h && first < stripEnd; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(work.scanLine(y));
+            for (int x = first; x < stripEnd; ++x)
+                line[x] ^= kChannelBits;
+        }
     }
     progress.message(negativeDoneMessage());
 }
