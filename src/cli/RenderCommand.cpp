@@ -1,10 +1,13 @@
 #include "RenderCommand.h"
 
+#include "EditingOptions.h"
+
 #include "build/CreateSeal.h"
 #include "build/Progress.h"
 #include "document/SealDocument.h"
 #include "io/BmpFile.h"
 #include "io/JsonDocument.h"
+#include "raster/InkColour.h"
 #include "util/Error.h"
 
 #include <QBuffer>
@@ -60,7 +63,7 @@ QString renderUsage()
 {
     return QStringLiteral(
         "usage: tamblor-render [--seed N] [--lang ru|en] [--verbose] [IN.json] -o OUT.png|OUT.bmp\n"
-        "       tamblor-render [IN.json] --dump\n");
+        "       tamblor-render [IN.json] --dump\n") + editingUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -85,6 +88,8 @@ RenderOptions parseRenderArguments(const QStringList &args)
             options.dump = true;
         } else if (a == QLatin1String("--verbose")) {
             options.verbose = true;
+        } else if (parseEditingOption(args, i, options)) {
+            continue;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             throw TamblorError(QStringLiteral("Unknown option: %1").arg(a));
         } else if (options.input.isEmpty()) {
@@ -107,6 +112,8 @@ int runRender(const RenderOptions &options)
         doc.english = options.english;
         if (!options.input.isEmpty())
             loadInput(doc, options.input);
+        if (options.ink)
+            setInkFromDialog(doc, *options.ink);
         if (options.dump && options.output.isEmpty()) {
             const QByteArray json = QJsonDocument(documentToJson(doc)).toJson(QJsonDocument::Indented);
             std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
