@@ -7,6 +7,7 @@
 #include "document/SealDocument.h"
 #include "io/BmpFile.h"
 #include "io/JsonDocument.h"
+#include "io/ParameterFile.h"
 #include "raster/InkColour.h"
 #include "util/Error.h"
 
@@ -27,8 +28,18 @@ QString takeValue(const QStringList &args, int &i)
     return args.at(++i);
 }
 
+bool isParameterFile(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("t73"), Qt::CaseInsensitive) == 0;
+}
+
 void loadInput(SealDocument &doc, const QString &path)
 {
+    if (isParameterFile(path)) {
+        // Pictures are not reloaded here: the renderer builds with the ones it has.
+        openParameterFile(doc, path);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
@@ -62,8 +73,10 @@ void writeOutput(const SealDocument &doc, const QString &path)
 QString renderUsage()
 {
     return QStringLiteral(
-        "usage: tamblor-render [--seed N] [--lang ru|en] [--verbose] [IN.json] -o OUT.png|OUT.bmp\n"
-        "       tamblor-render [IN.json] --dump\n") + editingUsage();
+        "usage: tamblor-render [--seed N] [--lang ru|en] [--verbose] [IN.json|IN.t73] -o OUT.png|OUT.bmp\n"
+        "       tamblor-render [IN.json|IN.t73] --dump\n"
+        "       tamblor-render [IN.json|IN.t73] -o OUT.t73 [--dump]   (parameter file, nothing is built)\n") +
+           editingUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -117,6 +130,17 @@ int runRender(const RenderOptions &options)
         if (options.dump && options.output.isEmpty()) {
             const QByteArray json = QJsonDocument(documentToJson(doc)).toJson(QJsonDocument::Indented);
             std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+            return 0;
+        }
+        if (isParameterFile(options.output)) {
+            QStringList notes;
+            writeParameterFile(doc, options.output, &notes);
+            for (const QString &note : notes)
+                std::fprintf(stderr, "tamblor-render: %s\n", note.toUtf8().constData());
+            if (options.dump) {
+                const QByteArray json = QJsonDocument(documentToJson(doc)).toJson(QJsonDocument::Indented);
+                std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+            }
             return 0;
         }
         StatusSink sink;
