@@ -1,0 +1,67 @@
+// "Create" on the default document, rotation by 30 degrees, and the preview.
+#include "build/CreateSeal.h"
+#include "build/Progress.h"
+#include "document/SealDocument.h"
+#include "raster/Preview.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+using namespace tamblor;
+
+namespace {
+
+QGuiApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication instance(argc, argv);
+    return instance;
+}
+
+void BM_CreateDefault(benchmark::State &state)
+{
+    app();
+    SealDocument doc;
+    for (auto _ : state)
+        createSeal(doc, Progress());
+}
+BENCHMARK(BM_CreateDefault)->Unit(benchmark::kMillisecond);
+
+void BM_Rotate30(benchmark::State &state)
+{
+    app();
+    SealDocument doc;
+    createSeal(doc, Progress());
+    // A ring of ink so the rotation has pixels to move.
+    QImage &img = doc.workImage;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 768; ++x) {
+            const int dx = x - 384, dy = y - 384, r2 = dx * dx + dy * dy;
+            if (r2 > 340 * 340 && r2 < 367 * 367)
+                img.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    const QImage original = img.copy();
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.workImage = original.copy();
+        state.ResumeTiming();
+        rotateSeal(doc, 30, Progress());
+    }
+}
+BENCHMARK(BM_Rotate30)->Unit(benchmark::kMillisecond);
+
+void BM_ShowImage(benchmark::State &state)
+{
+    app();
+    SealDocument doc;
+    createSeal(doc, Progress());
+    doc.zoomed = state.range(0) != 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderPreview(doc));
+}
+BENCHMARK(BM_ShowImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "document/EditorPages.h"
+#include "document/SealDocument.h"
+#include "util/Error.h"
+#include "util/Numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace tamblor;
+
+namespace {
+
+struct EditorPages : ::testing::Test {
+    SealDocument doc;
+    void SetUp() override { setDecimalSeparator(QLatin1Char(',')); }
+};
+
+TEST_F(EditorPages, StartShowsDefaultsOfRowsOneToThree)
+{
+    EXPECT_EQ(doc.rowSlots[0].topIndentText, QStringLiteral("0,2"));
+    EXPECT_EQ(doc.rowSlots[0].topIndentTenths, 2);
+    EXPECT_EQ(doc.rowSlots[1].topIndentText, QStringLiteral("0"));
+    EXPECT_EQ(doc.rowSlots[2].bottomIndentText, QStringLiteral("0,1"));
+    EXPECT_EQ(doc.settings.radiusXText, QStringLiteral("19,1"));
+    EXPECT_EQ(doc.settings.letterGapText, QStringLiteral("0,1"));
+    EXPECT_EQ(doc.settings.outlineText, QStringLiteral("0,2"));
+    EXPECT_DOUBLE_EQ(doc.lines[1].topIndent, 0.2);
+    EXPECT_DOUBLE_EQ(doc.lines[2].topIndent, 0.0);
+    EXPECT_DOUBLE_EQ(doc.lines[50].bottomIndent, 0.1);
+}
+
+TEST_F(EditorPages, SwitchingBetweenLinePagesWritesNothingThenLeavingStoresEach)
+{
+    // "Строки" at rows 10..12, "Параметры строк" at rows 30..32.
+    for (int i = 0; i < 9; ++i)
+        pageLines(doc, +1);
+    beforePageChange(doc, 1);
+    for (int i = 0; i < 29; ++i)
+        pageParams(doc, +1);
+    EXPECT_EQ(doc.linesPageRow, 10);
+    EXPECT_EQ(doc.paramsPageRow, 30);
+    doc.rowSlots[0].text[0] = QStringLiteral("tenth");    // shown on "Строки"
+    doc.rowSlots[0].angleText = QStringLiteral("-30");   // shown on "Параметры строк"
+    beforePageChange(doc, 0);
+    beforePageChange(doc, 1);
+    EXPECT_TRUE(doc.lines[10].text[0].isEmpty());
+    beforePageChange(doc, 3); // "Форма печати"
+    EXPECT_EQ(doc.lines[10].text[0], QStringLiteral("tenth"));
+    EXPECT_EQ(doc.lines[30].angle, -30);
+    EXPECT_EQ(doc.lineRow, 30);
+}
+
+TEST_F(EditorPages, PagingClampsAtBothEnds)
+{
+    pageLines(doc, -1);
+    EXPECT_EQ(doc.lineRow, 1);
+    EXPECT_EQ(doc.linesPageRow, 1);
+    for (int i = 0; i < 60; ++i)
+        pageCentre(doc, +1);
+    EXPECT_EQ(doc.centreRow, 48);
+    doc.centreSlots[2].text = QStringLiteral("fifty");
+    beforePageChange(doc, 4);
+    EXPECT_EQ(doc.centreLines[50].text, QStringLiteral("fifty"));
+}
+
+TEST_F(EditorPages, BadBoxStopsStoreAfterEarlierFields)
+{
+    doc.rowSlots[0].starPosition = 2;
+    doc.rowSlots[1].inverse = true;
+    doc.rowSlots[0].underlineText = QString();
+    try {
+        storeParamsPage(doc);
+        FAIL() << "expected a conversion error";
+    } catch (const TamblorError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'' is not a valid floating point value"));
+    }
+    EXPECT_EQ(doc.lines[1].star, 1);
+    EXPECT_TRUE(doc.lines[2].inverse);
+    doc.rowSlots[0].underlineText = QStringLiteral("0");
+    doc.rowSlots[2].angleText = QStringLiteral("x");
+    EXPECT_THROW(pageParams(doc, +1), TamblorError);
+    EXPECT_EQ(doc.lineRow, 1); // the window did not move
+}
+
+TEST_F(EditorPages, TenthsBoxesAndCentreIndent)
+{
+    int counter = 0;
+    tenthsFromText(QStringLiteral("0,25"), counter, 0, 1000);
+    EXPECT_EQ(counter, 2); // Round(2.5) to even
+    doc.centreSlots[0].indentText = QStringLiteral("0,25");
+    tenthsFromText(doc.centreSlots[0].indentText, doc.centreSlots[0].indentTenths, 0, 1000);
+    doc.rowSlots[0].topIndentText = QStringLiteral("0,25");
+    storeAllPages(doc);
+    EXPECT_DOUBLE_EQ(doc.centreLines[1].indent, 0.2);
+    EXPECT_DOUBLE_EQ(doc.lines[1].topIndent, 0.25);
+}
+
+TEST(Quotes, AlternateAndStraighten)
+{
+    const QString three = QStringLiteral("a\"b\"c\"");
+    const QString angled = checkkavs(three, true);
+    EXPECT_EQ(angled, QStringLiteral("a«b»c«"));
+    EXPECT_EQ(checkkavs(angled, true), angled);
+    EXPECT_EQ(checkkavs(angled, false), three);
+}
+
+TEST(Numbers, ParseAndFormat)
+{
+    setDecimalSeparator(QLatin1Char(','));
+    EXPECT_DOUBLE_EQ(parseFloatText(QStringLiteral("0,2")), 0.2);
+    EXPECT_DOUBLE_EQ(parseFloatText(QStringLiteral("0.2")), 0.2);
+    EXPECT_EQ(formatFloat(19.1), QStringLiteral("19,1"));
+    EXPECT_EQ(formatFloat(1), QStringLiteral("1"));
+    EXPECT_EQ(formatFloat(-0.5), QStringLiteral("-0,5"));
+    EXPECT_THROW(parseFloatText(QStringLiteral("abc")), TamblorError);
+    EXPECT_THROW(parseFloatText(QStringLiteral("-")), TamblorError);
+    EXPECT_EQ(parseIntText(QStringLiteral("-30")), -30);
+    try {
+        parseIntText(QStringLiteral("1,5"));
+        FAIL();
+    } catch (const TamblorError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'1,5' is not a valid integer value"));
+    }
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+}
+
+} // namespace
