@@ -10,6 +10,7 @@
 #include "gui/PageTabs.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "gui/widgets/UpDown.h"
+#include "io/ControlTable.h"
 #include "util/Numbers.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -40,6 +42,7 @@ private slots:
     void init();
     void cleanup();
 
+    void everyControlExists();
     void startState();
     void startDefaults_data();
     void startDefaults();
@@ -84,6 +87,7 @@ private:
 
 void MainWindowTest::init()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("no known widget type|not in the control table")));
     setDecimalSeparator(QLatin1Char(','));
     messages.clear();
     setMessageReporter([this](QWidget *, const QString &text) { messages << text; });
@@ -97,6 +101,30 @@ void MainWindowTest::cleanup()
 {
     window.reset();
     setMessageReporter({});
+}
+
+void MainWindowTest::everyControlExists()
+{
+    QStringList names;
+    for (const ControlSlot &slot : controlTable())
+        names << slot.name;
+    for (int n = 1; n <= 36; ++n)
+        names << QStringLiteral("SpeedButton%1").arg(n);
+    for (int n = 1; n <= 33; ++n)
+        names << QStringLiteral("CheckBox%1").arg(n);
+    for (int n : {1, 2, 3, 4, 5, 6, 8, 9, 10})
+        names << QStringLiteral("ComboBox%1").arg(n);
+    for (int n : {2, 3, 4, 5, 7, 8, 9, 10, 11})
+        names << QStringLiteral("Image%1").arg(n);
+    for (int n : {1, 2, 3, 11, 12, 13, 25, 26, 27, 36, 37, 39})
+        names << QStringLiteral("Label%1").arg(n);
+    names << "ScrollBar1" << "ScrollBar2" << "Button1" << "Shape1" << "Shape6" << "Shape7" << "Panel1"
+          << "SpinButton1" << "SpinButton2" << "PaintBox2" << "TabbedNotebook1" << "StatusBar1";
+    for (const QString &name : names)
+        QVERIFY2(window->findChild<QWidget *>(name), qPrintable(name));
+    for (const char *name : {"N1", "N3", "N4", "N5", "N6", "N7", "About2"})
+        QVERIFY2(window->findChild<QAction *>(name), name);
+    QVERIFY(window->findChild<QTimer *>("Timer1"));
 }
 
 void MainWindowTest::startState()
