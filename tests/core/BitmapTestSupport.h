@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace tamblor::testing {
+namespace tamblor::bmptest {
 
 inline QString bmpSuiteDir(const char *group)
 {
@@ -80,4 +80,4 @@ inline int largestChannelDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
-} // namespace tamblor::testing
+} // namespace tamblor::bmptest

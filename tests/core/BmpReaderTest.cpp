@@ -9,7 +9,7 @@
 #include <QtEndian>
 
 using namespace tamblor;
-using namespace tamblor::testing;
+using namespace tamblor::bmptest;
 
 namespace {
 
