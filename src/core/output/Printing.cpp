@@ -52,6 +52,7 @@ void drawSealPage(const SealDocument &doc, QPainter &painter)
                                           device->logicalDpiY());
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering, true); // no JPEG in PDF output
     painter.drawImage(target, doc.workImage, doc.workImage.rect());
     painter.restore();
 }
