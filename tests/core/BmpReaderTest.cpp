@@ -163,3 +163,28 @@ TEST(BmpReader, TruncatedFilesNeverReadPastTheEnd)
         }
     }
 }
+
+// The pictures shipped in data/ open with this reader: an emblem and four
+// different frame tiles, each with ink (R + G + B <= 384) on white.
+TEST(BmpReader, DefaultPicturesOpen)
+{
+    std::vector<QImage> tiles;
+    for (const char *name : {"rusgerb.bmp", "r1.bmp", "r2.bmp", "r3.bmp", "r4.bmp"}) {
+        SCOPED_TRACE(name);
+        const QImage image = readBmpFile(QStringLiteral(TAMBLOR_SOURCE_DIR "/data/") + QLatin1String(name)).image;
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                ink += qRed(c) + qGreen(c) + qBlue(c) <= 384;
+            }
+        EXPECT_GT(ink, image.width() * image.height() / 10);
+        EXPECT_LT(ink, image.width() * image.height() * 7 / 10);
+        if (name[0] == 'r' && name[1] != 'u') {
+            EXPECT_EQ(image.size(), QSize(60, 39));
+            for (const QImage &other : tiles)
+                EXPECT_NE(image, other);
+            tiles.push_back(image);
+        }
+    }
+}
