@@ -3,6 +3,7 @@
 #include "build/CreateSeal.h"
 #include "build/Progress.h"
 #include "document/SealDocument.h"
+#include "frame/DefaultPictures.h"
 #include "io/BmpFile.h"
 #include "io/JsonDocument.h"
 #include "io/SealBitmap.h"
@@ -10,6 +11,7 @@
 #include "util/Error.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -24,6 +26,13 @@ QString takeValue(const QStringList &args, int &i)
     if (i + 1 >= args.size())
         throw TamblorError(QStringLiteral("Option %1 needs a value").arg(args.at(i)));
     return args.at(++i);
+}
+
+// Pictures that could not be read do not stop a render: the seal is drawn without them.
+void warnAboutPictures(const QStringList &messages)
+{
+    for (const QString &message : messages)
+        std::fprintf(stderr, "tamblor-render: warning: %s\n", message.toUtf8().constData());
 }
 
 bool isBitmapPath(const QString &path)
@@ -141,11 +150,17 @@ int runRender(const RenderOptions &options)
         if (options.seed)
             doc.random.seed(*options.seed);
         doc.english = options.english;
+        // The default pictures lie beside the executable.
+        if (QCoreApplication::instance() != nullptr)
+            doc.startDir = QCoreApplication::applicationDirPath();
+        warnAboutPictures(loadStartupPictures(doc, Progress()));
         const bool finishedSeal = !options.input.isEmpty() && isBitmapPath(options.input);
         if (finishedSeal)
             openFinishedSeal(doc, options.input);
-        else if (!options.input.isEmpty())
+        else if (!options.input.isEmpty()) {
             loadInput(doc, options.input);
+            warnAboutPictures(reloadDocumentPictures(doc, Progress()));
+        }
         if (options.printPlace) {
             doc.printPosX = options.printPlace->x();
             doc.printPosY = options.printPlace->y();
