@@ -1,7 +1,6 @@
 #include "geometry/InsetPath.h"
 
 #include "document/SealDocument.h"
-#include "geometry/Contour.h"
 #include "raster/Canvas.h"
 #include "util/Numbers.h"
 
@@ -209,16 +208,24 @@ void drawRoundBand(const SealDocument &doc, Canvas &canvas, int t)
 void drawSegmentedBand(const SealDocument &doc, Canvas &canvas, int t, InsetPath &path)
 {
     sampleInsetContour(doc, doc.ringInset, path);
+    const int h = doc.imageSize / 2; // working-image to bitmap coordinates, as polygon() shifts them
     std::vector<QPoint> outer(static_cast<std::size_t>(path.count()));
     for (std::size_t i = 0; i < outer.size(); ++i)
-        outer[i] = {path.insetX[i], path.insetY[i]};
+        outer[i] = {path.insetX[i] + h, path.insetY[i] + h};
     sampleInsetContour(doc, doc.ringInset + t, path);
     const int last = std::min(path.insetLast, static_cast<int>(outer.size()) - 1);
+    // Quadrilateral j joins outer j, inner j, inner j+1, outer j+1; all are
+    // filled in one pass.
+    std::vector<QPoint> quads;
+    quads.reserve(static_cast<std::size_t>(std::max(last, 0)) * 4);
     for (int j = 0; j < last; ++j) {
         const auto i = static_cast<std::size_t>(j);
-        polygon(outer[i].x(), outer[i].y(), path.insetX[i], path.insetY[i], path.insetX[i + 1], path.insetY[i + 1],
-                outer[i + 1].x(), outer[i + 1].y(), canvas, doc.imageSize);
+        quads.push_back(outer[i]);
+        quads.emplace_back(path.insetX[i] + h, path.insetY[i] + h);
+        quads.emplace_back(path.insetX[i + 1] + h, path.insetY[i + 1] + h);
+        quads.push_back(outer[i + 1]);
     }
+    canvas.polygons(quads.data(), last > 0 ? last : 0, 4);
 }
 
 } // namespace
