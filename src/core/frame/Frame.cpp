@@ -2,7 +2,6 @@
 
 #include "build/Progress.h"
 #include "document/SealDocument.h"
-#include "geometry/Contour.h"
 #include "geometry/InsetPath.h"
 #include "geometry/Trig.h"
 #include "raster/Canvas.h"
@@ -54,8 +53,11 @@ private:
     std::vector<std::vector<int>> darkRows_;
 };
 
-// What every step of one band shares.
+// What every step of one band shares. The quadrilaterals are gathered and
+// filled in one painter pass (in the order drawn) per batch.
 struct Band {
+    static constexpr std::size_t kBatchQuads = 16384;
+
     SealDocument &doc;
     Canvas &canvas;
     const Progress &progress;
@@ -63,6 +65,22 @@ struct Band {
     int pictureCount;
     long long weightA = 1; // the repeat ratio's a and b for the current piece
     long long weightB = 1;
+    std::vector<QPoint> batch{};
+
+    // A quadrilateral in working-image coordinates, as polygon() takes it.
+    void add(const std::array<QPoint, 4> &quad)
+    {
+        const QPoint shift(doc.imageSize / 2, doc.imageSize / 2);
+        for (const QPoint &corner : quad)
+            batch.push_back(corner + shift);
+        if (batch.size() >= 4 * kBatchQuads)
+            flush();
+    }
+    void flush()
+    {
+        canvas.polygons(batch.data(), static_cast<int>(batch.size() / 4), 4);
+        batch.clear();
+    }
 };
 
 // p moved by num/den of d, each coordinate divided separately (truncating).
@@ -91,8 +109,7 @@ void frameStep(Band &band, QPoint p, QPoint o, QPoint p2, QPoint o2, int n, int 
         // Picture rows finer than the band give the same quadrilateral again.
         if (drawn && quad == previous)
             continue;
-        polygon(quad[0].x(), quad[0].y(), quad[1].x(), quad[1].y(), quad[2].x(), quad[2].y(), quad[3].x(),
-                quad[3].y(), band.canvas, band.doc.imageSize);
+        band.add(quad);
         previous = quad;
         drawn = true;
     }
@@ -249,6 +266,7 @@ void makeram(SealDocument &doc, Canvas &canvas, int size, const Progress &progre
         ellipseBand(band, frameW, dir);
     else
         vertexListBand(band, frameW, dir);
+    band.flush();
 }
 
 } // namespace tamblor
