@@ -5,6 +5,7 @@
 #include "build/CreateSeal.h"
 #include "build/Progress.h"
 #include "document/SealDocument.h"
+#include "frame/DefaultPictures.h"
 #include "io/BmpFile.h"
 #include "io/JsonDocument.h"
 #include "io/ParameterFile.h"
@@ -14,6 +15,7 @@
 #include "util/Error.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -33,6 +35,13 @@ QString takeValue(const QStringList &args, int &i)
 bool isParameterFile(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("t73"), Qt::CaseInsensitive) == 0;
+}
+
+// Pictures that could not be read do not stop a render: the seal is drawn without them.
+void warnAboutPictures(const QStringList &messages)
+{
+    for (const QString &message : messages)
+        std::fprintf(stderr, "tamblor-render: warning: %s\n", message.toUtf8().constData());
 }
 
 bool isBitmapPath(const QString &path)
@@ -165,11 +174,17 @@ int runRender(const RenderOptions &options)
         if (options.seed)
             doc.random.seed(*options.seed);
         doc.english = options.english;
+        // The default pictures lie beside the executable.
+        if (QCoreApplication::instance() != nullptr)
+            doc.startDir = QCoreApplication::applicationDirPath();
+        warnAboutPictures(loadStartupPictures(doc, Progress()));
         const bool finishedSeal = !options.input.isEmpty() && isBitmapPath(options.input);
         if (finishedSeal)
             openFinishedSeal(doc, options.input);
-        else if (!options.input.isEmpty())
+        else if (!options.input.isEmpty()) {
             loadInput(doc, options.input);
+            warnAboutPictures(reloadDocumentPictures(doc, Progress()));
+        }
         if (options.ink)
             setInkFromDialog(doc, *options.ink);
         if (options.printPlace) {

@@ -2,20 +2,16 @@
 #include "build/Progress.h"
 #include "build/Stages.h"
 #include "document/SealDocument.h"
+#include "frame/CentrePicture.h"
 
 namespace tamblor {
 
-void drawFrame(SealDocument &doc, Canvas &, const Progress &progress)
-{
-    doc.ringInset = 0;
-    progress.report(ProgressStage::Frame, 1, 1);
-}
-
-void drawRingText(SealDocument &doc, Canvas &, const Progress &progress)
+void drawRingText(SealDocument &doc, Canvas &canvas, const Progress &progress)
 {
     doc.textCharTotal = 1;
     doc.textCharDone = 0;
     progress.report(ProgressStage::RingText, 0, doc.textCharTotal);
+    imposeCentrePicture(doc, canvas, progress);
 }
 
 void drawCentreLines(SealDocument &, Canvas &, const Progress &progress)

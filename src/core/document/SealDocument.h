@@ -204,9 +204,10 @@ struct SealDocument {
     QString startDir;
     QString centrePicName;
     QString framePicName;
-    QImage centrePicture;        // the centre picture as loaded
-    QImage centrePictureInk;     // two-tone converted centre picture (Image8)
+    QImage centrePicture;        // the centre picture as loaded, full size (Image8)
+    QImage centrePictureInk;     // two-tone 89 x 89 preview of the centre picture (Image7)
     QImage framePicture;         // the frame picture as loaded (Image4)
+    QImage frameThumbnail;       // two-tone 60 x 39 thumbnail of the frame picture (Image3)
     QImage modelView;            // the 133 x 133 model view of the shape editor (Image2)
     std::uint32_t inkColour = 0; // 0x00BBGGRR
     int smudgeDx = 0, smudgeDy = 0;

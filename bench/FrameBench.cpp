@@ -1,0 +1,83 @@
+// "Create" with frames and the centre picture, using the supplied pictures.
+#include "build/CreateSeal.h"
+#include "build/Progress.h"
+#include "document/SealDocument.h"
+#include "frame/CentrePicture.h"
+#include "frame/DefaultPictures.h"
+#include "frame/FrameControls.h"
+#include "raster/Canvas.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+using namespace tamblor;
+
+namespace {
+
+void startApp()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication instance(argc, argv);
+}
+
+// A fresh document with the supplied pictures loaded.
+void prepare(SealDocument &doc)
+{
+    startApp();
+    doc.startDir = QStringLiteral(TAMBLOR_SOURCE_DIR "/data");
+    if (!loadStartupPictures(doc, Progress()).isEmpty())
+        throw std::runtime_error("supplied pictures missing");
+}
+
+// The default seal: r1 inside the default circle, emblem at auto size.
+void BM_CreateDefaultFrame(benchmark::State &state)
+{
+    SealDocument doc;
+    prepare(doc);
+    for (auto _ : state)
+        createSeal(doc, Progress());
+}
+BENCHMARK(BM_CreateDefaultFrame)->Unit(benchmark::kMillisecond);
+
+// The same seal with neither frame nor centre picture, for comparison.
+void BM_CreateWithoutFrameOrPicture(benchmark::State &state)
+{
+    SealDocument doc;
+    prepare(doc);
+    doc.settings.frameThicknessText = QStringLiteral("0");
+    doc.settings.centrePicture = false;
+    for (auto _ : state)
+        createSeal(doc, Progress());
+}
+BENCHMARK(BM_CreateWithoutFrameOrPicture)->Unit(benchmark::kMillisecond);
+
+// r3 with its presets (outside, 1.5 mm, 40 pictures shared by length) on a 16-sided polygon.
+void BM_CreateR3OutsidePolygon16(benchmark::State &state)
+{
+    SealDocument doc;
+    prepare(doc);
+    chooseFramePicture(doc, 3);
+    doc.shapeType = ShapePolygon;
+    doc.settings.polygonSides = 16;
+    doc.settings.radiusXText = QStringLiteral("17");
+    for (auto _ : state)
+        createSeal(doc, Progress());
+}
+BENCHMARK(BM_CreateR3OutsidePolygon16)->Unit(benchmark::kMillisecond);
+
+// The imposition alone: the emblem at auto size inside the default frame and ring.
+void BM_ImposeCentrePictureAutoSize(benchmark::State &state)
+{
+    SealDocument doc;
+    prepare(doc);
+    doc.ringInset = 23;
+    Canvas canvas(doc.workImage);
+    for (auto _ : state)
+        imposeCentrePicture(doc, canvas, Progress());
+}
+BENCHMARK(BM_ImposeCentrePictureAutoSize)->Unit(benchmark::kMillisecond);
+
+} // namespace

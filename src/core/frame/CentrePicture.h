@@ -1,0 +1,48 @@
+#pragma once
+// The centre picture: loaded at full size with a two-tone preview, and imposed
+// in ink into the middle of the seal during "Create", scaled into a box that by
+// default fills the free area inside the rings.
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+namespace tamblor {
+
+struct SealDocument;
+class Canvas;
+class Progress;
+
+// A picture pixel is dark when its red + green + blue is below this threshold,
+// 384 - TrackBar1's position (1 at 383, 768 at -384).
+int brightnessThreshold(int trackPosition);
+
+// Image7: the 89 x 89 preview, black where the picture is dark, white elsewhere,
+// reporting "Преобразование картинки: " progress as it goes.
+QImage centrePreview(const QImage &picture, int threshold, const Progress &progress);
+
+// loadbmp: reads the centre picture name (resolved in startDir, see checkpath)
+// into doc.centrePicture, sets centrePicName, and rebuilds the preview into
+// doc.centrePictureInk; the status is cleared at the end. An empty name only
+// rebuilds the preview. Throws TamblorError when the picture cannot be read;
+// the document then keeps its previous picture, preview and name.
+void loadbmp(SealDocument &doc, const QString &name, const Progress &progress);
+
+// Where the picture goes: half sizes of the box in pixels (negative when the
+// rings leave no room: nothing is drawn) and its centre in bitmap coordinates.
+struct PictureBox {
+    int hx = 0;
+    int hy = 0;
+    QPoint centre;
+};
+
+// The box for the current settings and ringInset. Throws the conversion error
+// of an unreadable Edit32 or Edit33.
+PictureBox centrePictureBox(const SealDocument &doc);
+
+// The imposition, run by the ring text stage after its outline ring: paints the
+// dark pixels of the picture, stretched nearest-neighbour onto the box, in ink.
+// Nothing when "Картинка в центре" is not ticked or no picture is held.
+void imposeCentrePicture(SealDocument &doc, Canvas &canvas, const Progress &progress);
+
+} // namespace tamblor

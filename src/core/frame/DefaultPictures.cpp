@@ -1,0 +1,42 @@
+#include "frame/DefaultPictures.h"
+
+#include "document/SealDocument.h"
+#include "frame/CentrePicture.h"
+#include "frame/FrameControls.h"
+#include "util/Error.h"
+
+namespace tamblor {
+
+namespace {
+
+template <typename Load>
+void collectFailure(QStringList &messages, Load load)
+{
+    try {
+        load();
+    } catch (const TamblorError &e) {
+        messages << e.message();
+    }
+}
+
+} // namespace
+
+QStringList loadStartupPictures(SealDocument &doc, const Progress &progress)
+{
+    QStringList messages;
+    collectFailure(messages, [&] { loadbmp(doc, kDefaultCentrePicture, progress); });
+    collectFailure(messages, [&] { loadbmp2(doc, kDefaultFramePicture); });
+    return messages;
+}
+
+QStringList reloadDocumentPictures(SealDocument &doc, const Progress &progress)
+{
+    QStringList messages;
+    if (doc.settings.centrePicture && !doc.centrePicName.isEmpty())
+        collectFailure(messages, [&] { loadbmp(doc, doc.centrePicName, progress); });
+    if (!doc.framePicName.isEmpty())
+        collectFailure(messages, [&] { loadbmp2(doc, doc.framePicName); });
+    return messages;
+}
+
+} // namespace tamblor

@@ -1,0 +1,25 @@
+#pragma once
+// Loading the pictures a session starts with, or that an opened document names,
+// without stopping at the first one that fails.
+
+#include <QString>
+#include <QStringList>
+
+namespace tamblor {
+
+struct SealDocument;
+class Progress;
+
+inline const QString kDefaultCentrePicture = QStringLiteral("rusgerb.bmp");
+inline const QString kDefaultFramePicture = QStringLiteral("r1.bmp");
+
+// Start-up: the centre picture "rusgerb.bmp", then the frame picture "r1.bmp",
+// both from startDir. Returns the message of each picture that could not be
+// read (empty when both loaded); a failing one leaves its picture empty.
+QStringList loadStartupPictures(SealDocument &doc, const Progress &progress);
+
+// After a document was opened: loads centrePicName (only when "Картинка в
+// центре" is ticked) and framePicName. Returns the messages of the failures.
+QStringList reloadDocumentPictures(SealDocument &doc, const Progress &progress);
+
+} // namespace tamblor

@@ -1,0 +1,13 @@
+// The frame stage of "Create".
+#include "build/Stages.h"
+#include "document/SealDocument.h"
+#include "frame/Frame.h"
+
+namespace tamblor {
+
+void drawFrame(SealDocument &doc, Canvas &canvas, const Progress &progress)
+{
+    makeram(doc, canvas, doc.imageSize, progress);
+}
+
+} // namespace tamblor

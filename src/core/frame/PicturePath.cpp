@@ -1,0 +1,85 @@
+#include "frame/PicturePath.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace tamblor {
+
+namespace {
+
+QString withSlashes(const QString &path)
+{
+    QString normal = path;
+    normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return normal;
+}
+
+// An absolute path of this machine or of a Windows one ("C:/...", "//server/...").
+bool isAbsoluteAnywhere(const QString &slashed)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:/"));
+    return slashed.startsWith(QLatin1Char('/')) || drive.match(slashed).hasMatch();
+}
+
+bool canOpen(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
+
+QString inDirectory(const QString &dir, const QString &fileName)
+{
+    return QDir(dir).filePath(fileName);
+}
+
+// The file of startDir whose name equals fileName apart from case, if any.
+QString looseMatch(const QString &startDir, const QString &fileName)
+{
+    const QStringList entries = QDir(startDir).entryList(QDir::Files | QDir::Readable);
+    for (const QString &entry : entries) {
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            return inDirectory(startDir, entry);
+    }
+    return {};
+}
+
+} // namespace
+
+QString picturePath(const QString &name, const QString &startDir)
+{
+    const QString slashed = withSlashes(name);
+    if (slashed.isEmpty() || isAbsoluteAnywhere(slashed))
+        return slashed;
+    return inDirectory(startDir, slashed);
+}
+
+QString checkpath(const QString &path, const QString &startDir)
+{
+    if (canOpen(path))
+        return path;
+    const QString slashed = withSlashes(path);
+    const QString bare = slashed.mid(slashed.lastIndexOf(QLatin1Char('/')) + 1);
+    if (bare.isEmpty())
+        return path;
+    const QString candidate = inDirectory(startDir, bare);
+    if (canOpen(candidate))
+        return candidate;
+    const QString loose = looseMatch(startDir, bare);
+    return loose.isEmpty() ? candidate : loose;
+}
+
+QString resolvePicture(const QString &name, const QString &startDir)
+{
+    return checkpath(picturePath(name, startDir), startDir);
+}
+
+QImage readPicture(const QString &path, const BmpLimits &limits)
+{
+    QImage image = readBmpFile(path, limits).image;
+    if (image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace tamblor

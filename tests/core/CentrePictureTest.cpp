@@ -1,0 +1,203 @@
+// The centre picture's box (auto size, per cent, offsets) and its imposition
+// into the working image (threshold, own size, clipping).
+#include "FrameTestSupport.h"
+
+#include "build/Progress.h"
+#include "document/SealDocument.h"
+#include "frame/CentrePicture.h"
+#include "raster/Canvas.h"
+#include "util/Error.h"
+#include "util/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace tamblor;
+using namespace tamblor::frametest;
+
+namespace {
+
+const QRgb kDark = qRgb(0, 0, 0);
+const QRgb kLight = qRgb(255, 255, 255);
+
+class CentreImposition : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setDecimalSeparator(QLatin1Char(','));
+        doc.workImage.fill(Qt::white);
+        doc.centrePicture = filledPicture(200, 100, kDark);
+    }
+
+    void impose()
+    {
+        Canvas canvas(doc.workImage);
+        imposeCentrePicture(doc, canvas, Progress([this](const QString &t) { messages << t; }, false));
+    }
+
+    void useSquare(int half)
+    {
+        doc.contourRound = false;
+        const std::vector<QPoint> points{{-half, -half}, {half, -half}, {half, half}, {-half, half}, {-half, -half}};
+        doc.vertexCount = 0;
+        for (const QPoint &p : points) {
+            ++doc.vertexCount;
+            doc.vertexX(doc.vertexCount) = p.x();
+            doc.vertexY(doc.vertexCount) = p.y();
+            doc.vertexFlags(doc.vertexCount) = 0;
+        }
+    }
+
+    SealDocument doc;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(CentreImposition, BoxFromTheFreeAreaOrThePicture)
+{
+    struct Case {
+        const char *what;
+        bool autoSize;
+        int percentX, percentY;
+        int ringInset;
+        QSize picture;
+        int hx, hy;
+    };
+    const Case cases[] = {
+        // Default circle of radius 367; frame band 19 and outline ring 4 pixels.
+        {"auto 90%", true, 90, 90, 23, {200, 100}, 309, 309},
+        {"auto 100%", true, 100, 100, 23, {200, 100}, 344, 344},
+        {"auto 50% x 100%", true, 50, 100, 0, {200, 100}, 183, 367},
+        {"auto, rings deeper than the radius", true, 90, 90, 400, {200, 100}, -29, -29},
+        {"own size", false, 100, 100, 23, {200, 100}, 100, 50},
+        {"own size 1% of a small picture", false, 1, 1, 0, {5, 5}, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.settings.pictureAutoSize = c.autoSize;
+        doc.settings.pictureSizeX = c.percentX;
+        doc.settings.pictureSizeY = c.percentY;
+        doc.ringInset = c.ringInset;
+        doc.centrePicture = filledPicture(c.picture.width(), c.picture.height(), kDark);
+        const PictureBox box = centrePictureBox(doc);
+        EXPECT_EQ(box.hx, c.hx);
+        EXPECT_EQ(box.hy, c.hy);
+        EXPECT_EQ(box.centre, QPoint(384, 384));
+    }
+}
+
+TEST_F(CentreImposition, AutoSizeOnASegmentedContourUsesTheNearestInsetSample)
+{
+    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 100;
+    useSquare(100);
+    doc.ringInset = 10;
+    EXPECT_EQ(centrePictureBox(doc).hx, 90);
+    doc.vertexCount = 0; // no pieces: the search starts from 100000
+    EXPECT_EQ(centrePictureBox(doc).hx, 316);
+}
+
+TEST_F(CentreImposition, OffsetsAreMillimetres)
+{
+    doc.settings.pictureOffsetXText = QStringLiteral("5");
+    doc.settings.pictureOffsetYText = QStringLiteral("-2,5");
+    EXPECT_EQ(centrePictureBox(doc).centre, QPoint(384 + 96, 384 - 48));
+
+    doc.settings.pictureAutoSize = false;
+    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 100;
+    impose();
+    EXPECT_EQ(inkBounds(doc.workImage), QRect(384 + 96 - 100, 384 - 48 - 50, 201, 101));
+
+    doc.settings.pictureOffsetYText = QStringLiteral("2.5.");
+    EXPECT_THROW(impose(), TamblorError);
+}
+
+TEST_F(CentreImposition, PictureAtItsOwnSize)
+{
+    doc.settings.pictureAutoSize = false;
+    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 100;
+    QImage picture = filledPicture(200, 100, kLight);
+    picture.setPixel(0, 0, kDark);     // top-left corner
+    picture.setPixel(199, 99, kDark);  // bottom-right corner
+    picture.setPixel(100, 50, kDark);  // middle
+    doc.centrePicture = picture;
+    impose();
+    EXPECT_EQ(inkCount(doc.workImage), 1 + 2 * 2 + 1); // the last row and column repeat their neighbours
+    EXPECT_TRUE(inkAt(doc.workImage, -100, -50));
+    EXPECT_TRUE(inkAt(doc.workImage, 0, 0));
+    EXPECT_TRUE(inkAt(doc.workImage, 99, 49));
+    EXPECT_TRUE(inkAt(doc.workImage, 100, 50));
+
+    doc.workImage.fill(Qt::white);
+    doc.centrePicture = filledPicture(200, 100, kDark);
+    impose();
+    EXPECT_EQ(inkBounds(doc.workImage), QRect(384 - 100, 384 - 50, 201, 101));
+    EXPECT_EQ(inkCount(doc.workImage), 201 * 101);
+    EXPECT_EQ(messages.first(), QStringLiteral("Наложение центральной картинки: 0%"));
+    EXPECT_EQ(messages.last(), QStringLiteral("Наложение центральной картинки: 100%"));
+}
+
+// Threshold 384 - position: -384 makes every pixel ink, 383 only pure black.
+TEST_F(CentreImposition, BrightnessMovesTheThreshold)
+{
+    doc.settings.pictureAutoSize = false;
+    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 100;
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, kDark);
+    picture.setPixel(1, 0, qRgb(0, 0, 1));
+    doc.centrePicture = picture; // box 3 x 3: column -1 from pixel 0, columns 0 and 1 from pixel 1
+    struct Case {
+        QImage picture;
+        int position;
+        int ink;
+    };
+    const Case cases[] = {
+        {picture, 383, 3},
+        {picture, 0, 9},
+        {filledPicture(2, 1, kLight), 0, 0},
+        {filledPicture(2, 1, kLight), -381, 0}, // threshold 765: white (765) stays light
+        {filledPicture(2, 1, kLight), -384, 9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.position);
+        doc.workImage.fill(Qt::white);
+        doc.centrePicture = c.picture;
+        doc.settings.brightness = c.position;
+        impose();
+        EXPECT_EQ(inkCount(doc.workImage), c.ink);
+    }
+    EXPECT_EQ(brightnessThreshold(-384), 768);
+    EXPECT_EQ(brightnessThreshold(383), 1);
+}
+
+TEST_F(CentreImposition, NothingWhenSwitchedOffOrWithoutRoom)
+{
+    doc.ringInset = 400; // deeper than the radius: negative half sizes
+    impose();
+    EXPECT_EQ(inkCount(doc.workImage), 0);
+
+    doc.ringInset = 0;
+    doc.settings.centrePicture = false;
+    impose();
+    EXPECT_EQ(inkCount(doc.workImage), 0);
+
+    doc.settings.centrePicture = true;
+    doc.centrePicture = QImage();
+    impose();
+    EXPECT_EQ(inkCount(doc.workImage), 0);
+}
+
+TEST_F(CentreImposition, BoxBeyondTheImageIsClipped)
+{
+    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 1000;
+    doc.settings.pictureOffsetXText = QStringLiteral("30");
+    impose();
+    const QRect bounds = inkBounds(doc.workImage);
+    EXPECT_EQ(bounds, QRect(0, 0, 768, 768));
+
+    // A hostile size or offset neither overflows nor walks billions of pixels.
+    doc.settings.pictureSizeX = 2'000'000'000;
+    doc.settings.pictureOffsetXText = QStringLiteral("1e300");
+    EXPECT_NO_THROW(impose());
+}
