@@ -103,13 +103,19 @@ void Canvas::lineTo(int x, int y)
 
 void Canvas::polygon(const QPoint *points, int count)
 {
+    polygons(points, 1, count);
+}
+
+void Canvas::polygons(const QPoint *points, int polygonCount, int pointsEach)
+{
     QPainter p(image_);
     setUpPainter(p, penMode_);
     QPen pen(QColor(toQRgb(pen_)));
     pen.setWidth(penWidth_);
     p.setPen(pen);
     p.setBrush(QColor(toQRgb(brush_)));
-    p.drawPolygon(points, count);
+    for (int i = 0; i < polygonCount; ++i)
+        p.drawPolygon(points + static_cast<std::ptrdiff_t>(i) * pointsEach, pointsEach);
 }
 
 void Canvas::drawEllipse(int x1, int y1, int x2, int y2, bool filled)

@@ -53,6 +53,9 @@ public:
     void lineTo(int x, int y);
     // Filled polygon: interior with the brush, outline with the pen.
     void polygon(const QPoint *points, int count);
+    // polygonCount polygons of pointsEach points each, stored one after another,
+    // filled in order as polygon() would fill them one by one.
+    void polygons(const QPoint *points, int polygonCount, int pointsEach);
     // Ellipse inside the bounding box (x1, y1)-(x2, y2), right and bottom excluded.
     void ellipse(int x1, int y1, int x2, int y2);
     // Outline-only ellipse (hollow brush).
