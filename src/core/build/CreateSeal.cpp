@@ -28,6 +28,7 @@ void createSeal(SealDocument &doc, const Progress &progress)
         applyRadiusBox(doc, RadiusBox::X, model);
     }
     doc.builtOnce = true;
+    doc.statusNotice.clear();
     restoreWorkImage(doc);
 
     Canvas canvas(doc.workImage);
@@ -40,6 +41,8 @@ void createSeal(SealDocument &doc, const Progress &progress)
     drawCentreLines(doc, canvas, progress);
 
     progress.clear();
+    if (!doc.statusNotice.isEmpty())
+        progress.message(doc.statusNotice);
     doc.undoAvailable = false;
 }
 

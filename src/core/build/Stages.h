@@ -11,6 +11,9 @@ class Progress;
 void drawFrame(SealDocument &doc, Canvas &canvas, const Progress &progress);
 // puttext: rows 1..50 from the outside in, then the outline ring and the centre picture.
 void drawRingText(SealDocument &doc, Canvas &canvas, const Progress &progress);
+// The centre picture in one ink colour inside the remaining depth ringInset;
+// called by the ring text stage after row 50 when the picture is switched on.
+void imposeCentrePicture(SealDocument &doc, Canvas &canvas, const Progress &progress);
 // putcenter: the centre lines stacked in the middle.
 void drawCentreLines(SealDocument &doc, Canvas &canvas, const Progress &progress);
 

@@ -11,16 +11,8 @@ void drawFrame(SealDocument &doc, Canvas &, const Progress &progress)
     progress.report(ProgressStage::Frame, 1, 1);
 }
 
-void drawRingText(SealDocument &doc, Canvas &, const Progress &progress)
+void imposeCentrePicture(SealDocument &, Canvas &, const Progress &)
 {
-    doc.textCharTotal = 1;
-    doc.textCharDone = 0;
-    progress.report(ProgressStage::RingText, 0, doc.textCharTotal);
-}
-
-void drawCentreLines(SealDocument &, Canvas &, const Progress &progress)
-{
-    progress.report(ProgressStage::CentreLines, 1, 1);
 }
 
 } // namespace tamblor
