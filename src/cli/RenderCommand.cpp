@@ -7,6 +7,9 @@
 #include "document/SealDocument.h"
 #include "io/BmpFile.h"
 #include "io/JsonDocument.h"
+#include "io/ParameterFile.h"
+#include "io/SealBitmap.h"
+#include "output/Printing.h"
 #include "raster/InkColour.h"
 #include "util/Error.h"
 
@@ -27,8 +30,48 @@ QString takeValue(const QStringList &args, int &i)
     return args.at(++i);
 }
 
+bool isParameterFile(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("t73"), Qt::CaseInsensitive) == 0;
+}
+
+bool isBitmapPath(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+}
+
+int parseDpi(const QString &text)
+{
+    bool ok = false;
+    const int dpi = text.toInt(&ok);
+    if (!ok || dpi < 10 || dpi > 4800)
+        throw TamblorError(QStringLiteral("Bad resolution (10..4800 dpi): %1").arg(text));
+    return dpi;
+}
+
+QPoint parsePlace(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    bool okX = false, okY = false;
+    const QPoint place = parts.size() == 2 ? QPoint(parts[0].toInt(&okX), parts[1].toInt(&okY)) : QPoint();
+    if (!okX || !okY)
+        throw TamblorError(QStringLiteral("Bad place (use X,Y in whole millimetres): %1").arg(text));
+    return place;
+}
+
+void printDump(const SealDocument &doc)
+{
+    const QByteArray json = QJsonDocument(documentToJson(doc)).toJson(QJsonDocument::Indented);
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+}
+
 void loadInput(SealDocument &doc, const QString &path)
 {
+    if (isParameterFile(path)) {
+        // Pictures are not reloaded here: the renderer builds with the ones it has.
+        openParameterFile(doc, path);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
@@ -40,12 +83,13 @@ void loadInput(SealDocument &doc, const QString &path)
     throw TamblorError(QStringLiteral("Unknown input type: %1").arg(path));
 }
 
-void writeOutput(const SealDocument &doc, const QString &path)
+void writeOutput(SealDocument &doc, const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     QByteArray bytes;
     if (suffix == QLatin1String("bmp")) {
-        bytes = encodeBmp24(doc.workImage);
+        saveSealBitmap(doc, path); // as the window's save command: 8 bits after a build
+        return;
     } else if (suffix == QLatin1String("png")) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -62,8 +106,13 @@ void writeOutput(const SealDocument &doc, const QString &path)
 QString renderUsage()
 {
     return QStringLiteral(
-        "usage: tamblor-render [--seed N] [--lang ru|en] [--verbose] [IN.json] -o OUT.png|OUT.bmp\n"
-        "       tamblor-render [IN.json] --dump\n") + editingUsage();
+        "usage: tamblor-render [--seed N] [--lang ru|en] [--verbose] [IN.json|IN.t73|IN.bmp] [-o OUT.png|OUT.bmp]\n"
+        "                      [--pdf OUT.pdf [--dpi N] [--place X,Y]]\n"
+        "       IN.bmp opens a finished seal (no build); --pdf prints the working image at true size\n"
+        "       on an A4 page at N dpi (600), centred at X,Y mm from the top-left corner (150,230)\n"
+        "       tamblor-render [IN.json|IN.t73] --dump\n"
+        "       tamblor-render [IN.json|IN.t73] -o OUT.t73 [--dump]   (parameter file, nothing is built)\n") +
+           editingUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -84,6 +133,12 @@ RenderOptions parseRenderArguments(const QStringList &args)
             options.english = v == QLatin1String("en");
         } else if (a == QLatin1String("-o") || a == QLatin1String("--output")) {
             options.output = takeValue(args, i);
+        } else if (a == QLatin1String("--pdf")) {
+            options.pdfOutput = takeValue(args, i);
+        } else if (a == QLatin1String("--dpi")) {
+            options.pdfDpi = parseDpi(takeValue(args, i));
+        } else if (a == QLatin1String("--place")) {
+            options.printPlace = parsePlace(takeValue(args, i));
         } else if (a == QLatin1String("--dump")) {
             options.dump = true;
         } else if (a == QLatin1String("--verbose")) {
@@ -98,8 +153,8 @@ RenderOptions parseRenderArguments(const QStringList &args)
             throw TamblorError(QStringLiteral("More than one input: %1").arg(a));
         }
     }
-    if (!options.dump && options.output.isEmpty())
-        throw TamblorError(QStringLiteral("Nothing to do: give -o OUT or --dump"));
+    if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty())
+        throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT or --dump"));
     return options;
 }
 
@@ -110,13 +165,28 @@ int runRender(const RenderOptions &options)
         if (options.seed)
             doc.random.seed(*options.seed);
         doc.english = options.english;
-        if (!options.input.isEmpty())
+        const bool finishedSeal = !options.input.isEmpty() && isBitmapPath(options.input);
+        if (finishedSeal)
+            openFinishedSeal(doc, options.input);
+        else if (!options.input.isEmpty())
             loadInput(doc, options.input);
         if (options.ink)
             setInkFromDialog(doc, *options.ink);
-        if (options.dump && options.output.isEmpty()) {
-            const QByteArray json = QJsonDocument(documentToJson(doc)).toJson(QJsonDocument::Indented);
-            std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+        if (options.printPlace) {
+            doc.printPosX = options.printPlace->x();
+            doc.printPosY = options.printPlace->y();
+        }
+        if (options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty()) {
+            printDump(doc);
+            return 0;
+        }
+        if (isParameterFile(options.output)) {
+            QStringList notes;
+            writeParameterFile(doc, options.output, &notes);
+            for (const QString &note : notes)
+                std::fprintf(stderr, "tamblor-render: %s\n", note.toUtf8().constData());
+            if (options.dump)
+                printDump(doc);
             return 0;
         }
         StatusSink sink;
@@ -125,14 +195,16 @@ int runRender(const RenderOptions &options)
                 if (!text.isEmpty())
                     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
             };
-        createSeal(doc, Progress(sink, doc.english));
+        if (!finishedSeal)
+            createSeal(doc, Progress(sink, doc.english));
         for (const auto &step : options.afterBuild)
             step(doc);
-        writeOutput(doc, options.output);
-        if (options.dump) {
-            const QByteArray json = QJsonDocument(documentToJson(doc)).toJson(QJsonDocument::Indented);
-            std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-        }
+        if (!options.output.isEmpty())
+            writeOutput(doc, options.output);
+        if (!options.pdfOutput.isEmpty())
+            printSealToPdf(doc, options.pdfOutput, options.pdfDpi);
+        if (options.dump)
+            printDump(doc);
         return 0;
     } catch (const TamblorError &e) {
         std::fprintf(stderr, "tamblor-render: %s\n", e.message().toUtf8().constData());

@@ -1,6 +1,7 @@
 #pragma once
 // tamblor-render: builds a seal without a window and writes it out.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -15,8 +16,11 @@ struct SealDocument;
 struct RenderOptions {
     std::optional<unsigned long long> seed;
     bool english = false;
-    QString input;       // .json (or empty for the default document)
+    QString input;       // .json (or empty for the default document), or a finished seal .bmp
     QString output;      // .png or .bmp
+    QString pdfOutput;   // --pdf: print the working image to this PDF file
+    int pdfDpi = 600;    // --dpi: resolution of the PDF "printer"
+    std::optional<QPoint> printPlace; // --place X,Y: the seal's centre on the sheet, mm
     bool dump = false;   // print the document as JSON
     bool verbose = false; // print progress messages on standard error
     // Editing steps applied after the build, in the order given on the command line.

@@ -9,8 +9,18 @@ fail() { echo "FAIL: $*"; exit 1; }
 render() { local out=$1; shift; "$bin" "$@" -o "$work/$out" 2>"$work/$out.err" || fail "render $out: $(cat "$work/$out.err")"; }
 same() { cmp -s "$work/$1" "$work/$2" || fail "$1 and $2 differ"; }
 differ() { ! cmp -s "$work/$1" "$work/$2" || fail "$1 and $2 are the same"; }
-# Blue, green, red of pixel (x, y) of a 768 x 768 24-bit BMP (bottom-up rows of 2304 bytes).
-pixel() { od -An -tu1 -j $((54 + (767 - $3) * 2304 + $2 * 3)) -N3 "$work/$1" | xargs; }
+# Blue, green, red of pixel (x, y) of a 768 x 768 BMP as saved after a build: 8 bits with a
+# 256-entry table (bottom-up rows of 768 bytes), or 24 bits (rows of 2304 bytes).
+pixel() {
+    local bits index
+    bits=$(od -An -tu2 -j 28 -N2 "$work/$1" | xargs)
+    if [ "$bits" = 8 ]; then
+        index=$(od -An -tu1 -j $((54 + 1024 + (767 - $3) * 768 + $2)) -N1 "$work/$1" | xargs)
+        od -An -tu1 -j $((54 + index * 4)) -N3 "$work/$1" | xargs
+    else
+        od -An -tu1 -j $((54 + (767 - $3) * 2304 + $2 * 3)) -N3 "$work/$1" | xargs
+    fi
+}
 
 render plain.bmp --seed 1
 render neg.bmp --seed 1 --negative
@@ -37,9 +47,10 @@ render lines_after.bmp --seed 3 --negative --scratch --lines 1
 render lines_before.bmp --seed 3 --negative --lines 1 --scratch
 differ lines_after.bmp lines_before.bmp
 
-# Rotation paints in the ink colour given by --ink (wherever it stands); corners stay white.
-render rot.bmp --negative --rotate 45 --ink 00FF80
-[ "$(pixel rot.bmp 384 384)" = "128 255 0" ] || fail "centre after rotation: $(pixel rot.bmp 384 384)"
+# Rotation paints in the ink colour given by --ink (wherever it stands; a colour of the
+# 8-bit table, so the saved file keeps it exactly); corners stay white.
+render rot.bmp --negative --rotate 45 --ink 00FF99
+[ "$(pixel rot.bmp 384 384)" = "153 255 0" ] || fail "centre after rotation: $(pixel rot.bmp 384 384)"
 [ "$(pixel rot.bmp 2 2)" = "255 255 255" ] || fail "corner after rotation: $(pixel rot.bmp 2 2)"
 
 # The exact dialog colour, sliders limited.

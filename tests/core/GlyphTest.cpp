@@ -76,6 +76,8 @@ TEST(GlyphPlacement, OffsetsFromTheAnchor)
         EXPECT_EQ(p.dy, c.dy);
         EXPECT_EQ(p.escapement, c.escapement);
     }
+    // Any integer angle: no overflow adding the half turn.
+    EXPECT_EQ(glyphPlacement(2147483647, true, 41, 46).angle, (2147483647 % 1440 + 720) % 1440);
 }
 
 TEST(GlyphFonts, PointsAreFixedAt96DotsPerInchAndScaleWithTheImage)

@@ -11,6 +11,9 @@ namespace tamblor {
 void restoreWorkImage(SealDocument &doc)
 {
     doc.scrollMax = 617;
+    doc.scrollMaxY = 617;
+    doc.workImageBits = 24;
+    doc.workImageColourTable.clear();
     doc.scrollX = std::min(doc.scrollX, doc.scrollMax);
     doc.scrollY = std::min(doc.scrollY, doc.scrollMax);
     QImage &work = doc.workImage;
@@ -44,6 +47,7 @@ void createSeal(SealDocument &doc, const Progress &progress)
     if (!doc.statusNotice.isEmpty())
         progress.message(doc.statusNotice);
     doc.undoAvailable = false;
+    doc.sealCommandsShown = true;
 }
 
 } // namespace tamblor

@@ -6,6 +6,7 @@
 #include "document/Random.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -223,7 +224,17 @@ struct SealDocument {
     bool settingColour = false;
     bool zoomed = false;
     int scrollX = 0, scrollY = 0; // preview scroll bar positions
-    int scrollMax = 617;
+    int scrollMax = 617;          // ScrollBar1 (horizontal) maximum
+    int scrollMaxY = 617;         // ScrollBar2 (vertical) maximum
+    // The commands that need a seal ("+", "Full scr", both save commands) are
+    // shown: after "Create" or after opening a finished seal.
+    bool sealCommandsShown = false;
+
+    // Pixel format the bitmap saver keeps when no build has run since the seal
+    // was opened: the bits per pixel of the opened file and, for 1, 4 and 8 bits,
+    // its colour table. 24 after "Create".
+    int workImageBits = 24;
+    QList<QRgb> workImageColourTable;
 
     int printPosX = 150;
     int printPosY = 230;

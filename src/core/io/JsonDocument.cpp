@@ -302,6 +302,7 @@ void applyControlEffects(SealDocument &doc)
     doc.imageSize = s.imageSizeControl;
     doc.modelScale = doc.imageSize / 132.0;
     doc.scrollMax = std::max(0, doc.imageSize - 151);
+    doc.scrollMaxY = doc.scrollMax;
     doc.inkColour = inkFromTrackBars(s.trackRed, s.trackGreen, s.trackBlue);
 }
 

@@ -58,15 +58,17 @@ QTransform cellTransform(double x, double y, int escapement)
 GlyphPlacement glyphPlacement(int angle, bool lower, int w, int h)
 {
     GlyphPlacement p;
-    int a = lower ? angle + 720 : angle;
+    int a = lower ? angle % 1440 + 720 : angle;
     a = ((a % 1440) + 1440) % 1440;
     p.angle = a;
+    // 64-bit products: a whole centre line on a large image is wide.
+    const long long width = w, height = h;
     if (lower) {
-        p.dx = (w * -cosTable(a)) / 2000;
-        p.dy = (w * sinTable(a)) / 2000;
+        p.dx = static_cast<int>((width * -cosTable(a)) / 2000);
+        p.dy = static_cast<int>((width * sinTable(a)) / 2000);
     } else {
-        p.dx = (h * -cosTable(a + 1080)) / 1000 - (w * cosTable(a)) / 2000;
-        p.dy = (h * sinTable(a + 1080)) / 1000 + (w * sinTable(a)) / 2000;
+        p.dx = static_cast<int>((height * -cosTable(a + 1080)) / 1000 - (width * cosTable(a)) / 2000);
+        p.dy = static_cast<int>((height * sinTable(a + 1080)) / 1000 + (width * sinTable(a)) / 2000);
     }
     p.escapement = (a * 10) / 4 + 1;
     return p;

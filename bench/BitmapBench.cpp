@@ -1,0 +1,66 @@
+// Saving and opening a 768 x 768 seal as a bitmap file, at 8 and at 24 bits.
+
+#include "document/SealDocument.h"
+#include "io/SealBitmap.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tamblor;
+
+namespace {
+
+// A seal-like picture: rings and radial strokes of red ink on white.
+QImage sealPicture()
+{
+    QImage image(768, 768, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(QColor(200, 20, 30), 6));
+    for (int r = 370; r > 120; r -= 40)
+        p.drawEllipse(QPoint(384, 384), r, r);
+    for (int a = 0; a < 360; a += 5) {
+        p.save();
+        p.translate(384, 384);
+        p.rotate(a);
+        p.drawLine(130, 0, 330, 0);
+        p.restore();
+    }
+    return image;
+}
+
+void prepare(SealDocument &doc, int bits)
+{
+    doc.workImage = sealPicture();
+    doc.builtOnce = bits == 8; // after a build the seal is saved at 8 bits
+    doc.workImageBits = 24;
+}
+
+void saveSeal(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SealDocument doc;
+    const QString path = dir.filePath(QStringLiteral("seal.bmp"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare(doc, static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        saveSealBitmap(doc, path);
+    }
+}
+
+void openSeal(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SealDocument doc;
+    prepare(doc, static_cast<int>(state.range(0)));
+    const QString path = saveSealBitmap(doc, dir.filePath(QStringLiteral("seal.bmp")));
+    for (auto _ : state)
+        openFinishedSeal(doc, path);
+}
+
+} // namespace
+
+BENCHMARK(saveSeal)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(openSeal)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);

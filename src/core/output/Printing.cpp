@@ -1,0 +1,79 @@
+#include "output/Printing.h"
+
+#include "document/SealDocument.h"
+#include "util/Error.h"
+#include "util/Numbers.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace tamblor {
+
+namespace {
+constexpr double kCmPerInch = 2.54;
+constexpr double kFixedImageSide = 768.0; // the print scale always assumes this side
+constexpr int kPrintedPixels = 767;       // pixels that span the printed width
+constexpr int kMarkerReach = 4;           // pixels each bar reaches past the centre
+} // namespace
+
+void placeFromPanel(SealDocument &doc, int x, int y)
+{
+    doc.printPosX = x * 10 / 3;
+    doc.printPosY = y * 10 / 3;
+}
+
+PrintMarker printMarker(int printPosX, int printPosY)
+{
+    const int px = printPosX * 3 / 10;
+    const int py = printPosY * 3 / 10;
+    const int length = 2 * kMarkerReach + 1;
+    return {QRect(px, py - kMarkerReach, 1, length), QRect(px - kMarkerReach, py, length, 1)};
+}
+
+QRect printDestination(int sealSizeMm, int printPosX, int printPosY, double dpiX, double dpiY)
+{
+    const double k = kFixedImageSide / sealSizeMm * 10.0; // working-image pixels per centimetre
+    const double dotsPerCmX = dpiX / kCmPerInch;
+    const double dotsPerCmY = dpiY / kCmPerInch;
+    const int w = roundi(kPrintedPixels * (dotsPerCmX / k));
+    const int h = roundi(kPrintedPixels * (dotsPerCmY / k));
+    const int x = roundi(dotsPerCmX / 10.0 * printPosX) - w / 2;
+    const int y = roundi(dotsPerCmY / 10.0 * printPosY) - h / 2;
+    return {x, y, w, h};
+}
+
+void drawSealPage(const SealDocument &doc, QPainter &painter)
+{
+    QPaintDevice *device = painter.device();
+    const QRect target = printDestination(doc.sealSizeMm, doc.printPosX, doc.printPosY, device->logicalDpiX(),
+                                          device->logicalDpiY());
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering, true); // no JPEG in PDF output
+    painter.drawImage(target, doc.workImage, doc.workImage.rect());
+    painter.restore();
+}
+
+void printSealToPdf(const SealDocument &doc, const QString &path, int dpi)
+{
+    // QPdfWriter reports no failure of its own: make sure the file can be created first.
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly))
+            throw TamblorError(QStringLiteral("Cannot create file %1").arg(path));
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(dpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw TamblorError(QStringLiteral("Cannot create file %1").arg(path));
+    drawSealPage(doc, painter);
+    if (!painter.end())
+        throw TamblorError(QStringLiteral("Cannot create file %1").arg(path));
+}
+
+} // namespace tamblor
