@@ -1,3 +1,4 @@
+#include "build/CreateSeal.h"
 #include "build/Progress.h"
 #include "build/Stages.h"
 #include "document/SealDocument.h"
@@ -548,4 +549,33 @@ TEST(RingTextSplit, UpperTextOnlyTakesEverySideFromSideOne)
     // Four words on four sides, starting on the top side (upright).
     ASSERT_EQ(sidesInOrder.size(), 4u);
     EXPECT_EQ(((sidesInOrder[0] % 1440) + 1440) % 1440, 0);
+}
+
+// A range of more than 100 sides lays what fits and says so after "Create".
+TEST(RingTextSplit, RangeBeyondTheLimitIsReportedInTheStatusBar)
+{
+    SealDocument doc;
+    std::vector<QPoint> corners;
+    const int sides = 120;
+    for (int k = 0; k <= sides; ++k) {
+        const double a = 2 * M_PI * (k % sides) / sides - M_PI / 2;
+        corners.emplace_back(static_cast<int>(std::lround(340 * std::cos(a))), static_cast<int>(std::lround(340 * std::sin(a))));
+    }
+    makeRectangle(doc, corners);
+    doc.builtOnce = true; // keep this contour: no rebuild from the radius boxes
+    doc.settings.splitBySides = true;
+    doc.lines[1].size = {10, 10};
+    doc.lines[1].text[0] = QStringLiteral("ОДИН ДВА ТРИ");
+    QStringList statuses;
+    createSeal(doc, Progress([&](const QString &s) { statuses << s; }, false));
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_TRUE(statuses.back().startsWith(QStringLiteral("Разбиение по сторонам, строка 1: ")))
+        << statuses.back().toStdString();
+    EXPECT_EQ(doc.statusNotice, statuses.back());
+
+    // Rows without text leave nothing out: the status bar ends empty.
+    doc.lines[1].text[0].clear();
+    statuses.clear();
+    createSeal(doc, Progress([&](const QString &s) { statuses << s; }, false));
+    EXPECT_TRUE(statuses.back().isEmpty());
 }

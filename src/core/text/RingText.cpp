@@ -188,7 +188,9 @@ void RingTextLayout::laySplitRow()
             layLines(QString(), side.text);
         }
     }
-    if (plan.cut())
+    // A row without text lays only spaces: cutting its sides leaves nothing out.
+    const bool hasText = !input.upperText.isEmpty() || !input.lowerText.isEmpty();
+    if (plan.cut() && hasText)
         notices_ << splitLimitMessage(plan, row_, doc_.english);
 }
 
