@@ -6,7 +6,9 @@ bin=$1/tamblor-render
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-render() { local out=$1; shift; "$bin" "$@" -o "$work/$out" 2>"$work/$out.err" || fail "render $out: $(cat "$work/$out.err")"; }
+# A blank seal (no frame, outline ring or centre picture), so that the effects start from white paper.
+echo '{"controls": {"Edit34": "0", "Edit9": "0", "CheckBox28": false}}' >"$work/blank.json"
+render() { local out=$1; shift; "$bin" "$work/blank.json" "$@" -o "$work/$out" 2>"$work/$out.err" || fail "render $out: $(cat "$work/$out.err")"; }
 same() { cmp -s "$work/$1" "$work/$2" || fail "$1 and $2 differ"; }
 differ() { ! cmp -s "$work/$1" "$work/$2" || fail "$1 and $2 are the same"; }
 # Blue, green, red of pixel (x, y) of a 768 x 768 BMP as saved after a build: 8 bits with a

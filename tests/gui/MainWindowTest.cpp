@@ -393,6 +393,7 @@ void MainWindowTest::rotateThenUndoThroughButtons()
     QVERIFY(window->changePage(4));
     click("SpeedButton2");
     QImage &work = doc().workImage;
+    work.fill(Qt::white); // start from paper: only the pixel below moves
     work.setPixel(400, 384, qRgb(0, 0, 0)); // 16 pixels right of the centre
     const QImage before = work.copy();
 

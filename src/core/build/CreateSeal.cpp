@@ -31,6 +31,7 @@ void createSeal(SealDocument &doc, const Progress &progress)
         applyRadiusBox(doc, RadiusBox::X, model);
     }
     doc.builtOnce = true;
+    doc.statusNotice.clear();
     restoreWorkImage(doc);
 
     Canvas canvas(doc.workImage);
@@ -43,6 +44,8 @@ void createSeal(SealDocument &doc, const Progress &progress)
     drawCentreLines(doc, canvas, progress);
 
     progress.clear();
+    if (!doc.statusNotice.isEmpty())
+        progress.message(doc.statusNotice);
     doc.undoAvailable = false;
     doc.sealCommandsShown = true;
 }

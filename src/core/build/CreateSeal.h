@@ -11,7 +11,8 @@ void restoreWorkImage(SealDocument &doc);
 
 // Runs the stages in their fixed order: contour from the radius box on the first
 // build, whitening, frame, ring text (with outline ring and centre picture),
-// centre lines. Leaves the status empty. Throws TamblorError when a stage fails;
+// centre lines. Leaves the status empty, or holding doc.statusNotice when a
+// stage could not lay everything. Throws TamblorError when a stage fails;
 // what was drawn so far stays.
 void createSeal(SealDocument &doc, const Progress &progress);
 

@@ -9,7 +9,8 @@ class Progress;
 
 // makeram: the frame of tiled pictures along the contour; starts ringInset.
 void drawFrame(SealDocument &doc, Canvas &canvas, const Progress &progress);
-// puttext: rows 1..50 from the outside in, then the outline ring and the centre picture.
+// puttext: rows 1..50 from the outside in, then the outline ring and the centre
+// picture (imposeCentrePicture of frame/CentrePicture.h).
 void drawRingText(SealDocument &doc, Canvas &canvas, const Progress &progress);
 // putcenter: the centre lines stacked in the middle.
 void drawCentreLines(SealDocument &doc, Canvas &canvas, const Progress &progress);

@@ -213,6 +213,7 @@ struct SealDocument {
     int smudgeDx = 0, smudgeDy = 0;
     int textCharTotal = 0;
     int textCharDone = 0;
+    QString statusNotice;        // left in the status bar after "Create" (what a stage could not lay)
 
     // Undo
     QImage undoImage;            // 767 x 767 undo buffer

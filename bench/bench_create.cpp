@@ -1,0 +1,102 @@
+// "Create" on every example document, and on a document with all 50 rows and
+// all 50 centre lines filled. A progress sink is attached, as in the window.
+#include "build/CreateSeal.h"
+#include "build/Progress.h"
+#include "document/SealDocument.h"
+#include "io/JsonDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+using namespace tamblor;
+
+namespace {
+
+QGuiApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication instance(argc, argv);
+    return instance;
+}
+
+Progress statusSink()
+{
+    return Progress([](const QString &text) { benchmark::DoNotOptimize(text.size()); }, false);
+}
+
+void loadExample(SealDocument &doc, const QString &name)
+{
+    QFile file(QStringLiteral(TAMBLOR_SOURCE_DIR "/examples/") + name + QStringLiteral(".json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot open example %s", qPrintable(name));
+    applyJson(doc, parseJsonText(file.readAll()));
+}
+
+void BM_CreateExample(benchmark::State &state, const char *name)
+{
+    app();
+    SealDocument doc;
+    loadExample(doc, QString::fromLatin1(name));
+    const Progress progress = statusSink();
+    for (auto _ : state)
+        createSeal(doc, progress);
+}
+BENCHMARK_CAPTURE(BM_CreateExample, round_company, "round-company")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateExample, ellipse_notary, "ellipse-notary")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateExample, hexagon_stars, "hexagon-stars")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateExample, triangle, "triangle")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateExample, inverted_row, "inverted-row")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateExample, rectangle_split, "rectangle-split")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateExample, hexagon_split, "hexagon-split")->Unit(benchmark::kMillisecond);
+
+// Every row and every centre line filled, small type so that the rows fit.
+void fillEverything(SealDocument &doc)
+{
+    for (int i = 1; i <= kRowCount; ++i) {
+        RingRow &row = doc.lines[static_cast<std::size_t>(i)];
+        row.text = {QStringLiteral("ВЕРХНЯЯ СТРОКА НОМЕР %1 *").arg(i), QStringLiteral("НИЖНЯЯ СТРОКА %1").arg(i)};
+        row.size = {8, 8};
+        row.topIndent = 0;
+        row.bottomIndent = 0;
+        row.inverse = i % 10 == 0;
+        row.underline = i % 5 == 0 ? 0.1 : 0.0;
+    }
+    for (int i = 1; i <= kCentreLineCount; ++i) {
+        CentreLine &line = doc.centreLines[static_cast<std::size_t>(i)];
+        line.text = QStringLiteral("Центральная строка %1").arg(i);
+        line.size = 6;
+    }
+    doc.settings.centrePicture = false;
+}
+
+void BM_CreateFullRound(benchmark::State &state)
+{
+    app();
+    SealDocument doc;
+    fillEverything(doc);
+    const Progress progress = statusSink();
+    for (auto _ : state)
+        createSeal(doc, progress);
+    state.counters["glyphs"] = doc.textCharDone;
+}
+BENCHMARK(BM_CreateFullRound)->Unit(benchmark::kMillisecond);
+
+void BM_CreateFullHexagonSplit(benchmark::State &state)
+{
+    app();
+    SealDocument doc;
+    loadExample(doc, QStringLiteral("hexagon-split"));
+    fillEverything(doc);
+    const Progress progress = statusSink();
+    for (auto _ : state)
+        createSeal(doc, progress);
+    state.counters["glyphs"] = doc.textCharDone;
+}
+BENCHMARK(BM_CreateFullHexagonSplit)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "text/CentreLines.h"
+
+#include "build/Progress.h"
+#include "build/Stages.h"
+#include "document/SealDocument.h"
+#include "text/GlyphPainter.h"
+#include "text/RingText.h"
+#include "util/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tamblor {
+
+namespace {
+
+constexpr double kFarIndent = 1 << 20;
+
+int indentPixels(const SealDocument &doc, double mm)
+{
+    const double px = double(doc.imageSize) * mm / double(doc.sealSizeMm);
+    return std::isfinite(px) ? roundi(std::clamp(px, -kFarIndent, kFarIndent)) : 0;
+}
+
+FontStyle centreStyle(const CentreLine &line)
+{
+    // The caption style the lines start from is plain: no underline, no strike-out.
+    return {line.bold, line.italic};
+}
+
+const CentreLine &centreLine(const SealDocument &doc, int i)
+{
+    return doc.centreLines[static_cast<std::size_t>(i)];
+}
+
+} // namespace
+
+CentreBlock measureCentreBlock(const SealDocument &doc, GlyphPainter &painter)
+{
+    CentreBlock block;
+    for (int i = 1; i <= kCentreLineCount; ++i) {
+        const CentreLine &line = centreLine(doc, i);
+        const auto k = static_cast<std::size_t>(i);
+        painter.setsf(line.size, line.font, centreStyle(line));
+        block.height[k] = line.text.isEmpty() ? 0 : std::min(painter.textHeight(QStringLiteral("Q")), 0xFFFF);
+        block.indentPx[k] = indentPixels(doc, line.indent);
+        block.total += block.indentPx[k] + block.height[k];
+    }
+    int pos = block.top();
+    for (int i = 1; i <= kCentreLineCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        pos += block.height[k];
+        block.bottom[k] = pos;
+        pos += block.indentPx[k];
+    }
+    return block;
+}
+
+void drawCentreLines(SealDocument &doc, Canvas &canvas, const Progress &progress)
+{
+    GlyphPainter painter(doc);
+    const CentreBlock block = measureCentreBlock(doc, painter);
+    const auto report = [&](int pos) {
+        if (block.total > 0)
+            progress.report(ProgressStage::CentreLines, block.total / 2 + pos, block.total);
+    };
+    int pos = block.top();
+    for (int i = 1; i <= kCentreLineCount; ++i) {
+        const CentreLine &line = centreLine(doc, i);
+        const auto k = static_cast<std::size_t>(i);
+        report(pos);
+        pos = block.bottom[k];
+        painter.setsf(line.size, line.font, centreStyle(line));
+        painter.putchar(line.text.left(kMaxLayoutText), 0, doc.imageHalf(), doc.imageHalf() + pos, false, false,
+                        canvas);
+        pos += block.indentPx[k];
+        report(pos);
+    }
+}
+
+} // namespace tamblor

@@ -1,0 +1,327 @@
+#include "text/RingText.h"
+
+#include "build/Progress.h"
+#include "build/Stages.h"
+#include "document/SealDocument.h"
+#include "frame/CentrePicture.h"
+#include "raster/Canvas.h"
+#include "text/SplitRowPlan.h"
+#include "util/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tamblor {
+
+namespace {
+
+// Depths and thicknesses stay far inside int range whatever a document holds.
+constexpr double kFarDepth = 1 << 20;
+
+int millimetresToPixels(const SealDocument &doc, double mm)
+{
+    const double px = double(doc.imageSize) * mm / double(doc.sealSizeMm);
+    return std::isfinite(px) ? roundi(std::clamp(px, -kFarDepth, kFarDepth)) : 0;
+}
+
+QString layoutText(const QString &text)
+{
+    return text.left(kMaxLayoutText);
+}
+
+} // namespace
+
+RingTextLayout::RingTextLayout(SealDocument &doc, Canvas &canvas, const Progress &progress)
+    : doc_(doc), canvas_(canvas), progress_(progress), painter_(doc)
+{
+}
+
+const RingRow &RingTextLayout::row() const
+{
+    return doc_.lines[static_cast<std::size_t>(row_)];
+}
+
+FontStyle RingTextLayout::lineStyle(int line) const
+{
+    const auto i = static_cast<std::size_t>(line - 1);
+    return {row().bold[i], row().italic[i]};
+}
+
+QString RingTextLayout::lineText(int line) const
+{
+    return layoutText(row().text[static_cast<std::size_t>(line - 1)]);
+}
+
+QString RingTextLayout::selectGlyph(QChar c, int line)
+{
+    const auto i = static_cast<std::size_t>(line - 1);
+    if (c == QLatin1Char('*'))
+        return painter_.selectStar(row().size[i], row().star, lineStyle(line));
+    painter_.setsf(row().size[i], row().font[i], lineStyle(line));
+    return QString(c);
+}
+
+int RingTextLayout::measureLine(const QString &text, int line)
+{
+    int width = 0;
+    for (const QChar c : text) {
+        const QString glyph = selectGlyph(c, line);
+        width += painter_.textWidth(glyph) + lineGap_;
+    }
+    return width;
+}
+
+// Height of the first character of the line's text in the line's font; 0 for an
+// empty text.
+int RingTextLayout::lineHeight(int line)
+{
+    const QString text = lineText(line);
+    if (text.isEmpty())
+        return 0;
+    const auto i = static_cast<std::size_t>(line - 1);
+    painter_.setsf(row().size[i], row().font[i], lineStyle(line));
+    return painter_.textHeight(text.left(1));
+}
+
+void RingTextLayout::puttext()
+{
+    int total = 0;
+    for (int r = 1; r <= kRowCount; ++r) {
+        for (const QString &text : doc_.lines[static_cast<std::size_t>(r)].text)
+            total += static_cast<int>(layoutText(text).size());
+    }
+    // Never 0: the progress divides by it.
+    doc_.textCharTotal = std::max(1, total);
+    doc_.textCharDone = 0;
+    for (int r = 1; r <= kRowCount; ++r)
+        circleline(r);
+}
+
+void RingTextLayout::circleline(int rowNumber)
+{
+    row_ = rowNumber;
+    const RingRow &r = row();
+    const QString upper = lineText(1), lower = lineText(2);
+    path_.clear();
+    splitMode_ = false;
+    bothLines_ = false;
+
+    lineGap_ = millimetresToPixels(doc_, doc_.settings.letterGapTenths / 10.0);
+    doc_.ringInset += millimetresToPixels(doc_, r.topIndent);
+    seamless_ = upper.isEmpty() || lower.isEmpty();
+
+    const int hU = lineHeight(1), hL = lineHeight(2);
+    rowStep_ = doc_.settings.minimumIndent ? std::min(hU, hL) : std::max(hU, hL);
+    if (rowStep_ == 0)
+        rowStep_ = hU > 0 ? hU : hL;
+
+    if (r.inverse)
+        drawBand(doc_, canvas_, rowStep_, path_);
+    doc_.ringInset += rowStep_;
+
+    upperWidth_ = measureLine(upper, 1);
+    lowerWidth_ = measureLine(lower, 2);
+    textSpan_ = upperWidth_ + lowerWidth_;
+
+    if (doc_.contourRound) {
+        sampleRoundInset(doc_, doc_.ringInset, path_);
+        layLines(upper, lower);
+    } else if (doc_.settings.splitBySides) {
+        laySplitRow();
+    } else {
+        sampleSegmented();
+        seamless_ = false;
+        upperWidth_ = measureLine(upper, 1);
+        lowerWidth_ = measureLine(lower, 2);
+        textSpan_ = upperWidth_ + lowerWidth_;
+        layLines(upper, lower);
+    }
+    finishRow();
+}
+
+// The whole segmented contour at the row's depth, piece by piece, with a corner
+// star after every piece, drawn or not.
+void RingTextLayout::sampleSegmented()
+{
+    path_.clear();
+    for (int k = 1; k <= doc_.vertexCount - 1; ++k) {
+        if (doc_.vertexFlags(k + 1) == 0)
+            sampleInsetPiece(doc_, k, doc_.ringInset, path_);
+        cornerStar();
+    }
+}
+
+// Split mode: the upper line on a range of sides around the first vertex, the
+// lower line on the others, each side carrying whole words.
+void RingTextLayout::laySplitRow()
+{
+    splitMode_ = true;
+    seamless_ = false;
+    SplitRowInput input;
+    input.upperText = lineText(1);
+    input.lowerText = lineText(2);
+    input.upperWidth = upperWidth_;
+    input.lowerWidth = lowerWidth_;
+    path_.clear();
+    for (int k = 1; k <= doc_.vertexCount - 1; ++k) {
+        const double before = path_.insetLength;
+        const bool drawn = doc_.vertexFlags(k + 1) == 0;
+        if (drawn)
+            sampleInsetPiece(doc_, k, doc_.ringInset, path_);
+        cornerStar();
+        input.pathLengths.push_back(path_.insetLength - before);
+        input.sideDrawn.push_back(drawn);
+    }
+
+    const SplitRowPlan plan =
+        planSplitRow(input, [this](const QString &text, int line) { return measureLine(text, line); });
+    for (const SideText &side : plan.sides) {
+        if (!side.drawn)
+            continue; // a pen lift has no path to lay on
+        path_.clear();
+        sampleInsetPiece(doc_, side.side, doc_.ringInset, path_);
+        textSpan_ = side.width;
+        if (side.line == 1) {
+            upperWidth_ = side.width;
+            layLines(side.text, QString());
+        } else {
+            lowerWidth_ = side.width;
+            layLines(QString(), side.text);
+        }
+    }
+    // A row without text lays only spaces: cutting its sides leaves nothing out.
+    const bool hasText = !input.upperText.isEmpty() || !input.lowerText.isEmpty();
+    if (plan.cut() && hasText)
+        notices_ << splitLimitMessage(plan, row_, doc_.english);
+}
+
+// A star at the last sample so far (the inner corner after a drawn piece),
+// its top facing away from the centre.
+void RingTextLayout::cornerStar()
+{
+    const RingRow &r = row();
+    if (!doc_.settings.cornerStars || (lineText(1).isEmpty() && lineText(2).isEmpty()) || path_.insetLast < 0)
+        return;
+    const QString star = painter_.selectStar(r.size[0], r.star, lineStyle(1));
+    const auto last = static_cast<std::size_t>(path_.insetLast);
+    const int x = path_.insetX[last], y = path_.insetY[last];
+    LaidGlyph glyph{star, cornerAngle(x, y), x + doc_.imageHalf(), y + doc_.imageHalf(), false, r.inverse, -1, true, row_};
+    if (observer_)
+        observer_(glyph);
+    painter_.putchar(glyph.text, glyph.angle, glyph.x, glyph.y, false, glyph.inverse, canvas_);
+}
+
+void RingTextLayout::layLines(const QString &upper, const QString &lower)
+{
+    bothLines_ = !upper.isEmpty() && !lower.isEmpty() && doc_.settings.autoDistribute;
+    if (lower.isEmpty())
+        seamless_ = true;
+    if (!doc_.settings.autoDistribute) {
+        textSpan_ = roundi(path_.insetLength);
+        seamless_ = false;
+    }
+    if (doc_.textCharTotal == 0)
+        doc_.textCharTotal = 1;
+
+    const bool centred = doc_.contourRound || splitMode_;
+    textPos_ = centred ? -(upperWidth_ / 2) : textSpan_ / 2 - upperWidth_ / 2;
+    layPass(upper, 1);
+
+    if (doc_.contourRound)
+        textPos_ = -(textSpan_ / 2) + lowerWidth_ / 2;
+    else if (splitMode_ || doc_.settings.autoDistribute)
+        textPos_ = lowerWidth_ / 2;
+    else
+        textPos_ = 0;
+    layPass(lower, 2);
+}
+
+// One line's glyphs: the cursor runs forward for the upper line and backward
+// for the lower one; each glyph is drawn at the sample its centre scales onto.
+void RingTextLayout::layPass(const QString &text, int line)
+{
+    const bool upper = line == 1;
+    for (int n = 0; n < text.size(); ++n) {
+        ++doc_.textCharDone;
+        progress_.report(ProgressStage::RingText, doc_.textCharDone, doc_.textCharTotal);
+        const QString glyph = selectGlyph(text.at(n), line);
+        const int w = painter_.textWidth(glyph);
+        const int advance = (n == 0 && seamless_ ? w / 2 : w) + lineGap_;
+        long long centre = 0;
+        if (upper) {
+            textPos_ += advance;
+            centre = textPos_ - w / 2 - lineGap_;
+        } else {
+            textPos_ -= advance;
+            centre = textPos_ + w / 2 + lineGap_;
+        }
+        // An empty path (a contour with no drawn piece) has nowhere to put a glyph.
+        if (path_.insetLast < 0)
+            continue;
+        const int span = textSpan_ != 0 ? textSpan_ : 1;
+        drawGlyph(glyph, pathIndex(centre * path_.insetLast / span), line);
+    }
+}
+
+void RingTextLayout::drawGlyph(const QString &glyph, int sample, int line)
+{
+    const auto j = static_cast<std::size_t>(sample);
+    LaidGlyph laid{glyph,
+                   1080 - path_.insetAngle[j],
+                   path_.insetX[j] + doc_.imageHalf(),
+                   path_.insetY[j] + doc_.imageHalf(),
+                   line == 2,
+                   row().inverse,
+                   sample,
+                   false,
+                   row_};
+    if (observer_)
+        observer_(laid);
+    painter_.putchar(laid.text, laid.angle, laid.x, laid.y, laid.lower, laid.inverse, canvas_);
+}
+
+int RingTextLayout::pathIndex(long long i) const
+{
+    const long long last = path_.insetLast;
+    if (last == -1)
+        return static_cast<int>(i);
+    const long long m = last + 1;
+    const bool centred = doc_.contourRound || splitMode_ || bothLines_;
+    const long long c = centred ? last / 2 : 0;
+    const long long r = static_cast<long long>(row().angle) * last / 360;
+    return static_cast<int>(((i + c + r) % m + m) % m);
+}
+
+// Bottom indent, underline and, after row 50, the outline ring and the centre picture.
+void RingTextLayout::finishRow()
+{
+    const RingRow &r = row();
+    if (!lineText(1).isEmpty() || !lineText(2).isEmpty())
+        doc_.ringInset += millimetresToPixels(doc_, r.bottomIndent);
+    const int underline = millimetresToPixels(doc_, r.underline);
+    if (r.underline > 0)
+        drawBand(doc_, canvas_, underline, path_);
+    doc_.ringInset += underline;
+    if (row_ == kRowCount)
+        drawOutline();
+}
+
+void RingTextLayout::drawOutline()
+{
+    const int t = millimetresToPixels(doc_, parseFloatText(doc_.settings.outlineText));
+    if (t > 0)
+        drawBand(doc_, canvas_, t, path_);
+    doc_.ringInset += t;
+    if (doc_.settings.centrePicture)
+        imposeCentrePicture(doc_, canvas_, progress_);
+}
+
+void drawRingText(SealDocument &doc, Canvas &canvas, const Progress &progress)
+{
+    RingTextLayout layout(doc, canvas, progress);
+    layout.puttext();
+    if (!layout.notices().isEmpty())
+        doc.statusNotice = layout.notices().join(QStringLiteral("; "));
+}
+
+} // namespace tamblor
