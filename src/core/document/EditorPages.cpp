@@ -209,6 +209,11 @@ QString starGlyphText(int position)
     return starText(std::clamp(position, 1, 17) - 1);
 }
 
+double letterGapMm(const SealDocument &doc) { return doc.settings.letterGapTenths / 10.0; }
+double outlineThicknessMm(const SealDocument &doc) { return parseFloatText(doc.settings.outlineText); }
+double pictureOffsetXMm(const SealDocument &doc) { return parseFloatText(doc.settings.pictureOffsetXText); }
+double pictureOffsetYMm(const SealDocument &doc) { return parseFloatText(doc.settings.pictureOffsetYText); }
+
 void tenthsFromText(const QString &text, int &counter, int min, int max)
 {
     if (text.isEmpty())

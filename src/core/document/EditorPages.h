@@ -49,6 +49,16 @@ void clearCentreTexts(SealDocument &doc); // "Очистка" on "Центр п�
 // character, drawn in starFamily(p - 1) (text/Fonts.h).
 QString starGlyphText(int position);
 
+// The settings of these pages that hold for all rows, as their consumers take
+// them: the gap between letters from UpDown17's tenths (cut to tenths of a
+// mm); the outline thickness (Edit34) and the centre picture's offsets (Edit32,
+// Edit33) from the box texts, all digits kept. The box readers throw the
+// conversion error for a text that is not a number.
+double letterGapMm(const SealDocument &doc);
+double outlineThicknessMm(const SealDocument &doc);
+double pictureOffsetXMm(const SealDocument &doc);
+double pictureOffsetYMm(const SealDocument &doc);
+
 // Box-to-counter rule of the tenths boxes: Round(StrToFloat(text) * 10),
 // kept within min..max. Empty text leaves the counter. Throws on a bad number.
 void tenthsFromText(const QString &text, int &counter, int min, int max);
