@@ -4,6 +4,7 @@
 #include "document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/MessageReport.h"
+#include "text/Fonts.h"
 #include "util/Error.h"
 #include "util/Numbers.h"
 
@@ -46,12 +47,15 @@ const ControlSlot *slotNamed(const QString &name)
     return nullptr;
 }
 
-void setBoxFont(QWidget *box, const QString &family, bool bold, bool italic)
+// The box shows its text in the face the seal will draw the line with (the
+// list's name resolved to an installed face), with the bold and italic flags
+// of its boxes; the other style flags and the size stay.
+void setBoxFont(QWidget *box, const QString &name, bool bold, bool italic)
 {
     if (!box)
         return;
     QFont font = box->font();
-    font.setFamily(family);
+    font.setFamily(resolveFamily(name));
     font.setBold(bold);
     font.setItalic(italic);
     box->setFont(font);
@@ -119,6 +123,8 @@ void EditorReactions::refreshDerived()
 {
     numberRows();
     previewFonts();
+    for (int k = 0; k < 3; ++k)
+        showStar(k);
 }
 
 void EditorReactions::onChanged(const QString &name)
@@ -172,11 +178,23 @@ void EditorReactions::upDownChanged(const NumberPair &pair)
     binder_.refresh(pair.box);
 }
 
+// changestar: the star box takes the star's face, then its character.
 void EditorReactions::starChanged(int k)
 {
     RowSlotControls &slot = doc_.rowSlots.at(static_cast<std::size_t>(k));
     slot.starText = starGlyphText(slot.starPosition);
-    binder_.refresh(QStringLiteral("Edit%1").arg(22 + k));
+    showStar(k);
+}
+
+void EditorReactions::showStar(int k)
+{
+    const QString name = QStringLiteral("Edit%1").arg(22 + k);
+    if (QWidget *box = binder_.widget(name)) {
+        QFont font = box->font();
+        font.setFamily(starFamily(doc_.rowSlots.at(static_cast<std::size_t>(k)).starPosition - 1));
+        box->setFont(font);
+    }
+    binder_.refresh(name);
 }
 
 void EditorReactions::convertQuotes()

@@ -37,6 +37,7 @@ private:
     void boxChanged(const NumberPair &pair);
     void upDownChanged(const NumberPair &pair);
     void starChanged(int k);
+    void showStar(int k);
     void convertQuotes();
     void previewFonts();
     void numberRows();

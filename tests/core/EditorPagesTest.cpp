@@ -1,5 +1,6 @@
 #include "document/EditorPages.h"
 #include "document/SealDocument.h"
+#include "io/JsonDocument.h"
 #include "util/Error.h"
 #include "util/Numbers.h"
 
@@ -92,6 +93,74 @@ TEST_F(EditorPages, TenthsBoxesAndCentreIndent)
     storeAllPages(doc);
     EXPECT_DOUBLE_EQ(doc.centreLines[1].indent, 0.2);
     EXPECT_DOUBLE_EQ(doc.lines[1].topIndent, 0.25);
+}
+
+// Paging loads texts into the boxes, and a changed box converts the quotes of
+// all nine; the records of rows not shown keep their quotes.
+TEST_F(EditorPages, PagingConvertsQuotesOfLoadedTexts)
+{
+    doc.lines[4].text[1] = QStringLiteral("\"низ\"");
+    doc.lines[6].text[0] = QStringLiteral("\"шестая\"");
+    doc.centreLines[5].text = QStringLiteral("\"центр\"");
+    doc.settings.angleQuotes = true;
+    pageLines(doc, +1); // rows 2-4
+    EXPECT_EQ(doc.rowSlots[2].text[1], QStringLiteral("«низ»"));
+    EXPECT_EQ(doc.lines[4].text[1], QStringLiteral("\"низ\"")); // until stored again
+    EXPECT_EQ(doc.lines[6].text[0], QStringLiteral("\"шестая\""));
+    pageLines(doc, -1);
+    EXPECT_EQ(doc.lines[4].text[1], QStringLiteral("«низ»"));
+    pageCentre(doc, +1);
+    pageCentre(doc, +1); // centre lines 3-5
+    EXPECT_EQ(doc.centreSlots[2].text, QStringLiteral("«центр»"));
+    EXPECT_EQ(doc.centreLines[5].text, QStringLiteral("\"центр\""));
+}
+
+// A record text longer than the boxes take reaches them cut to 255 characters;
+// the JSON input refuses such a text outright.
+TEST_F(EditorPages, LongTextsKeptWithinTheLimit)
+{
+    const QString longText(300, QLatin1Char('a'));
+    doc.lines[1].text[0] = longText;
+    doc.centreLines[2].text = longText;
+    loadLinesPage(doc);
+    loadCentrePage(doc);
+    EXPECT_EQ(doc.rowSlots[0].text[0].size(), kMaxLineText);
+    EXPECT_EQ(doc.centreSlots[1].text.size(), kMaxLineText);
+    EXPECT_EQ(checkkavs(QString(255, QLatin1Char('x')) + QStringLiteral("\""), true).back(), QLatin1Char('"'));
+
+    for (const char *json : {R"({"lines":[{"text":["%1",""]}]})", R"({"centreLines":[null,{"text":"%1"}]})"}) {
+        SealDocument fresh;
+        try {
+            applyJson(fresh, parseJsonText(QString::fromLatin1(json).arg(longText).toUtf8()));
+            ADD_FAILURE() << "a 300-character text was taken: " << json;
+        } catch (const TamblorError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("JSON field \"text\" must be a text of at most 255 characters"));
+        }
+    }
+    SealDocument fresh;
+    applyJson(fresh, parseJsonText(QStringLiteral(R"({"lines":[{"text":["%1",""]}]})").arg(QString(255, 'b')).toUtf8()));
+    EXPECT_EQ(fresh.lines[1].text[0].size(), 255);
+}
+
+// What the layout and the centre picture take from the page-wide boxes: the
+// letter gap from the up-down (tenths), the others from the box text.
+TEST_F(EditorPages, PageWideSettingsTakeBoxOrUpDown)
+{
+    Settings &s = doc.settings;
+    s.letterGapText = QStringLiteral("0,25");
+    tenthsFromText(s.letterGapText, s.letterGapTenths, 0, 100);
+    s.outlineText = QStringLiteral("0,25");
+    tenthsFromText(s.outlineText, s.outlineTenths, 0, 100);
+    s.pictureOffsetXText = QStringLiteral("-1,55");
+    s.pictureOffsetYText = QStringLiteral("150"); // beyond the up-down, not clamped
+    tenthsFromText(s.pictureOffsetYText, s.pictureOffsetYCounter, -1000, 1000);
+    EXPECT_DOUBLE_EQ(letterGapMm(doc), 0.2);
+    EXPECT_DOUBLE_EQ(outlineThicknessMm(doc), 0.25);
+    EXPECT_DOUBLE_EQ(pictureOffsetXMm(doc), -1.55);
+    EXPECT_DOUBLE_EQ(pictureOffsetYMm(doc), 150.0);
+    EXPECT_EQ(s.pictureOffsetYCounter, 1000);
+    s.outlineText = QStringLiteral("тонко");
+    EXPECT_THROW(outlineThicknessMm(doc), TamblorError);
 }
 
 TEST(Quotes, AlternateAndStraighten)

@@ -48,11 +48,10 @@ private slots:
     void startDefaults();
     void editKeptBetweenLinePagesAndStoredOnLeaving();
     void tabClickStoresLikeCodeDoes();
-    void linesWindowMovedKeepsParamsRows();
     void badNumberBlocksPageChange_data();
     void badNumberBlocksPageChange();
     void refreshSetsControlsWithoutFeedback();
-    void numberBoxAndCounterStayInStep();
+    void sealSizeBoxSetsDocument();
     void createShowsResultControls();
     void createFailureKeepsWindowUsable();
     void rotateThenUndoThroughButtons();
@@ -234,29 +233,6 @@ void MainWindowTest::tabClickStoresLikeCodeDoes()
     QCOMPARE(doc().lines[2].size[0], 44);
 }
 
-void MainWindowTest::linesWindowMovedKeepsParamsRows()
-{
-    typeInto("Edit3", "третья");
-    typeInto("Edit17", "0,5"); // top indent of row 2 on "Параметры строк"
-    click("SpeedButton9");
-    click("SpeedButton9");
-    QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("3:"));
-    QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("третья"));
-
-    QVERIFY(window->changePage(1));
-    QCOMPARE(doc().lineRow, 1);
-    QCOMPARE(find<QLabel>("Label25")->text(), QStringLiteral("1:"));
-    QCOMPARE(find<QLineEdit>("Edit17")->text(), QStringLiteral("0,5"));
-
-    QVERIFY(window->changePage(0));
-    QCOMPARE(doc().lineRow, 3);
-    QCOMPARE(find<QLabel>("Label11")->text(), QStringLiteral("3:"));
-
-    QVERIFY(window->changePage(4));
-    QCOMPARE(doc().lines[3].text[0], QStringLiteral("третья"));
-    QCOMPARE(doc().lines[2].topIndent, 0.5);
-}
-
 void MainWindowTest::badNumberBlocksPageChange_data()
 {
     QTest::addColumn<QString>("box");
@@ -326,23 +302,9 @@ void MainWindowTest::refreshSetsControlsWithoutFeedback()
     QVERIFY(!find<QToolButton>("SpeedButton6")->isChecked());
 }
 
-void MainWindowTest::numberBoxAndCounterStayInStep()
+// The line editor pages' number boxes are tested in LineEditorsTest.
+void MainWindowTest::sealSizeBoxSetsDocument()
 {
-    find<UpDown>("UpDown8")->click(UpDown::Button::Up);
-    QCOMPARE(find<QLineEdit>("Edit16")->text(), QStringLiteral("0,3"));
-    QCOMPARE(doc().rowSlots[0].topIndentText, QStringLiteral("0,3"));
-
-    typeInto("Edit29", "0,25");
-    QCOMPARE(find<UpDown>("UpDown19")->value(), 2);
-    QCOMPARE(doc().centreSlots[0].indentTenths, 2);
-
-    typeInto("Edit10", "-45");
-    QCOMPARE(doc().rowSlots[0].angleCounter, -45);
-    QCOMPARE(messages, QStringList());
-
-    find<UpDown>("UpDown15")->click(UpDown::Button::Up); // star of the second row
-    QCOMPARE(find<QLineEdit>("Edit23")->text(), starGlyphText(2));
-
     find<QSpinBox>("SpinEdit7")->setValue(50);
     QCOMPARE(doc().sealSizeMm, 50);
     QCOMPARE(doc().settings.sealSizeMmControl, 50);

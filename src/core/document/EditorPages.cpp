@@ -1,6 +1,7 @@
 #include "document/EditorPages.h"
 
 #include "document/SealDocument.h"
+#include "text/Fonts.h"
 #include "util/Numbers.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace {
 constexpr int kLastWindowRow = kRowCount - 2; // 48
 
 int clampWindow(int row) { return std::clamp(row, 1, kLastWindowRow); }
+
+QString boxText(const QString &record) { return record.left(kMaxLineText); }
 } // namespace
 
 void storeLinesPage(SealDocument &doc)
@@ -31,7 +34,7 @@ void loadLinesPage(SealDocument &doc)
     for (int k = 0; k < 3; ++k) {
         const RingRow &row = doc.lines.at(static_cast<std::size_t>(doc.lineRow + k));
         RowSlotControls &slot = doc.rowSlots[static_cast<std::size_t>(k)];
-        slot.text = row.text;
+        slot.text = {boxText(row.text[0]), boxText(row.text[1])};
         slot.font = row.font;
         slot.size = row.size;
         slot.bold = row.bold;
@@ -101,7 +104,7 @@ void loadCentrePage(SealDocument &doc)
     for (int k = 0; k < 3; ++k) {
         const CentreLine &line = doc.centreLines.at(static_cast<std::size_t>(doc.centreRow + k));
         CentreSlotControls &slot = doc.centreSlots[static_cast<std::size_t>(k)];
-        slot.text = line.text;
+        slot.text = boxText(line.text);
         slot.font = line.font;
         slot.size = line.size;
         slot.bold = line.bold;
@@ -126,6 +129,7 @@ void pageLines(SealDocument &doc, int delta)
     doc.lineRow = clampWindow(doc.lineRow + delta);
     doc.linesPageRow = doc.lineRow;
     loadLinesPage(doc);
+    convertQuotesInBoxes(doc);
 }
 
 void pageParams(SealDocument &doc, int delta)
@@ -141,6 +145,7 @@ void pageCentre(SealDocument &doc, int delta)
     storeCentrePage(doc);
     doc.centreRow = clampWindow(doc.centreRow + delta);
     loadCentrePage(doc);
+    convertQuotesInBoxes(doc);
 }
 
 void beforePageChange(SealDocument &doc, int newPage)
@@ -157,7 +162,7 @@ QString checkkavs(const QString &text, bool angleQuotes)
 {
     QString out = text;
     int n = 0;
-    const int limit = std::min<int>(static_cast<int>(out.size()), 255);
+    const int limit = std::min<int>(static_cast<int>(out.size()), kMaxLineText);
     for (int i = 0; i < limit; ++i) {
         const QChar c = out.at(i);
         if (c == QChar(0x22) || c == QChar(0xAB) || c == QChar(0xBB)) {
@@ -201,10 +206,13 @@ void clearCentreTexts(SealDocument &doc)
 
 QString starGlyphText(int position)
 {
-    const auto &star = starTable().at(static_cast<std::size_t>(std::clamp(position, 1, 17) - 1));
-    const char32_t code = star.unicode;
-    return QString::fromUcs4(&code, 1);
+    return starText(std::clamp(position, 1, 17) - 1);
 }
+
+double letterGapMm(const SealDocument &doc) { return doc.settings.letterGapTenths / 10.0; }
+double outlineThicknessMm(const SealDocument &doc) { return parseFloatText(doc.settings.outlineText); }
+double pictureOffsetXMm(const SealDocument &doc) { return parseFloatText(doc.settings.pictureOffsetXText); }
+double pictureOffsetYMm(const SealDocument &doc) { return parseFloatText(doc.settings.pictureOffsetYText); }
 
 void tenthsFromText(const QString &text, int &counter, int min, int max)
 {

@@ -13,6 +13,11 @@ struct SealDocument;
 
 enum class EditorPage { Lines = 0, Params = 1, Centre = 2, Shape = 3, Create = 4 };
 
+// Longest line text the editors hold: the text boxes take no more, loading a
+// record into a box keeps its first kMaxLineText characters, and the quote
+// conversion and the layout read no further.
+constexpr int kMaxLineText = 255;
+
 void storeLinesPage(SealDocument &doc);   // savelines
 void loadLinesPage(SealDocument &doc);    // loadlines
 void storeParamsPage(SealDocument &doc);  // savelinesp
@@ -22,7 +27,8 @@ void loadCentrePage(SealDocument &doc);   // loadlinesc
 void storeAllPages(SealDocument &doc);    // savealllines
 
 // Arrow buttons: store the page, move its window by delta (-1 or +1) within
-// 1..48, load the page again.
+// 1..48, load the page again. The texts loaded into "Строки" and "Центр печти"
+// go through the quote conversion, as any change of a text box does.
 void pageLines(SealDocument &doc, int delta);
 void pageParams(SealDocument &doc, int delta);
 void pageCentre(SealDocument &doc, int delta);
@@ -39,8 +45,19 @@ void convertQuotesInBoxes(SealDocument &doc);
 void clearRingTexts(SealDocument &doc);   // "Очистка" on "Строки"
 void clearCentreTexts(SealDocument &doc); // "Очистка" on "Центр печти"
 
-// Text shown in a star box for star position p (1..17).
+// Text shown in a star box for star position p (1..17): the star's Unicode
+// character, drawn in starFamily(p - 1) (text/Fonts.h).
 QString starGlyphText(int position);
+
+// The settings of these pages that hold for all rows, as their consumers take
+// them: the gap between letters from UpDown17's tenths (cut to tenths of a
+// mm); the outline thickness (Edit34) and the centre picture's offsets (Edit32,
+// Edit33) from the box texts, all digits kept. The box readers throw the
+// conversion error for a text that is not a number.
+double letterGapMm(const SealDocument &doc);
+double outlineThicknessMm(const SealDocument &doc);
+double pictureOffsetXMm(const SealDocument &doc);
+double pictureOffsetYMm(const SealDocument &doc);
 
 // Box-to-counter rule of the tenths boxes: Round(StrToFloat(text) * 10),
 // kept within min..max. Empty text leaves the counter. Throws on a bad number.

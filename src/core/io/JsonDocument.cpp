@@ -108,6 +108,16 @@ QString toText(const QJsonValue &v, const QString &name)
     return v.toString();
 }
 
+// A row or centre line text: the editors and the layout take at most
+// kMaxLineText characters, so a longer one is refused rather than cut.
+QString toLineText(const QJsonValue &v, const QString &name)
+{
+    QString text = toText(v, name);
+    if (text.size() > kMaxLineText)
+        badField(name, "a text of at most 255 characters");
+    return text;
+}
+
 template <typename T, typename Convert>
 void readPair(const QJsonObject &o, const char *key, std::array<T, 2> &out, Convert convert)
 {
@@ -132,7 +142,7 @@ void readField(const QJsonObject &o, const char *key, T &out, Convert convert)
 
 void readRow(const QJsonObject &o, RingRow &row)
 {
-    readPair(o, "text", row.text, toText);
+    readPair(o, "text", row.text, toLineText);
     readPair(o, "font", row.font, toText);
     readPair(o, "size", row.size, toInt);
     readPair(o, "bold", row.bold, toBool);
@@ -148,7 +158,7 @@ void readRow(const QJsonObject &o, RingRow &row)
 
 void readCentre(const QJsonObject &o, CentreLine &line)
 {
-    readField(o, "text", line.text, toText);
+    readField(o, "text", line.text, toLineText);
     readField(o, "font", line.font, toText);
     readField(o, "size", line.size, toInt);
     readField(o, "bold", line.bold, toBool);

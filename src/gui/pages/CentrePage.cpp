@@ -1,6 +1,7 @@
 #include "gui/pages/CentrePage.h"
 
 #include "gui/pages/PageKit.h"
+#include "gui/widgets/LineTextBox.h"
 #include "gui/widgets/ImageView.h"
 
 #include <QCheckBox>
@@ -39,6 +40,7 @@ QGroupBox *centreLines(QWidget *parent)
         grid->addWidget(kit::label(group, QStringLiteral("%1:").arg(r), QStringLiteral("Label%1").arg(kLineLabels[k])), r, 0);
         QLineEdit *text = kit::edit(group, QStringLiteral("Edit%1").arg(26 + k));
         text->setFont(arial);
+        makeLineTextBox(text);
         grid->addWidget(text, r, 1);
         grid->addWidget(kit::fontCombo(group, QStringLiteral("ComboBox%1").arg(8 + k)), r, 2);
         grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit%1").arg(11 + k)), r, 3);

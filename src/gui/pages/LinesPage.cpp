@@ -1,6 +1,7 @@
 #include "gui/pages/LinesPage.h"
 
 #include "gui/pages/PageKit.h"
+#include "gui/widgets/LineTextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +34,9 @@ QGroupBox *lineBlock(QWidget *parent, const QString &title, int firstControl, in
         const int n = firstControl + k;
         grid->addWidget(kit::label(group, QStringLiteral("%1:").arg(k + 1), QStringLiteral("Label%1").arg(firstLabel + k)),
                         k + 1, 0);
-        grid->addWidget(kit::edit(group, QStringLiteral("Edit%1").arg(n)), k + 1, 1);
+        QLineEdit *text = kit::edit(group, QStringLiteral("Edit%1").arg(n));
+        makeLineTextBox(text);
+        grid->addWidget(text, k + 1, 1);
         grid->addWidget(kit::fontCombo(group, QStringLiteral("ComboBox%1").arg(n)), k + 1, 2);
         grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit%1").arg(n)), k + 1, 3);
         grid->addWidget(kit::check(group, QStringLiteral("CheckBox%1").arg(firstCheck + 2 * k)), k + 1, 4, Qt::AlignCenter);
@@ -52,6 +55,7 @@ LinesPage::LinesPage(QWidget *parent) : QWidget(parent)
     auto *blocks = new QVBoxLayout;
     blocks->addWidget(lineBlock(this, QStringLiteral("Верхние строки:"), 1, 2, 1));
     blocks->addWidget(lineBlock(this, QStringLiteral("Нижние строки:"), 4, 8, 11));
+    blocks->addStretch(1);
 
     auto *side = new QVBoxLayout;
     side->addWidget(kit::pagingButtons(this, QStringLiteral("SpeedButton8"), QStringLiteral("SpeedButton9")));

@@ -4,13 +4,8 @@
 #include "gui/widgets/UpDown.h"
 
 #include <QCheckBox>
-#include <QCheckBox>
-#include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSpinBox>
-#include <QToolButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +25,9 @@ QWidget *starChooser(QWidget *parent, int k)
     QLineEdit *glyph = kit::edit(box, QStringLiteral("Edit%1").arg(22 + k), 30);
     glyph->setReadOnly(true);
     glyph->setAlignment(Qt::AlignCenter);
+    QFont large = glyph->font(); // the face follows the chosen star
+    large.setPixelSize(17);
+    glyph->setFont(large);
     row->addWidget(glyph);
     UpDown *counter = kit::upDown(box, QStringLiteral("UpDown%1").arg(14 + k));
     counter->setToolTip(QStringLiteral("Переключение \"звёздочек\""));
