@@ -1,0 +1,46 @@
+#include "build/CreateSeal.h"
+
+#include "build/Progress.h"
+#include "build/Stages.h"
+#include "document/SealDocument.h"
+#include "geometry/RadiusBoxes.h"
+#include "raster/Canvas.h"
+
+namespace tamblor {
+
+void restoreWorkImage(SealDocument &doc)
+{
+    doc.scrollMax = 617;
+    doc.scrollX = std::min(doc.scrollX, doc.scrollMax);
+    doc.scrollY = std::min(doc.scrollY, doc.scrollMax);
+    QImage &work = doc.workImage;
+    if (work.width() != kDefaultImageSize || work.height() != kDefaultImageSize ||
+        work.format() != QImage::Format_RGB32) {
+        work = QImage(kDefaultImageSize, kDefaultImageSize, QImage::Format_RGB32);
+        work.fill(Qt::white);
+    }
+}
+
+void createSeal(SealDocument &doc, const Progress &progress)
+{
+    if (!doc.builtOnce) {
+        Canvas model(doc.modelView);
+        applyRadiusBox(doc, RadiusBox::X, model);
+    }
+    doc.builtOnce = true;
+    restoreWorkImage(doc);
+
+    Canvas canvas(doc.workImage);
+    canvas.whiten(QRect(0, 0, 767, 767));
+    canvas.setPenColour(doc.inkColour);
+    canvas.setBrushColour(doc.inkColour);
+
+    drawFrame(doc, canvas, progress);
+    drawRingText(doc, canvas, progress);
+    drawCentreLines(doc, canvas, progress);
+
+    progress.clear();
+    doc.undoAvailable = false;
+}
+
+} // namespace tamblor

@@ -1,0 +1,17 @@
+#pragma once
+// The three drawing stages of "Create", each in its own module.
+
+namespace tamblor {
+
+struct SealDocument;
+class Canvas;
+class Progress;
+
+// makeram: the frame of tiled pictures along the contour; starts ringInset.
+void drawFrame(SealDocument &doc, Canvas &canvas, const Progress &progress);
+// puttext: rows 1..50 from the outside in, then the outline ring and the centre picture.
+void drawRingText(SealDocument &doc, Canvas &canvas, const Progress &progress);
+// putcenter: the centre lines stacked in the middle.
+void drawCentreLines(SealDocument &doc, Canvas &canvas, const Progress &progress);
+
+} // namespace tamblor
