@@ -1,0 +1,47 @@
+#include "util/Cp1251.h"
+
+#include <array>
+
+namespace tamblor {
+
+namespace {
+
+// Bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F in order.
+constexpr std::array<char16_t, 64> kUpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+
+constexpr char16_t kCyrillicA = 0x0410;
+
+} // namespace
+
+QChar fromCp1251(unsigned char byte)
+{
+    if (byte < 0x80)
+        return QChar(byte);
+    if (byte >= 0xC0)
+        return QChar(static_cast<char16_t>(kCyrillicA + (byte - 0xC0)));
+    return QChar(kUpperHalf[byte - 0x80]);
+}
+
+std::optional<unsigned char> toCp1251(QChar ch)
+{
+    const char16_t code = ch.unicode();
+    if (code < 0x80)
+        return static_cast<unsigned char>(code);
+    if (code >= kCyrillicA && code < kCyrillicA + 64)
+        return static_cast<unsigned char>(0xC0 + (code - kCyrillicA));
+    for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
+        if (kUpperHalf[i] == code)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+} // namespace tamblor
