@@ -36,6 +36,8 @@ public:
     void startRecording(std::unique_ptr<QIODevice> device, const QString &name);
 
     bool playing() const { return player_.playing(); }
+    // Ends playback for good ("Play" unchecked from outside).
+    void stopPlayback() { player_.stop(); }
     bool recording() const { return writer_.has_value(); }
 
     // One tick. Escape stops playback for good and asks to disable the timer,
