@@ -141,6 +141,22 @@ private slots:
         QCOMPARE(clicked.count(), 1);
     }
 
+    // On X11 (run under xvfb-run with QT_QPA_PLATFORM=xcb) this goes through XTest.
+    void platformInjectorClicksTheButtonUnderThePointer()
+    {
+        const std::unique_ptr<InputInjector> injector = createInputInjector();
+        const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        QCOMPARE(injector->name(), x11 ? QStringLiteral("xtest") : QStringLiteral("qt-events"));
+        window->notebook->setCurrentIndex(4);
+        QTest::qWait(50);
+        QSignalSpy clicked(window->create, &QPushButton::clicked);
+        const QPoint target = window->create->mapToGlobal(window->create->rect().center());
+        injector->movePointer(target);
+        QTRY_COMPARE(injector->pointerPosition(), target);
+        injector->click();
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+
     void injectorDrivesMenusThroughTheirPopup()
     {
         QSignalSpy triggered(window->exit, &QAction::triggered);
@@ -286,18 +302,40 @@ private slots:
         window->move(0, 0);
         window->notebook->setCurrentIndex(0);
         QTest::qWait(20);
+        QSignalSpy pageChanges(window->notebook, &QTabWidget::currentChanged);
+        // SpeedButton2 is on a page not shown: it is placed where it will be.
         const QString script = QStringLiteral("move TabbedNotebook1:4\nclick\nmove SpeedButton2\n");
-        QVERIFY_THROWS_EXCEPTION(TamblorError, writeScriptedRecording(window.get(), script, path));
-        // SpeedButton2 is on a page not shown: it has no place on the screen yet.
-        window->notebook->setCurrentIndex(4);
-        QTest::qWait(20);
         writeScriptedRecording(window.get(), script, path);
+        QCOMPARE(window->notebook->currentIndex(), 0);
+        QCOMPARE(pageChanges.count(), 0);
         const auto records = readRecording(path);
         QCOMPARE(records.size(), std::size_t(3));
         const QTabBar *bar = window->notebook->tabBar();
         QCOMPARE(QPoint(records[1].x, records[1].y), bar->mapToGlobal(bar->tabRect(4).center()));
+        window->notebook->setCurrentIndex(4);
+        QTest::qWait(20);
         QCOMPARE(QPoint(records[2].x, records[2].y),
                  window->create->mapToGlobal(window->create->rect().center()));
+        QVERIFY_THROWS_EXCEPTION(TamblorError,
+                                 writeScriptedRecording(window.get(), QStringLiteral("click Nowhere"), path));
+    }
+
+    void scriptFileIsWrittenWithTheWindowAtTheTopLeftCorner()
+    {
+        window->move(200, 150);
+        const QString scriptPath = dir.filePath(QStringLiteral("script"));
+        QFile script(scriptPath);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("glide TabbedNotebook1:2 1\ntype 7 \"\xD0\x90\"\n");
+        script.close();
+        QCOMPARE(writeRecordingOfScriptFile(window.get(), scriptPath, path), 0);
+        QCOMPARE(window->pos(), QPoint(0, 0));
+        const auto records = readRecording(path);
+        QCOMPARE(records.size(), std::size_t(2));
+        const QTabBar *bar = window->notebook->tabBar();
+        QCOMPARE(QPoint(records[0].x, records[0].y), bar->mapToGlobal(bar->tabRect(2).center()));
+        QCOMPARE(records[1].character(), QChar(0x0410));
+        QCOMPARE(writeRecordingOfScriptFile(window.get(), dir.filePath(QStringLiteral("none")), path), 1);
     }
 
 private:

@@ -2,13 +2,20 @@
 
 #include "demo/DemoScript.h"
 #include "io/BmpFile.h"
+#include "util/Error.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <cstdio>
 
 namespace tamblor {
 
@@ -65,6 +72,27 @@ std::optional<QPoint> menuItemOf(QWidget *window, QAction *action)
     return std::nullopt;
 }
 
+// A widget on a notebook page that is not shown has no place yet: bring its
+// pages forward in their stacks (not through the notebooks, so no page-change
+// handler runs), measure, and put the stacks back.
+std::optional<QPoint> centreOnItsPage(QWidget *widget)
+{
+    std::vector<std::pair<QStackedWidget *, int>> restore;
+    for (QWidget *child = widget; child && child->parentWidget(); child = child->parentWidget()) {
+        if (auto *stack = qobject_cast<QStackedWidget *>(child->parentWidget());
+            stack && stack->currentWidget() != child) {
+            restore.emplace_back(stack, stack->currentIndex());
+            stack->setCurrentWidget(child);
+        }
+    }
+    if (!restore.empty())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const std::optional<QPoint> centre = centreOf(widget, widget->rect());
+    for (auto it = restore.rbegin(); it != restore.rend(); ++it)
+        it->first->setCurrentIndex(it->second);
+    return centre;
+}
+
 } // namespace
 
 std::optional<QPoint> locateControl(QWidget *window, const QString &target)
@@ -78,7 +106,7 @@ std::optional<QPoint> locateControl(QWidget *window, const QString &target)
     if (auto *menu = window->findChild<QMenu *>(target))
         return menuTitleOf(window, menu);
     if (auto *widget = window->findChild<QWidget *>(target))
-        return centreOf(widget, widget->rect());
+        return centreOnItsPage(widget);
     if (auto *action = window->findChild<QAction *>(target))
         return menuItemOf(window, action);
     return std::nullopt;
@@ -91,6 +119,31 @@ void writeScriptedRecording(QWidget *window, const QString &script, const QStrin
     for (const DemoRecord &record : compileDemoScript(script, locate))
         bytes += encodeDemoRecord(record);
     writeFileAtomically(path, bytes);
+}
+
+int writeRecordingOfScriptFile(QWidget *window, const QString &scriptPath, const QString &outPath)
+{
+    try {
+        QFile file(scriptPath);
+        if (!file.open(QIODevice::ReadOnly))
+            throw TamblorError(QStringLiteral("Cannot open file %1").arg(scriptPath));
+        const QString script = QString::fromUtf8(file.readAll());
+        window->show();
+        window->move(0, 0);
+        // Let the window system place and expose the window before measuring.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1000
+               && !(window->windowHandle() && window->windowHandle()->isExposed()
+                    && window->pos() == QPoint(0, 0)))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        writeScriptedRecording(window, script, outPath);
+        return 0;
+    } catch (const TamblorError &e) {
+        std::fprintf(stderr, "tamblor: %s\n", e.message().toUtf8().constData());
+        return 1;
+    }
 }
 
 } // namespace tamblor
