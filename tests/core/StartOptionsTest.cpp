@@ -17,13 +17,13 @@ TEST(StartOptions, CommandLineDecidesPlaybackRecordingAndLanguage)
     };
     const Case cases[] = {
         {{}, false, false, std::nullopt, true},
-        {{"demo"}, true, false, std::nullopt, false},
+        {{"demo"}, true, false, false, false},
         {{"Demo"}, false, false, std::nullopt, true}, // case-sensitive
         {{"x", "demo"}, false, false, std::nullopt, true}, // only the first argument
         {{"record"}, false, true, std::nullopt, false},
         {{"--lang", "en", "--record"}, false, true, true, false},
         {{"--lang=ru"}, false, false, false, false},
-        {{"demo", "--lang", "en"}, true, false, true, false},
+        {{"demo", "--lang", "en"}, true, false, false, false}, // recorded on the Russian window
     };
     for (const Case &c : cases) {
         const StartOptions o = parseStartOptions(c.args);

@@ -106,6 +106,13 @@ std::vector<DemoRecord> readRecording(const QString &path)
     return records;
 }
 
+// The record's point is on tab index of bar, not on the bar's scroll arrows.
+bool hitsTab(const QTabBar *bar, const DemoRecord &r, int index)
+{
+    const QPoint local = bar->mapFromGlobal(QPoint(r.x, r.y));
+    return bar->tabAt(local) == index && bar->childAt(local) == nullptr;
+}
+
 DemoRecord clickAt(QPoint p) { return DemoRecord::click(p.x(), p.y()); }
 DemoRecord moveTo(QPoint p) { return DemoRecord::move(p.x(), p.y()); }
 
@@ -311,7 +318,7 @@ private slots:
         const auto records = readRecording(path);
         QCOMPARE(records.size(), std::size_t(3));
         const QTabBar *bar = window->notebook->tabBar();
-        QCOMPARE(QPoint(records[1].x, records[1].y), bar->mapToGlobal(bar->tabRect(4).center()));
+        QVERIFY(hitsTab(bar, records[1], 4)); // the last tab does not fit: aimed past the arrows
         window->notebook->setCurrentIndex(4);
         QTest::qWait(20);
         QCOMPARE(QPoint(records[2].x, records[2].y),
@@ -333,7 +340,7 @@ private slots:
         const auto records = readRecording(path);
         QCOMPARE(records.size(), std::size_t(2));
         const QTabBar *bar = window->notebook->tabBar();
-        QCOMPARE(QPoint(records[0].x, records[0].y), bar->mapToGlobal(bar->tabRect(2).center()));
+        QVERIFY(hitsTab(bar, records[0], 2));
         QCOMPARE(records[1].character(), QChar(0x0410));
         QCOMPARE(writeRecordingOfScriptFile(window.get(), dir.filePath(QStringLiteral("none")), path), 1);
     }

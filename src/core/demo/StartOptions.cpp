@@ -36,6 +36,10 @@ StartOptions parseStartOptions(const QStringList &arguments)
             options.english = englishFrom(a.mid(7));
         }
     }
+    // Recorded positions are those of the Russian window: a demonstration
+    // always plays in Russian, as the chooser's demonstration button does.
+    if (options.play)
+        options.english = false;
     return options;
 }
 

@@ -9,10 +9,11 @@ namespace tamblor {
 struct StartOptions {
     bool play = false;            // first argument exactly "demo"
     bool record = false;          // first argument "record", or "--record"
-    std::optional<bool> english;  // "--lang en" / "--lang ru" (or "--lang=en")
+    std::optional<bool> english;  // "--lang en" / "--lang ru" (or "--lang=en");
+                                  // false with "demo", whatever --lang says
 
     // The language chooser is offered only when nothing above decided the start:
-    // a demonstration and a recording both run in Russian unless a language is given.
+    // a recording runs in Russian unless a language is given.
     bool offerLanguageChooser() const { return !play && !record && !english; }
 };
 

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdio>
 
@@ -28,6 +29,23 @@ std::optional<QPoint> centreOf(const QWidget *widget, QRect rect)
     return widget->mapToGlobal(rect.center());
 }
 
+// A tab that does not fit is partly hidden by the bar's edge and its scroll
+// buttons: aim at the part that shows.
+QRect visiblePartOfTab(const QTabBar *bar, int index)
+{
+    QRect visible = bar->tabRect(index) & bar->rect();
+    for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
+        if (!arrow->isVisible() || !arrow->geometry().intersects(visible))
+            continue;
+        const QRect g = arrow->geometry();
+        if (g.center().x() > visible.center().x())
+            visible.setRight(g.left() - 1);
+        else
+            visible.setLeft(g.right() + 1);
+    }
+    return visible;
+}
+
 std::optional<QPoint> tabOf(QWidget *window, const QString &name, int index)
 {
     QTabBar *bar = window->findChild<QTabBar *>(name);
@@ -35,7 +53,7 @@ std::optional<QPoint> tabOf(QWidget *window, const QString &name, int index)
         bar = tabs->tabBar();
     if (!bar || index < 0 || index >= bar->count())
         return std::nullopt;
-    return centreOf(bar, bar->tabRect(index));
+    return centreOf(bar, visiblePartOfTab(bar, index));
 }
 
 QMenuBar *barHolding(QWidget *window, QAction *action)
