@@ -1,10 +1,14 @@
 #include "RenderCommand.h"
 
+#include "EditingOptions.h"
+
 #include "build/CreateSeal.h"
 #include "build/Progress.h"
 #include "document/SealDocument.h"
 #include "io/BmpFile.h"
 #include "io/JsonDocument.h"
+#include "io/ParameterFile.h"
+#include "raster/InkColour.h"
 #include "util/Error.h"
 
 #include <QBuffer>
@@ -24,8 +28,18 @@ QString takeValue(const QStringList &args, int &i)
     return args.at(++i);
 }
 
+bool isParameterFile(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("t73"), Qt::CaseInsensitive) == 0;
+}
+
 void loadInput(SealDocument &doc, const QString &path)
 {
+    if (isParameterFile(path)) {
+        // Pictures are not reloaded here: the renderer builds with the ones it has.
+        openParameterFile(doc, path);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
@@ -59,8 +73,10 @@ void writeOutput(const SealDocument &doc, const QString &path)
 QString renderUsage()
 {
     return QStringLiteral(
-        "usage: tamblor-render [--seed N] [--lang ru|en] [--verbose] [IN.json] -o OUT.png|OUT.bmp\n"
-        "       tamblor-render [IN.json] --dump\n");
+        "usage: tamblor-render [--seed N] [--lang ru|en] [--verbose] [IN.json|IN.t73] -o OUT.png|OUT.bmp\n"
+        "       tamblor-render [IN.json|IN.t73] --dump\n"
+        "       tamblor-render [IN.json|IN.t73] -o OUT.t73 [--dump]   (parameter file, nothing is built)\n") +
+           editingUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -85,6 +101,8 @@ RenderOptions parseRenderArguments(const QStringList &args)
             options.dump = true;
         } else if (a == QLatin1String("--verbose")) {
             options.verbose = true;
+        } else if (parseEditingOption(args, i, options)) {
+            continue;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             throw TamblorError(QStringLiteral("Unknown option: %1").arg(a));
         } else if (options.input.isEmpty()) {
@@ -107,9 +125,22 @@ int runRender(const RenderOptions &options)
         doc.english = options.english;
         if (!options.input.isEmpty())
             loadInput(doc, options.input);
+        if (options.ink)
+            setInkFromDialog(doc, *options.ink);
         if (options.dump && options.output.isEmpty()) {
             const QByteArray json = QJsonDocument(documentToJson(doc)).toJson(QJsonDocument::Indented);
             std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+            return 0;
+        }
+        if (isParameterFile(options.output)) {
+            QStringList notes;
+            writeParameterFile(doc, options.output, &notes);
+            for (const QString &note : notes)
+                std::fprintf(stderr, "tamblor-render: %s\n", note.toUtf8().constData());
+            if (options.dump) {
+                const QByteArray json = QJsonDocument(documentToJson(doc)).toJson(QJsonDocument::Indented);
+                std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+            }
             return 0;
         }
         StatusSink sink;

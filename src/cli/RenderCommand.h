@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,6 +21,8 @@ struct RenderOptions {
     bool verbose = false; // print progress messages on standard error
     // Editing steps applied after the build, in the order given on the command line.
     std::vector<std::function<void(SealDocument &)>> afterBuild;
+    // Exact ink colour (0x00BBGGRR) set before the build, as if picked in the colour dialog.
+    std::optional<std::uint32_t> ink;
 };
 
 // Parses the arguments (without the program name). Throws TamblorError on a bad one.

@@ -5,9 +5,24 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <string>
+
+namespace {
+// Qt's own warnings (font and platform notes) would clutter standard error, which
+// carries one clear line per failure; show them only with --verbose.
+bool g_verbose = false;
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (g_verbose || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
+    for (int i = 1; i < argc; ++i)
+        g_verbose = g_verbose || std::string(argv[i]) == "--verbose";
+    qInstallMessageHandler(quietMessages);
     // Never needs a display: text is drawn into images only.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,6 +2,7 @@
 
 #include "document/EditorPages.h"
 #include "geometry/Contour.h"
+#include "raster/Canvas.h"
 #include "util/Numbers.h"
 
 #include <QDir>
@@ -22,8 +23,9 @@ SealDocument::SealDocument()
     sealSizeMm = settings.sealSizeMmControl;
     modelScale = imageSize / 132.0;
 
-    // Default contour: a circle of 63 model units.
-    circling(*this, 63.0, 63.0);
+    // Default contour: a circle of 63 model units, drawn on the model view too.
+    Canvas model(modelView);
+    circling(*this, 63.0, 63.0, &model);
     pathShape = ShapeCircle;
     shapeType = ShapeNone;
 

@@ -103,13 +103,31 @@ void circling(SealDocument &doc, double rx, double ry, Canvas *modelCanvas)
         buildEllipse(doc, rx, ry);
 }
 
+int piecePointCount(int x1, int y1, int x2, int y2)
+{
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    const int n = roundi(1.5 * std::sqrt(dx * dx + dy * dy));
+    return n == 0 ? 0 : n + 1;
+}
+
+long long vertexListPointCount(const SealDocument &doc)
+{
+    long long total = 0;
+    for (int k = 1; k <= doc.vertexCount - 1; ++k) {
+        if (doc.vertexFlags(k + 1) == 0)
+            total += piecePointCount(doc.vertexX(k), doc.vertexY(k), doc.vertexX(k + 1), doc.vertexY(k + 1));
+    }
+    return total;
+}
+
 bool liningt(SealDocument &doc, int x1, int y1, int x2, int y2)
 {
     doc.contourRound = false;
     const int dx = x2 - x1;
     const int dy = y2 - y1;
-    const int n = roundi(1.5 * std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
-    if (n == 0)
+    const int n = piecePointCount(x1, y1, x2, y2) - 1;
+    if (n <= 0)
         return true;
     if (doc.pathLast + n + 1 > kPathCapacity - 1)
         return false; // the path has no room for this piece: refuse it whole

@@ -25,6 +25,13 @@ void mrect(SealDocument &doc, int n, double rx, double ry, Canvas *modelCanvas);
 // The rectangle with corner (cx, cy) in working-image coordinates.
 void buildRectangle(SealDocument &doc, int cx, int cy);
 
+// Number of path points liningt adds for the piece (x1,y1)-(x2,y2): 0 for a
+// piece of zero length, otherwise Round(1.5 * length) + 1.
+int piecePointCount(int x1, int y1, int x2, int y2);
+
+// Number of path points that sampling the vertex list would give.
+long long vertexListPointCount(const SealDocument &doc);
+
 // Empties the path and samples every drawn piece of the vertex list.
 // Returns false when some piece did not fit into the path.
 bool sampleVertexList(SealDocument &doc);

@@ -9,7 +9,14 @@
 
 namespace tamblor {
 
-void clearModelView(Canvas &model)
+namespace {
+double limitToHalfSeal(double mm, double half)
+{
+    return std::fabs(mm) > half ? std::copysign(half, mm) : mm;
+}
+} // namespace
+
+void clearing(Canvas &model)
 {
     model.fillRect(QRect(0, 0, model.width(), model.height()), kWhite);
     model.setPenColour(0x000000FF); // red
@@ -25,15 +32,16 @@ void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model)
     model.setPenMode(Canvas::PenMode::Copy);
     if (doc.shapeOpen)
         return; // the shape still follows the mouse
-    clearModelView(model);
+    clearing(model);
 
     QString &ownText = box == RadiusBox::X ? doc.settings.radiusXText : doc.settings.radiusYText;
     QString &otherText = box == RadiusBox::X ? doc.settings.radiusYText : doc.settings.radiusXText;
-    double a = parseFloatText(ownText);
     const double half = doc.sealSizeMm / 2.0;
-    if (std::fabs(a) > half)
-        a = a < 0 ? -half : half;
-    const double b = parseFloatText(otherText);
+    const double a = limitToHalfSeal(parseFloatText(ownText), half);
+    // The other box keeps its text; its value is limited as well, so that a
+    // number from a file or typed while the shape followed the mouse cannot
+    // push the contour far outside the image (or overflow the pixel values).
+    const double b = limitToHalfSeal(parseFloatText(otherText), half);
     ownText = formatFloat(static_cast<double>(roundHalfEven(a * 10.0)) / 10.0);
 
     const double scale = 132.0 / doc.sealSizeMm;
@@ -65,13 +73,7 @@ void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model)
             doc.pathShape = ShapeEllipse;
         } else {
             model.setBrushColour(kWhite);
-            const int x1 = 66 + roundi(rx), y1 = 66 + roundi(ry);
-            const int x2 = 132 - roundi(rx + 66), y2 = 132 - roundi(ry + 66);
-            model.moveTo(x1, y1);
-            model.lineTo(x2, y1);
-            model.lineTo(x2, y2);
-            model.lineTo(x1, y2);
-            model.lineTo(x1, y1);
+            model.rectangle(66 + roundi(rx), 66 + roundi(ry), 132 - roundi(rx + 66), 132 - roundi(ry + 66));
             buildRectangle(doc, roundi(rx * doc.modelScale), roundi(ry * doc.modelScale));
             sampleVertexList(doc);
             doc.pathShape = ShapeRectangle;

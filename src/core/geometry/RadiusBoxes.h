@@ -10,10 +10,12 @@ class Canvas;
 enum class RadiusBox { X, Y };
 
 // clearing: paints the model view white with a red centre cross; pen back to black.
-void clearModelView(Canvas &model);
+void clearing(Canvas &model);
+inline void clearModelView(Canvas &model) { clearing(model); }
 
-// Edit7exit / Edit8Exit. Throws TamblorError on a box that is not a number (the
-// model view is then cleared and the contour left as it was).
+// Edit7exit / Edit8Exit on the texts in doc.settings.radiusXText / radiusYText.
+// Throws TamblorError on a box that is not a number (the model view is then
+// cleared and the contour left as it was).
 void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model);
 
 } // namespace tamblor

@@ -13,6 +13,24 @@ void setUpPainter(QPainter &p, Canvas::PenMode mode)
     if (mode == Canvas::PenMode::NotXor)
         p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
 }
+
+// One pixel drawn with colour in the given pen mode.
+inline QRgb combine(QRgb destination, QRgb colour, Canvas::PenMode mode)
+{
+    return mode == Canvas::PenMode::Copy ? colour : (~(colour ^ destination) | 0xFF000000u);
+}
+
+// The span x0..x1 (inclusive) of row y, clipped to the image.
+void paintSpan(QImage &image, int y, int x0, int x1, QRgb colour, Canvas::PenMode mode)
+{
+    if (y < 0 || y >= image.height())
+        return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, image.width() - 1);
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    for (int x = x0; x <= x1; ++x)
+        line[x] = combine(line[x], colour, mode);
+}
 } // namespace
 
 Canvas::Canvas(QImage &image) : image_(&image)
@@ -60,7 +78,7 @@ void Canvas::lineTo(int x, int y)
         while (x0 != to.x() || y0 != to.y()) {
             if (image_->rect().contains(x0, y0)) {
                 auto *line = reinterpret_cast<QRgb *>(image_->scanLine(y0));
-                line[x0] = penMode_ == PenMode::Copy ? pen : (~(pen ^ line[x0]) | 0xFF000000u);
+                line[x0] = combine(line[x0], pen, penMode_);
             }
             const int e2 = 2 * err;
             if (e2 >= dy) {
@@ -85,13 +103,19 @@ void Canvas::lineTo(int x, int y)
 
 void Canvas::polygon(const QPoint *points, int count)
 {
+    polygons(points, 1, count);
+}
+
+void Canvas::polygons(const QPoint *points, int polygonCount, int pointsEach)
+{
     QPainter p(image_);
     setUpPainter(p, penMode_);
     QPen pen(QColor(toQRgb(pen_)));
     pen.setWidth(penWidth_);
     p.setPen(pen);
     p.setBrush(QColor(toQRgb(brush_)));
-    p.drawPolygon(points, count);
+    for (int i = 0; i < polygonCount; ++i)
+        p.drawPolygon(points + static_cast<std::ptrdiff_t>(i) * pointsEach, pointsEach);
 }
 
 void Canvas::drawEllipse(int x1, int y1, int x2, int y2, bool filled)
@@ -121,6 +145,35 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
 void Canvas::ellipseOutline(int x1, int y1, int x2, int y2)
 {
     drawEllipse(x1, y1, x2, y2, false);
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    const int left = std::min(x1, x2), right = std::max(x1, x2) - 1;
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2) - 1;
+    if (right < left || bottom < top)
+        return;
+    if (penWidth_ != 1) {
+        QPainter p(image_);
+        setUpPainter(p, penMode_);
+        QPen pen(QColor(toQRgb(pen_)));
+        pen.setWidth(penWidth_);
+        p.setPen(pen);
+        p.setBrush(QColor(toQRgb(brush_)));
+        p.drawRect(QRect(QPoint(left, top), QPoint(right, bottom)));
+        return;
+    }
+    const QRgb brush = toQRgb(brush_);
+    const QRgb pen = toQRgb(pen_);
+    for (int y = top + 1; y < bottom; ++y) {
+        paintSpan(*image_, y, left + 1, right - 1, brush, penMode_);
+        paintSpan(*image_, y, left, left, pen, penMode_);
+        if (right != left)
+            paintSpan(*image_, y, right, right, pen, penMode_);
+    }
+    paintSpan(*image_, top, left, right, pen, penMode_);
+    if (bottom != top)
+        paintSpan(*image_, bottom, left, right, pen, penMode_);
 }
 
 WinColour Canvas::pixel(int x, int y) const

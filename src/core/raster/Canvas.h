@@ -53,10 +53,17 @@ public:
     void lineTo(int x, int y);
     // Filled polygon: interior with the brush, outline with the pen.
     void polygon(const QPoint *points, int count);
+    // polygonCount polygons of pointsEach points each, stored one after another,
+    // filled in order as polygon() would fill them one by one.
+    void polygons(const QPoint *points, int polygonCount, int pointsEach);
     // Ellipse inside the bounding box (x1, y1)-(x2, y2), right and bottom excluded.
     void ellipse(int x1, int y1, int x2, int y2);
     // Outline-only ellipse (hollow brush).
     void ellipseOutline(int x1, int y1, int x2, int y2);
+    // Rectangle in the box (x1, y1)-(x2, y2) (corners in any order), right and
+    // bottom excluded: interior with the brush, outline with the pen, each pixel
+    // touched once so that a not-xor rectangle drawn twice leaves no trace.
+    void rectangle(int x1, int y1, int x2, int y2);
 
     // Pixel access; outside the bitmap a read gives kInvalidColour and a write does nothing.
     WinColour pixel(int x, int y) const;

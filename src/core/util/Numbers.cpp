@@ -10,7 +10,17 @@ namespace tamblor {
 
 std::int64_t roundHalfEven(double value)
 {
-    return static_cast<std::int64_t>(std::nearbyint(value)); // default FE_TONEAREST
+    const double r = std::nearbyint(value); // default FE_TONEAREST
+    // Values beyond the 64-bit range (and NaN) would make the conversion undefined:
+    // they saturate (NaN gives 0), as numbers read from files may be anything.
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (r >= limit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (r < -limit)
+        return std::numeric_limits<std::int64_t>::min();
+    if (std::isnan(r))
+        return 0;
+    return static_cast<std::int64_t>(r);
 }
 
 namespace {

@@ -5,9 +5,14 @@
 
 namespace tamblor {
 
-// Round to nearest, halves to the even neighbour.
+// Round to nearest, halves to the even neighbour; saturates beyond the 64-bit range.
 std::int64_t roundHalfEven(double value);
-inline int roundi(double value) { return static_cast<int>(roundHalfEven(value)); }
+// Same, kept within the 32-bit range.
+inline int roundi(double value)
+{
+    const std::int64_t r = roundHalfEven(value);
+    return r > INT32_MAX ? INT32_MAX : (r < INT32_MIN ? INT32_MIN : static_cast<int>(r));
+}
 
 // Decimal separator used to show numbers in edit boxes (',' under a Russian locale).
 QChar decimalSeparator();

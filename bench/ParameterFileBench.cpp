@@ -1,0 +1,86 @@
+// Saving and opening a parameter file of a full document: every row and centre
+// line with text, and a broken line of 200 vertices.
+
+#include "document/EditorPages.h"
+#include "document/SealDocument.h"
+#include "geometry/Contour.h"
+#include "io/ParameterFile.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+using namespace tamblor;
+
+namespace {
+
+SealDocument fullDocument()
+{
+    SealDocument doc;
+    for (int k = 1; k <= kRowCount; ++k) {
+        RingRow &row = doc.lines.at(static_cast<std::size_t>(k));
+        row.text = {QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ %1").arg(k),
+                    QStringLiteral("г. Москва * ОГРН 1027700132195 * ИНН %1").arg(k)};
+        row.font = {QStringLiteral("Times New Roman"), QStringLiteral("Arial")};
+        row.angle = -k;
+        row.underline = k / 10.0;
+    }
+    for (int k = 1; k <= kCentreLineCount; ++k)
+        doc.centreLines.at(static_cast<std::size_t>(k)).text = QStringLiteral("Для документов %1").arg(k);
+    doc.vertexCount = 200;
+    for (int k = 1; k <= 200; ++k) { // a star-like broken line round the centre
+        const double a = k * 2 * M_PI / 200;
+        const double r = (k % 2 == 0) ? 340 : 250;
+        doc.vertexX(k) = static_cast<int>(r * std::cos(a));
+        doc.vertexY(k) = static_cast<int>(r * std::sin(a));
+    }
+    sampleVertexList(doc);
+    doc.shapeType = doc.pathShape = ShapePolyline;
+    loadLinesPage(doc);
+    loadParamsPage(doc);
+    loadCentrePage(doc);
+    return doc;
+}
+
+void BM_SaveParameterFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seal.t73"));
+    const SealDocument doc = fullDocument();
+    for (auto _ : state)
+        writeParameterFile(doc, path);
+    state.counters["bytes"] = static_cast<double>(encodeParameterFile(doc).size());
+    state.counters["pathPoints"] = doc.pathLast + 1;
+}
+BENCHMARK(BM_SaveParameterFile)->Unit(benchmark::kMillisecond);
+
+void BM_OpenParameterFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seal.t73"));
+    writeParameterFile(fullDocument(), path);
+    SealDocument doc;
+    for (auto _ : state)
+        openParameterFile(doc, path);
+}
+BENCHMARK(BM_OpenParameterFile)->Unit(benchmark::kMillisecond);
+
+// The same two without the file system.
+void BM_EncodeParameterFile(benchmark::State &state)
+{
+    const SealDocument doc = fullDocument();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodeParameterFile(doc));
+}
+BENCHMARK(BM_EncodeParameterFile)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeParameterFile(benchmark::State &state)
+{
+    const QByteArray bytes = encodeParameterFile(fullDocument());
+    SealDocument doc;
+    for (auto _ : state)
+        decodeParameterFile(doc, bytes);
+}
+BENCHMARK(BM_DecodeParameterFile)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,56 @@
+// Cost of one glyph drawn by putchar: a 30-point letter turned to a new angle
+// each time (as along a ring), and the same with its font selection.
+#include "document/SealDocument.h"
+#include "raster/Canvas.h"
+#include "text/GlyphPainter.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+using namespace tamblor;
+
+namespace {
+
+QGuiApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication instance(argc, argv);
+    return instance;
+}
+
+void runPutchar(benchmark::State &state, bool selectEachTime)
+{
+    app();
+    SealDocument doc;
+    doc.workImage = QImage(768, 768, QImage::Format_RGB32);
+    doc.workImage.fill(Qt::white);
+    Canvas canvas(doc.workImage);
+    GlyphPainter glyphs(doc);
+    glyphs.setsf(30, QStringLiteral("Arial"), {});
+    const QString glyph = QStringLiteral("Ж");
+    int angle = 0;
+    for (auto _ : state) {
+        if (selectEachTime)
+            glyphs.setsf(30, QStringLiteral("Arial"), {});
+        glyphs.putchar(glyph, angle, 384, 384, false, false, canvas);
+        angle = (angle + 7) % 1440;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Putchar30Point(benchmark::State &state)
+{
+    runPutchar(state, false);
+}
+BENCHMARK(BM_Putchar30Point);
+
+void BM_SetsfAndPutchar30Point(benchmark::State &state)
+{
+    runPutchar(state, true);
+}
+BENCHMARK(BM_SetsfAndPutchar30Point);
+
+} // namespace

@@ -1,0 +1,52 @@
+// Inset paths and ink bands: the round sampler and a band on the default circle
+// and on a 16-sided polygon.
+#include "document/SealDocument.h"
+#include "geometry/Contour.h"
+#include "geometry/InsetPath.h"
+#include "raster/Canvas.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tamblor;
+
+namespace {
+
+void BM_SampleRoundInset(benchmark::State &state)
+{
+    SealDocument doc;
+    InsetPath path;
+    for (auto _ : state) {
+        sampleRoundInset(doc, 60, path);
+        benchmark::DoNotOptimize(path.insetLast);
+    }
+}
+BENCHMARK(BM_SampleRoundInset);
+
+void runBand(benchmark::State &state, SealDocument &doc)
+{
+    doc.workImage = QImage(doc.imageSize, doc.imageSize, QImage::Format_RGB32);
+    doc.workImage.fill(Qt::white);
+    Canvas canvas(doc.workImage);
+    InsetPath path;
+    doc.ringInset = 20;
+    for (auto _ : state)
+        drawBand(doc, canvas, 10, path);
+}
+
+void BM_DrawBandCircle(benchmark::State &state)
+{
+    SealDocument doc; // the default circle
+    runBand(state, doc);
+}
+BENCHMARK(BM_DrawBandCircle);
+
+void BM_DrawBandPolygon16(benchmark::State &state)
+{
+    SealDocument doc;
+    mrect(doc, 16, 63, 63, nullptr);
+    doc.contourRound = false;
+    runBand(state, doc);
+}
+BENCHMARK(BM_DrawBandPolygon16);
+
+} // namespace

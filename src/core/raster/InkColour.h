@@ -1,0 +1,38 @@
+#pragma once
+// Ink colour from the sliders or the colour dialog, and the negative.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace tamblor {
+
+struct SealDocument;
+class Progress;
+
+// Slider ranges: with the sliders alone the ink is never pure white.
+constexpr int kTrackRedMax = 252;   // TrackBar2
+constexpr int kTrackGreenMax = 252; // TrackBar3
+constexpr int kTrackBlueMax = 254;  // TrackBar4
+
+// TrackBar2Change (all three sliders): unless settingColour, inkColour :=
+// trackRed + trackGreen * 256 + trackBlue * 65536 from doc.settings. Returns true
+// when the colour was set; the caller then applies it to the swatch and the
+// print marker (drawing reads doc.inkColour directly).
+bool setInkFromTrackBars(SealDocument &doc);
+
+// The colour dialog's result (0x00BBGGRR): inkColour := the colour exactly; the
+// three slider settings := its blue, green and red, each limited to its slider's
+// range. moveSliders runs while settingColour is true, after the settings are
+// stored: the window moves its sliders to them there, and their change events
+// leave the exact colour alone. The caller then applies the colour.
+void setInkFromDialog(SealDocument &doc, std::uint32_t colour, const std::function<void()> &moveSliders = {});
+
+// "Негатив": saves for undo, then complements every channel of every pixel of the
+// 768 x 768 area column by column with a progress message per column, and leaves
+// the message negativeDoneMessage() in the status bar. inkColour is unchanged.
+void negative(SealDocument &doc, const Progress &progress);
+// "Преобразование цветов:100%", the status text the negative leaves.
+QString negativeDoneMessage();
+
+} // namespace tamblor

@@ -1,0 +1,140 @@
+#include "text/Fonts.h"
+
+#include "document/SealDocument.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QRawFont>
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace tamblor {
+
+namespace {
+
+// Lower-case name -> installed family, built once.
+const QHash<QString, QString> &installedFamilies()
+{
+    static const QHash<QString, QString> families = [] {
+        QHash<QString, QString> map;
+        for (const QString &family : QFontDatabase::families())
+            map.insert(family.toLower(), family);
+        return map;
+    }();
+    return families;
+}
+
+std::optional<QString> installed(const QString &name)
+{
+    const auto it = installedFamilies().constFind(name.trimmed().toLower());
+    if (it == installedFamilies().cend())
+        return std::nullopt;
+    return *it;
+}
+
+// Windows faces that have metric-compatible free counterparts.
+std::optional<QString> windowsCounterpart(const QString &name)
+{
+    static const QHash<QString, QString> counterparts{
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+    };
+    const auto it = counterparts.constFind(name.trimmed().toLower());
+    if (it == counterparts.cend())
+        return std::nullopt;
+    return *it;
+}
+
+bool isSymbolFont(const QString &name)
+{
+    const QString n = name.trimmed().toLower();
+    return n == QLatin1String("symbol") || n == QLatin1String("wingdings") || n == QLatin1String("webdings");
+}
+
+bool familyHas(const QString &family, char32_t character)
+{
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return QRawFont::fromFont(font).supportsCharacter(static_cast<uint>(character));
+}
+
+QString chooseStarFamily(const StarGlyph &star)
+{
+    const QString wanted = isSymbolFont(QString::fromLatin1(star.font)) ? QStringLiteral("Symbola")
+                                                                         : resolveFamily(QString::fromLatin1(star.font));
+    if (installed(wanted) && familyHas(wanted, star.unicode))
+        return wanted;
+    for (const char *candidate : {"Symbola", "DejaVu Sans"}) {
+        const QString family = QString::fromLatin1(candidate);
+        if (installed(family) && familyHas(family, star.unicode))
+            return family;
+    }
+    return wanted; // font merging still finds any face that has the character
+}
+
+const StarGlyph &starEntry(int index)
+{
+    return starTable().at(static_cast<std::size_t>(std::clamp(index, 0, 16)));
+}
+
+} // namespace
+
+int pointsToPixels(int points)
+{
+    const long long scaled = static_cast<long long>(points) * kLogicalDpi;
+    const long long pixels = scaled >= 0 ? (scaled + 36) / 72 : (scaled - 36) / 72;
+    return pixels < 1 ? 1 : static_cast<int>(pixels);
+}
+
+QString defaultFamily()
+{
+    static const QString family = [] {
+        if (auto liberation = installed(QStringLiteral("Liberation Sans")))
+            return *liberation;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+QString resolveFamily(const QString &name)
+{
+    if (auto counterpart = windowsCounterpart(name)) {
+        if (auto family = installed(*counterpart))
+            return *family;
+    }
+    if (auto family = installed(name))
+        return *family;
+    return defaultFamily();
+}
+
+QFont sealFont(const QString &name, int points, FontStyle style)
+{
+    QFont font(resolveFamily(name));
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    return font;
+}
+
+QString starText(int index)
+{
+    const char32_t character = starEntry(index).unicode;
+    return QString::fromUcs4(&character, 1);
+}
+
+QString starFamily(int index)
+{
+    static std::array<QString, 17> families;
+    const auto i = static_cast<std::size_t>(std::clamp(index, 0, 16));
+    if (families[i].isEmpty())
+        families[i] = chooseStarFamily(starTable()[i]);
+    return families[i];
+}
+
+} // namespace tamblor

@@ -1,0 +1,50 @@
+#pragma once
+// Fonts of the seal: face names as the user gives them (often Windows names),
+// resolved to installed faces, sized at a fixed 96 logical dots per inch so the
+// result never depends on the screen, and always drawn without antialiasing.
+
+#include <QFont>
+#include <QString>
+
+namespace tamblor {
+
+struct FontStyle {
+    bool bold = false;
+    bool italic = false;
+};
+
+// Logical resolution used to turn points into pixels.
+constexpr int kLogicalDpi = 96;
+
+// Pixel height of the em square for a size in points at kLogicalDpi, rounded
+// like the Windows MulDiv (halves away from zero); at least 1 pixel.
+int pointsToPixels(int points);
+
+// The installed family that stands for a face name:
+//   - a few Windows faces map to metric-compatible free faces ("Arial" ->
+//     "Liberation Sans", "Times New Roman" -> "Liberation Serif", "MS Sans Serif"
+//     -> "Liberation Sans", "Courier New" -> "Liberation Mono");
+//   - an installed family of that name (any letter case) is itself;
+//   - anything else falls back to defaultFamily().
+QString resolveFamily(const QString &name);
+
+// The face used for names that are not installed: "Liberation Sans" (the face
+// that stands for "Arial", the default font of every row) when installed,
+// otherwise the platform's general font.
+QString defaultFamily();
+
+// A font for drawing seal text: resolved family, pixel size from points, style,
+// no antialiasing, full hinting and no kerning (one-character measurements add
+// up the way the layout expects).
+QFont sealFont(const QString &name, int points, FontStyle style);
+
+// Star glyph number index (0..16) of the star table: its text (one Unicode
+// character, possibly outside the Basic Multilingual Plane) and the installed
+// family that draws it. Symbol-font entries ("Symbol", "Wingdings", "Webdings")
+// are drawn from "Symbola"; text-font entries from their resolved face. When the
+// chosen face lacks the character, the first of "Symbola", "DejaVu Sans" that
+// has it is taken.
+QString starText(int index);
+QString starFamily(int index);
+
+} // namespace tamblor

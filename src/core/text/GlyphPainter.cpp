@@ -1,0 +1,170 @@
+#include "text/GlyphPainter.h"
+
+#include "document/SealDocument.h"
+#include "geometry/Trig.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+
+namespace tamblor {
+
+namespace {
+
+constexpr QRgb kPaper = 0xFFFFFFFFu;
+constexpr QRgb kOpaque = 0xFF000000u;
+constexpr int kInkMargin = 3; // pixels around a glyph's ink bounds for rasterisation
+
+// The scratch area is composed in black on white; a pixel that is not white
+// belongs to the glyph.
+bool isGlyphPixel(QRgb pixel)
+{
+    return (pixel | kOpaque) != kPaper;
+}
+
+// Combines the glyph mask (top-left size of scratch) into target at topLeft:
+// with ink, target AND ink; white on ink, target OR NOT ink. Paper pixels of the
+// mask leave the target as it is.
+void combineGlyph(const QImage &scratch, QSize size, QImage &target, QPoint topLeft, bool inverse, WinColour ink)
+{
+    const QRgb inkRgb = toQRgb(ink);
+    for (int row = 0; row < size.height(); ++row) {
+        const auto *mask = reinterpret_cast<const QRgb *>(scratch.constScanLine(row));
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(topLeft.y() + row)) + topLeft.x();
+        if (inverse) {
+            for (int i = 0; i < size.width(); ++i) {
+                if (isGlyphPixel(mask[i]))
+                    out[i] = (out[i] | ~inkRgb) | kOpaque;
+            }
+        } else {
+            for (int i = 0; i < size.width(); ++i) {
+                if (isGlyphPixel(mask[i]))
+                    out[i] = (out[i] & inkRgb) | kOpaque;
+            }
+        }
+    }
+}
+
+QTransform cellTransform(double x, double y, int escapement)
+{
+    QTransform t;
+    t.translate(x, y);
+    t.rotate(-escapement / 10.0); // Qt turns clockwise on screen, the escapement counter-clockwise
+    return t;
+}
+
+} // namespace
+
+GlyphPlacement glyphPlacement(int angle, bool lower, int w, int h)
+{
+    GlyphPlacement p;
+    int a = lower ? angle % 1440 + 720 : angle;
+    a = ((a % 1440) + 1440) % 1440;
+    p.angle = a;
+    // 64-bit products: a whole centre line on a large image is wide.
+    const long long width = w, height = h;
+    if (lower) {
+        p.dx = static_cast<int>((width * -cosTable(a)) / 2000);
+        p.dy = static_cast<int>((width * sinTable(a)) / 2000);
+    } else {
+        p.dx = static_cast<int>((height * -cosTable(a + 1080)) / 1000 - (width * cosTable(a)) / 2000);
+        p.dy = static_cast<int>((height * sinTable(a + 1080)) / 1000 + (width * sinTable(a)) / 2000);
+    }
+    p.escapement = (a * 10) / 4 + 1;
+    return p;
+}
+
+void textOutRotated(QImage &image, const QFont &font, int x, int y, int escapement, const QString &text,
+                    WinColour colour, const QRect &clip)
+{
+    QPainter painter(&image);
+    if (!clip.isNull())
+        painter.setClipRect(clip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor(toQRgb(colour)));
+    painter.setTransform(cellTransform(x, y, escapement));
+    painter.drawText(QPointF(0, painter.fontMetrics().ascent()), text);
+}
+
+GlyphPainter::GlyphPainter(const SealDocument &doc)
+    : doc_(doc), scratch_(64, 64, QImage::Format_RGB32), font_(sealFont(QStringLiteral("Arial"), 10, {})),
+      metrics_(font_, &scratch_)
+{
+}
+
+void GlyphPainter::selectFont(const QFont &font)
+{
+    ink_ = doc_.inkColour;
+    if (font == font_)
+        return;
+    font_ = font;
+    metrics_ = QFontMetrics(font_, &scratch_);
+}
+
+void GlyphPainter::setsf(int size, const QString &name, FontStyle style)
+{
+    selectFont(sealFont(name, size * doc_.imageSize / kDefaultImageSize, style));
+}
+
+QString GlyphPainter::selectStar(int size, int starIndex, FontStyle style)
+{
+    selectFont(sealFont(starFamily(starIndex), size * doc_.imageSize / kDefaultImageSize, style));
+    return starText(starIndex);
+}
+
+int GlyphPainter::textWidth(const QString &text) const
+{
+    return metrics_.horizontalAdvance(text);
+}
+
+int GlyphPainter::textHeight(const QString &) const
+{
+    return metrics_.height();
+}
+
+// The part of the target the glyph can touch: the square of side 2f centred on
+// the anchor (what the composing square covers), cut to the target and to the
+// turned bounds of the cell and of the glyph's ink. Only this part is composed,
+// so a long line on a large image needs no huge scratch area.
+QRect GlyphPainter::glyphArea(const QString &text, const GlyphPlacement &p, int x, int y, const QImage &target) const
+{
+    const int w = textWidth(text), h = textHeight(text);
+    const int f = std::max(w, h);
+    const QRect square(x - f, y - f, 2 * f, 2 * f);
+    QRectF bounds = QRectF(0, 0, w, h).united(metrics_.boundingRect(text).translated(0, metrics_.ascent()));
+    bounds.adjust(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
+    const QRect turned = cellTransform(x + p.dx, y + p.dy, p.escapement).mapRect(bounds).toAlignedRect();
+    return square.intersected(target.rect()).intersected(turned);
+}
+
+void GlyphPainter::prepareScratch(QSize size)
+{
+    if (scratch_.width() < size.width() || scratch_.height() < size.height()) {
+        // Grow only; the metrics stay valid (same resolution).
+        scratch_ = QImage(std::max(size.width(), scratch_.width()), std::max(size.height(), scratch_.height()),
+                          QImage::Format_RGB32);
+    }
+    for (int row = 0; row < size.height(); ++row) {
+        auto *line = reinterpret_cast<QRgb *>(scratch_.scanLine(row));
+        std::fill(line, line + size.width(), kPaper);
+    }
+}
+
+void GlyphPainter::putchar(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas)
+{
+    if (text.isEmpty())
+        return;
+    const GlyphPlacement p = glyphPlacement(angle, lower, textWidth(text), textHeight(text));
+    QImage &target = canvas.image();
+    const QRect area = glyphArea(text, p, x, y, target);
+    if (area.isEmpty())
+        return;
+    prepareScratch(area.size());
+    textOutRotated(scratch_, font_, x + p.dx - area.left(), y + p.dy - area.top(), p.escapement, text, kBlack,
+                   QRect(QPoint(0, 0), area.size()));
+    combineGlyph(scratch_, area.size(), target, area.topLeft(), inverse, ink_);
+}
+
+} // namespace tamblor

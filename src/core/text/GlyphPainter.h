@@ -1,0 +1,73 @@
+#pragma once
+// Drawing of one text (normally one glyph) on the working image, turned by any
+// angle and placed so that a chosen point of its cell lies on a given point.
+// Every text of the seal reaches the image through putchar; every width and
+// height the layout uses is measured with the font chosen by setsf.
+
+#include "raster/Canvas.h"
+#include "text/Fonts.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QString>
+
+namespace tamblor {
+
+struct SealDocument;
+
+// Where the rotated cell of a text goes relative to its anchor point.
+struct GlyphPlacement {
+    int angle = 0;      // quarter degrees reduced into 0..1439 (half a turn added for a lower glyph)
+    int dx = 0;         // anchor -> top-left corner of the rotated cell
+    int dy = 0;
+    int escapement = 0; // rotation of the font, tenths of a degree
+};
+
+// Placement of a w x h cell for putchar's angle (quarter degrees, any integer):
+// an upper glyph stands on the anchor (middle of the cell's bottom edge), a lower
+// one is turned a further half turn and hangs from it (middle of the top edge).
+GlyphPlacement glyphPlacement(int angle, bool lower, int w, int h);
+
+// Draws text with font turned counter-clockwise by escapement tenths of a degree
+// about the top-left corner of its cell, which is put at (x, y). Only the
+// glyph's own pixels are painted, in colour, inside clip when one is given;
+// antialiasing stays off.
+void textOutRotated(QImage &image, const QFont &font, int x, int y, int escapement, const QString &text,
+                    WinColour colour, const QRect &clip = QRect());
+
+class GlyphPainter {
+public:
+    // Reads imageSize and inkColour of doc whenever a font is selected.
+    explicit GlyphPainter(const SealDocument &doc);
+
+    // setsf: selects the font for measuring and drawing; size is in points for a
+    // 768-pixel working image and scales with the image (size * imageSize div 768).
+    void setsf(int size, const QString &name, FontStyle style);
+    // Selects the font of star number starIndex (0..16) of the star table the way
+    // setsf would select its face, and returns the star's text to measure and draw.
+    QString selectStar(int size, int starIndex, FontStyle style);
+
+    const QFont &font() const { return font_; }
+    // Advance width of the text and height of its cell, unrotated.
+    int textWidth(const QString &text) const;
+    int textHeight(const QString &text) const;
+
+    // Draws text at bitmap point (x, y) of canvas, turned by angle quarter degrees:
+    // standing on the point, or hanging from it when lower; in the ink colour
+    // (target AND ink), or white on ink when inverse (target OR NOT ink).
+    void putchar(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas);
+
+private:
+    void selectFont(const QFont &font);
+    QRect glyphArea(const QString &text, const GlyphPlacement &p, int x, int y, const QImage &target) const;
+    void prepareScratch(QSize size);
+
+    const SealDocument &doc_;
+    QImage scratch_; // where a glyph is composed before it is combined into the target
+    QFont font_;
+    QFontMetrics metrics_;
+    WinColour ink_ = kBlack;
+};
+
+} // namespace tamblor

@@ -1,0 +1,52 @@
+#pragma once
+// What the window does after a control of the editor pages changes: keeps each
+// number box and its up-down in step, shows the chosen star, converts quotes,
+// previews fonts in the text boxes, numbers the rows shown, and runs the arrow
+// and clear buttons. Every rule itself lives in the core (document/EditorPages.h).
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace tamblor {
+
+struct SealDocument;
+class ControlBinder;
+
+class EditorReactions : public QObject {
+    Q_OBJECT
+public:
+    EditorReactions(SealDocument &doc, ControlBinder &binder, QWidget *root, QObject *parent = nullptr);
+
+    // After the document changed under the pages (paging, loading a file): row
+    // numbers and font previews follow the slots.
+    void refreshDerived();
+
+private:
+    struct NumberPair {
+        QString box;
+        QString upDown;
+        int minimum;
+        int maximum;
+        bool wholeNumber; // the box holds whole degrees, not tenths of a millimetre
+    };
+
+    void onChanged(const QString &name);
+    void boxChanged(const NumberPair &pair);
+    void upDownChanged(const NumberPair &pair);
+    void starChanged(int k);
+    void convertQuotes();
+    void previewFonts();
+    void numberRows();
+    void connectButton(const QString &name, void (*action)(SealDocument &));
+    int fieldInt(const QString &name) const;
+
+    SealDocument &doc_;
+    ControlBinder &binder_;
+    QWidget *root_;
+    std::vector<NumberPair> pairs_;
+};
+
+} // namespace tamblor

@@ -1,0 +1,403 @@
+#include "gui/MainWindow.h"
+
+#include "build/CreateSeal.h"
+#include "build/Progress.h"
+#include "document/EditorPages.h"
+#include "document/SealDocument.h"
+#include "geometry/RadiusBoxes.h"
+#include "gui/AboutWindow.h"
+#include "gui/ControlBinder.h"
+#include "gui/EditorReactions.h"
+#include "gui/MessageReport.h"
+#include "gui/PageTabs.h"
+#include "gui/pages/CentrePage.h"
+#include "gui/pages/CreatePage.h"
+#include "gui/pages/LinesPage.h"
+#include "gui/pages/ParamsPage.h"
+#include "gui/pages/ShapePage.h"
+#include "gui/widgets/ImageView.h"
+#include "gui/widgets/ModelViewWidget.h"
+#include "raster/Canvas.h"
+#include "raster/Preview.h"
+#include "util/Error.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tamblor {
+
+namespace {
+
+constexpr int kFontLists[] = {1, 2, 3, 4, 5, 6, 8, 9, 10};
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), doc_(std::make_unique<SealDocument>())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tamblor 0.76"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    buildMenu();
+    buildPages();
+    buildStatusAndTimer();
+
+    binder_ = new ControlBinder(*doc_, this, this);
+    reactions_ = new EditorReactions(*doc_, *binder_, this, this);
+    connectCommands();
+
+    about_ = std::make_unique<AboutWindow>();
+    connect(about_.get(), &AboutWindow::hidden, this, [this] { setEnabled(true); });
+
+    loadStartupPictures();
+    fillFontLists();
+    refreshFromDocument();
+    placePrintMarker();
+    showImage();
+    timer_->stop();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border, no maximise
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenu()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    auto add = [this](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    add(file, QStringLiteral("N4"), QStringLiteral("Сохранить печать"))->setVisible(false);
+    add(file, QStringLiteral("N3"), QStringLiteral("Открыть готовую печать"));
+    add(file, QStringLiteral("N5"), QStringLiteral("Сохранить параметры"));
+    add(file, QStringLiteral("N6"), QStringLiteral("Открыть параметры"));
+    connect(add(file, QStringLiteral("N7"), QStringLiteral("Выход")), &QAction::triggered, this,
+            [this] { emit exitRequested(1); });
+
+    // "О программе" opens the about window at once; its sub-items are all
+    // hidden, so they are kept in a menu of their own that never drops down.
+    QAction *about = menuBar()->addAction(QStringLiteral("О программе"));
+    about->setObjectName(QStringLiteral("N1"));
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+    auto *items = new QMenu(QStringLiteral("О программе"), this);
+    items->setObjectName(QStringLiteral("N1Items"));
+    add(items, QStringLiteral("Help1"), QStringLiteral("Помощь"))->setVisible(false);
+    QAction *separator = items->addSeparator();
+    separator->setObjectName(QStringLiteral("N8"));
+    separator->setVisible(false);
+    QAction *about2 = add(items, QStringLiteral("About2"), QStringLiteral("О программе"));
+    about2->setVisible(false);
+    connect(about2, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::buildPages()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 0);
+    pages_ = new PageTabs(central);
+    pages_->addTab(new LinesPage, QStringLiteral("Строки"));
+    pages_->addTab(new ParamsPage, QStringLiteral("Параметры строк"));
+    pages_->addTab(new CentrePage, QStringLiteral("Центр печти"));
+    pages_->addTab(new ShapePage(&doc_->modelView), QStringLiteral("Форма печати"));
+    pages_->addTab(new CreatePage, QStringLiteral("Создание и редактирование"));
+    pages_->setGuard([this](int index) { return beforePageShows(index); });
+    layout->addWidget(pages_);
+
+    // The recorder's two switches live on the window, always hidden.
+    for (auto [name, caption] : {std::pair{"CheckBox32", "Record"}, std::pair{"CheckBox33", "Play"}}) {
+        auto *box = new QCheckBox(QString::fromLatin1(caption), central);
+        box->setObjectName(QString::fromLatin1(name));
+        box->hide();
+    }
+    setCentralWidget(central);
+
+    preview_ = control<ImageView>(QStringLiteral("Image5"));
+    modelView_ = control<ModelViewWidget>(QStringLiteral("Image2"));
+}
+
+void MainWindow::buildStatusAndTimer()
+{
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(110);
+    // The recorder and player hang their work on this tick.
+}
+
+void MainWindow::connectCommands()
+{
+    auto clicked = [this](const QString &name, void (MainWindow::*slot)()) {
+        if (auto *button = control<QAbstractButton>(name))
+            connect(button, &QAbstractButton::clicked, this, slot);
+    };
+    clicked(QStringLiteral("SpeedButton2"), &MainWindow::createCommand);
+    clicked(QStringLiteral("SpeedButton15"), &MainWindow::toggleZoom);
+    clicked(QStringLiteral("SpeedButton17"), &MainWindow::rotateCommand);
+    clicked(QStringLiteral("SpeedButton31"), &MainWindow::undoCommand);
+    for (const char *name : {"ScrollBar1", "ScrollBar2"})
+        connect(control<QScrollBar>(QString::fromLatin1(name)), &QScrollBar::valueChanged, this,
+                &MainWindow::scrollPreview);
+
+    connect(control<QLineEdit>(QStringLiteral("Edit7")), &QLineEdit::editingFinished, this,
+            [this] { radiusBoxLeft(true); });
+    connect(control<QLineEdit>(QStringLiteral("Edit8")), &QLineEdit::editingFinished, this,
+            [this] { radiusBoxLeft(false); });
+
+    // The seal's size and the working image's size are document values of their own.
+    connect(binder_, &ControlBinder::changed, this, [this](const QString &name) {
+        if (name == QLatin1String("SpinEdit7")) {
+            doc_->sealSizeMm = doc_->settings.sealSizeMmControl;
+        } else if (name == QLatin1String("SpinEdit8")) {
+            doc_->imageSize = doc_->settings.imageSizeControl;
+            doc_->modelScale = doc_->imageSize / 132.0;
+        }
+    });
+}
+
+void MainWindow::fillFontLists()
+{
+    QStringList families = QFontDatabase::families();
+    std::sort(families.begin(), families.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    families.removeDuplicates();
+    for (int n : kFontLists) {
+        auto *list = control<QComboBox>(QStringLiteral("ComboBox%1").arg(n));
+        const QSignalBlocker blocker(list);
+        list->addItems(families);
+    }
+}
+
+// The default centre picture and the first frame picture from the start
+// directory. A picture that cannot be read is reported once, with all the
+// names that failed, and start-up goes on without it.
+void MainWindow::loadStartupPictures()
+{
+    QStringList failures;
+    const QDir start(doc_->startDir);
+    auto load = [&](const QString &name, QImage &target, const QString &view) {
+        const QString path = start.filePath(name);
+        QFile file(path);
+        QImage image;
+        if (!file.open(QIODevice::ReadOnly) || !image.load(&file, "BMP")) {
+            failures << QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            return;
+        }
+        target = image;
+        if (auto *shown = control<ImageView>(view))
+            shown->setImage(image);
+    };
+    load(QStringLiteral("rusgerb.bmp"), doc_->centrePicture, QStringLiteral("Image7"));
+    load(QStringLiteral("r1.bmp"), doc_->framePicture, QStringLiteral("Image3"));
+    if (!failures.isEmpty())
+        reportMessage(this, failures.join(QLatin1Char('\n')));
+}
+
+// The cross on the sheet picture stands at the print position (3 pixels to 10 mm).
+void MainWindow::placePrintMarker()
+{
+    const int px = doc_->printPosX * 3 / 10;
+    const int py = doc_->printPosY * 3 / 10;
+    if (auto *vertical = control<QWidget>(QStringLiteral("Shape6")))
+        vertical->setGeometry(px, py - 4, 1, 9);
+    if (auto *horizontal = control<QWidget>(QStringLiteral("Shape7")))
+        horizontal->setGeometry(px - 4, py, 9, 1);
+}
+
+void MainWindow::refreshFromDocument()
+{
+    binder_->refreshAll();
+    reactions_->refreshDerived();
+    syncScrollBars();
+    syncUndoButton();
+    modelView_->update();
+}
+
+bool MainWindow::changePage(int index)
+{
+    return pages_->requestPage(index);
+}
+
+bool MainWindow::beforePageShows(int index)
+{
+    setStatus(QString());
+    return run([&] { beforePageChange(*doc_, index); });
+}
+
+bool MainWindow::run(const std::function<void()> &command)
+{
+    try {
+        command();
+        return true;
+    } catch (const TamblorError &e) {
+        reportMessage(this, e.message());
+    } catch (const std::exception &e) {
+        reportMessage(this, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void MainWindow::setStatus(const QString &text)
+{
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
+    statusBar()->repaint();
+}
+
+Progress MainWindow::progress()
+{
+    return Progress([this](const QString &text) { setStatus(text); }, doc_->english);
+}
+
+void MainWindow::showImage()
+{
+    preview_->setImage(renderPreview(*doc_));
+}
+
+void MainWindow::createCommand()
+{
+    timer_->stop();
+    const bool built = run([this] { createSeal(*doc_, progress()); });
+    // The first build may have rebuilt the contour from the radius boxes.
+    binder_->refresh({QStringLiteral("Edit7"), QStringLiteral("Edit8")});
+    modelView_->update();
+    if (!built)
+        return; // the timer stays off until the next operation that turns it on
+    syncScrollBars();
+    showImage();
+    setStatus(QString());
+    for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33"})
+        control<QWidget>(QString::fromLatin1(name))->show();
+    control<QAction>(QStringLiteral("N4"))->setVisible(true);
+    syncUndoButton();
+    timer_->start();
+}
+
+void MainWindow::toggleZoom()
+{
+    doc_->zoomed = !doc_->zoomed;
+    control<QToolButton>(QStringLiteral("SpeedButton15"))->setText(doc_->zoomed ? QStringLiteral("-") : QStringLiteral("+"));
+    syncScrollBars();
+    showImage();
+}
+
+void MainWindow::scrollPreview()
+{
+    doc_->scrollX = control<QScrollBar>(QStringLiteral("ScrollBar1"))->value();
+    doc_->scrollY = control<QScrollBar>(QStringLiteral("ScrollBar2"))->value();
+    showImage();
+}
+
+void MainWindow::syncScrollBars()
+{
+    const bool zoomed = doc_->zoomed;
+    const std::pair<const char *, int> bars[] = {{"ScrollBar1", doc_->scrollX}, {"ScrollBar2", doc_->scrollY}};
+    for (const auto &[name, position] : bars) {
+        auto *bar = control<QScrollBar>(QString::fromLatin1(name));
+        const QSignalBlocker blocker(bar);
+        bar->setRange(0, std::max(0, doc_->scrollMax));
+        bar->setValue(position);
+        bar->setVisible(zoomed);
+    }
+}
+
+void MainWindow::rotateCommand()
+{
+    bool rotated = false;
+    run([&] { rotated = rotateSeal(*doc_, doc_->settings.rotationAngle, progress()); });
+    if (!rotated)
+        return;
+    showImage();
+    setStatus(QString());
+    syncUndoButton();
+}
+
+void MainWindow::undoCommand()
+{
+    if (undo(*doc_))
+        showImage();
+    syncUndoButton();
+}
+
+void MainWindow::syncUndoButton()
+{
+    control<QWidget>(QStringLiteral("SpeedButton31"))->setVisible(doc_->undoAvailable);
+}
+
+// Leaving a radius box (or Enter in it) rebuilds the contour from the typed radii.
+void MainWindow::radiusBoxLeft(bool xBox)
+{
+    if (applyingRadius_)
+        return; // the message box of a failure takes the focus away once more
+    applyingRadius_ = true;
+    run([&] {
+        Canvas model(doc_->modelView);
+        applyRadiusBox(*doc_, xBox ? RadiusBox::X : RadiusBox::Y, model);
+    });
+    binder_->refresh({QStringLiteral("Edit7"), QStringLiteral("Edit8")});
+    modelView_->update();
+    applyingRadius_ = false;
+}
+
+void MainWindow::showAbout()
+{
+    about_->showCentred();
+    setEnabled(false);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!firstShow_)
+        return;
+    firstShow_ = false;
+    if (QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        const QSize size = frameGeometry().size();
+        move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2);
+    }
+    auto *record = control<QCheckBox>(QStringLiteral("CheckBox32"));
+    auto *play = control<QCheckBox>(QStringLiteral("CheckBox33"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("demo"))
+        play->setChecked(true);
+    if (play->isChecked()) {
+        move(0, 0);
+        record->setChecked(false);
+    }
+    if (record->isChecked())
+        move(0, 0);
+    if (record->isChecked() || play->isChecked())
+        timer_->start();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    about_->hide();
+    emit exitRequested(0);
+}
+
+} // namespace tamblor

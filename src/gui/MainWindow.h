@@ -1,0 +1,90 @@
+#pragma once
+// The main window: menu, the five pages, the status bar. A view of the seal
+// document: controls write their fields through the binder, commands call the core.
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+namespace tamblor {
+
+struct SealDocument;
+class AboutWindow;
+class ControlBinder;
+class EditorReactions;
+class ImageView;
+class ModelViewWidget;
+class PageTabs;
+class Progress;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    SealDocument &document() { return *doc_; }
+    PageTabs *pages() const { return pages_; }
+    AboutWindow *aboutWindow() const { return about_.get(); }
+
+    // Sets every control from the document (start-up, after opening a parameter file).
+    void refreshFromDocument();
+    // Shows page index after the page-change write-back; false when the write-back failed.
+    bool changePage(int index);
+    // The working image into the preview (showimage).
+    void showImage();
+    // Status bar text; an empty text clears it. Repainted at once so progress shows.
+    void setStatus(const QString &text);
+    // Progress of long operations into the status bar, in the interface's language.
+    Progress progress();
+
+signals:
+    // The program is to end with this exit code ("Выход" gives 1, closing the window 0).
+    void exitRequested(int code);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenu();
+    void buildPages();
+    void buildStatusAndTimer();
+    void connectCommands();
+    void fillFontLists();
+    void loadStartupPictures();
+    void placePrintMarker();
+
+    bool beforePageShows(int index);
+    void createCommand();
+    void toggleZoom();
+    void scrollPreview();
+    void rotateCommand();
+    void undoCommand();
+    void radiusBoxLeft(bool xBox);
+    void showAbout();
+    void syncUndoButton();
+    void syncScrollBars();
+    // Runs a command; a core error is reported in a message box. Returns whether it succeeded.
+    bool run(const std::function<void()> &command);
+
+    template <typename T> T *control(const QString &name) const { return findChild<T *>(name); }
+
+    std::unique_ptr<SealDocument> doc_;
+    std::unique_ptr<AboutWindow> about_;
+    PageTabs *pages_ = nullptr;
+    ControlBinder *binder_ = nullptr;
+    EditorReactions *reactions_ = nullptr;
+    ImageView *preview_ = nullptr;
+    ModelViewWidget *modelView_ = nullptr;
+    QTimer *timer_ = nullptr;
+    bool firstShow_ = true;
+    bool applyingRadius_ = false;
+};
+
+} // namespace tamblor

@@ -1,0 +1,19 @@
+#pragma once
+// Error and information messages of the window go through one replaceable
+// function: a message box by default; tests put their own in its place.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tamblor {
+
+using MessageReporter = std::function<void(QWidget *parent, const QString &text)>;
+
+// Shows text to the user (a modal message box unless replaced).
+void reportMessage(QWidget *parent, const QString &text);
+// Replaces the reporter; returns the previous one. An empty reporter restores the message box.
+MessageReporter setMessageReporter(MessageReporter reporter);
+
+} // namespace tamblor

@@ -1,0 +1,482 @@
+#include "TestSeal.h"
+
+#include "build/Progress.h"
+#include "document/SealDocument.h"
+#include "raster/Ageing.h"
+#include "raster/Canvas.h"
+#include "raster/InkColour.h"
+#include "raster/Preview.h"
+
+#include <QDir>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <random>
+
+using namespace tamblor;
+
+namespace {
+
+constexpr QRgb kWhiteRgb = 0xFFFFFFFFu;
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+QImage whiteImage(int size = 768)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool equalUpTo766(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < 767; ++y)
+        for (int x = 0; x < 767; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+int countNonWhite(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != kWhiteRgb;
+    return n;
+}
+
+struct SealFixture : ::testing::Test {
+    SealDocument doc;
+    SealFixture()
+    {
+        doc.random.seed(20240611);
+        testseal::drawTestSeal(doc.workImage, 0x00802010);
+    }
+};
+
+} // namespace
+
+// ---- Direction ---------------------------------------------------------------
+
+TEST(SmudgeDirection, ButtonsFormTheGrid)
+{
+    const struct {
+        int button, dx, dy;
+    } grid[] = {{26, -1, -1}, {25, 0, -1}, {24, 1, -1}, {23, -1, 0}, {22, 0, 0},
+                {21, 1, 0},   {20, -1, 1}, {19, 0, 1},  {18, 1, 1}};
+    for (const auto &g : grid) {
+        EXPECT_EQ(directionOfButton(g.button), (SmudgeDirection{g.dx, g.dy})) << g.button;
+        EXPECT_EQ(buttonOfDirection({g.dx, g.dy}), g.button);
+        SealDocument doc;
+        setSmudgeDirection(doc, directionOfButton(g.button));
+        EXPECT_EQ(doc.smudgeDx, g.dx);
+        EXPECT_EQ(doc.smudgeDy, g.dy);
+    }
+    EXPECT_EQ(directionOfButton(17), (SmudgeDirection{0, 0}));
+    SealDocument doc;
+    setSmudgeDirection(doc, {5, -7});
+    EXPECT_EQ(doc.smudgeDx, 1);
+    EXPECT_EQ(doc.smudgeDy, -1);
+}
+
+// Mean stroke end relative to the centre over many strokes, per direction.
+TEST(Strokes, EndsGatherInTheChosenDirection)
+{
+    const struct {
+        int dx, dy;
+    } cases[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}};
+    for (const auto &c : cases) {
+        SealDocument doc; // default circle contour of radius 367 px
+        doc.random.seed(7);
+        setSmudgeDirection(doc, {c.dx, c.dy});
+        double sumX = 0, sumY = 0;
+        const int n = 4000;
+        for (int i = 0; i < n; ++i) {
+            const Stroke s = nextStroke(doc);
+            sumX += s.x1 + s.x2 - 768;
+            sumY += s.y1 + s.y2 - 768;
+        }
+        const double meanX = sumX / (2 * n), meanY = sumY / (2 * n);
+        // The best of three points on the circle lies well out on that side
+        // (less so when two axes compete); no preference leaves the mean near 0.
+        const auto check = [&](int d, double mean, const char *axis) {
+            if (d == 0)
+                EXPECT_LT(std::abs(mean), 20) << axis << " for " << c.dx << "," << c.dy;
+            else
+                EXPECT_GT(mean * d, c.dx && c.dy ? 80 : 150) << axis << " for " << c.dx << "," << c.dy;
+        };
+        check(c.dx, meanX, "x");
+        check(c.dy, meanY, "y");
+    }
+}
+
+// The draws come in a fixed order: a, b, two rivals for a, two for b, ka, kb.
+TEST(Strokes, DrawOrderIsFixed)
+{
+    SealDocument doc;
+    doc.random.seed(99);
+    setSmudgeDirection(doc, {1, -1});
+    Random replay;
+    replay.seed(99);
+    for (int k = 0; k < 50; ++k) {
+        const int n = doc.pathLast + 1;
+        int a = replay.below(n), b = replay.below(n);
+        const auto favour = [&](int cur, int c) {
+            if (doc.pathX[c] > doc.pathX[cur])
+                cur = c;
+            if (doc.pathY[c] < doc.pathY[cur])
+                cur = c;
+            return cur;
+        };
+        a = favour(a, replay.below(n));
+        a = favour(a, replay.below(n));
+        b = favour(b, replay.below(n));
+        b = favour(b, replay.below(n));
+        const int ka = replay.below(100) + 50, kb = replay.below(100) + 50;
+        const Stroke s = nextStroke(doc);
+        EXPECT_EQ(s.x1, 384 + doc.pathX[a] * ka / 100);
+        EXPECT_EQ(s.y1, 384 + doc.pathY[a] * ka / 100);
+        EXPECT_EQ(s.x2, 384 + doc.pathX[b] * kb / 100);
+        EXPECT_EQ(s.y2, 384 + doc.pathY[b] * kb / 100);
+    }
+}
+
+TEST(Strokes, EmptyPathUsesPointZero)
+{
+    SealDocument doc;
+    doc.pathLast = -1;
+    doc.pathX[0] = 100;
+    doc.pathY[0] = -40;
+    for (int k = 0; k < 20; ++k) {
+        // Both ends on the ray of point 0, at 50..149 % of its distance.
+        const Stroke s = nextStroke(doc);
+        for (const auto &[x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+            const int ka = x - 384;
+            EXPECT_GE(ka, 50);
+            EXPECT_LE(ka, 149);
+            EXPECT_EQ(y - 384, -40 * ka / 100);
+        }
+    }
+}
+
+// ---- smearLine ---------------------------------------------------------------------
+
+// Expected walks of the integer line algorithm from (0, 0) to (10, 4).
+TEST(SmearLine, FollowsBresenhamAndDragsTowardsIncreasingCoordinate)
+{
+    const int walk[11] = {0, 0, 1, 1, 2, 2, 2, 3, 3, 4, 4};
+    for (const bool steep : {false, true}) {
+        QImage image = whiteImage();
+        const auto at = [&](int i) { return steep ? QPoint(100 + walk[i], 200 + i) : QPoint(100 + i, 200 + walk[i]); };
+        image.setPixel(at(0), kRed);
+        image.setPixel(at(5), kBlue);
+        // Given from the far end: the walk still starts at the near end.
+        const QPoint far = at(10), near = at(0);
+        smearLine(image, 4, far.x(), far.y(), near.x(), near.y());
+        for (int i = 0; i <= 10; ++i) {
+            const QRgb expected = i <= 3 ? kRed : (i >= 5 && i <= 8 ? kBlue : kWhiteRgb);
+            EXPECT_EQ(image.pixel(at(i)), expected) << "steep " << steep << " step " << i;
+        }
+        EXPECT_EQ(countNonWhite(image), 8);
+    }
+}
+
+TEST(SmearLine, EndsAreLimitedToTheImage)
+{
+    QImage image = whiteImage();
+    image.setPixel(0, 100, kRed);
+    image.setPixel(767, 300, kBlue);
+    smearLine(image, 3, 900, 100, -50, 100);  // becomes 0..767 along row 100
+    smearLine(image, 3, 767, -20, 767, 1000); // column 767 from 0 to 767
+    EXPECT_EQ(image.pixel(1, 100), kRed);
+    EXPECT_EQ(image.pixel(2, 100), kRed);
+    EXPECT_EQ(image.pixel(3, 100), kWhiteRgb);
+    EXPECT_EQ(image.pixel(767, 301), kBlue);
+    EXPECT_EQ(image.pixel(767, 302), kBlue);
+    EXPECT_EQ(countNonWhite(image), 6);
+
+    QImage small = whiteImage(300); // never written past its edge
+    small.setPixel(299, 10, kRed);
+    smearLine(small, 5, 299, 0, 299, 767);
+    EXPECT_EQ(small.pixel(299, 14), kRed);
+    EXPECT_EQ(small.pixel(299, 15), kWhiteRgb);
+}
+
+// ---- The four buttons --------------------------------------------------------
+
+TEST_F(SealFixture, ToleranceOneSmearChangesNothing)
+{
+    doc.settings.ageingTolerance = 1;
+    const QImage before = doc.workImage.copy();
+    smear(doc, Progress());
+    EXPECT_EQ(doc.workImage, before);
+}
+
+TEST_F(SealFixture, SmearOnlyAddsInk)
+{
+    const QImage before = doc.workImage.copy();
+    const int inkBefore = countNonWhite(before);
+    smear(doc, Progress());
+    EXPECT_GT(countNonWhite(doc.workImage), inkBefore);
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 768; ++x) {
+            if (before.pixel(x, y) != kWhiteRgb) {
+                ASSERT_EQ(doc.workImage.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            }
+        }
+}
+
+TEST(Inexact, WhiteImageStaysWhite)
+{
+    SealDocument doc;
+    inexact(doc, Progress());
+    EXPECT_EQ(countNonWhite(doc.workImage), 0);
+}
+
+TEST(Inexact, ScratchesOnlyWhiteLines)
+{
+    SealDocument doc;
+    doc.workImage.fill(Qt::black);
+    doc.settings.ageingLines = 20;
+    inexact(doc, Progress());
+    int white = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 768; ++x) {
+            const QRgb p = doc.workImage.pixel(x, y);
+            ASSERT_TRUE(p == kWhiteRgb || p == qRgb(0, 0, 0));
+            white += p == kWhiteRgb;
+        }
+    EXPECT_GT(white, 20 * 100); // strokes reach across the seal
+}
+
+TEST_F(SealFixture, AutoKeepsTheDirectionAndIsRepeatable)
+{
+    setSmudgeDirection(doc, {-1, 1});
+    SealDocument twin;
+    twin.random.seed(20240611);
+    testseal::drawTestSeal(twin.workImage, 0x00802010);
+    setSmudgeDirection(twin, {-1, 1});
+
+    autoAge(doc, Progress());
+    autoAge(twin, Progress());
+    EXPECT_EQ(doc.smudgeDx, -1);
+    EXPECT_EQ(doc.smudgeDy, 1);
+    EXPECT_EQ(doc.workImage, twin.workImage);
+
+    SealDocument other;
+    other.random.seed(1);
+    testseal::drawTestSeal(other.workImage, 0x00802010);
+    autoAge(other, Progress());
+    EXPECT_NE(doc.workImage, other.workImage);
+}
+
+TEST_F(SealFixture, StrokesReportProgressAndClearIt)
+{
+    QStringList texts;
+    doc.settings.ageingLines = 8;
+    smear(doc, Progress([&](const QString &t) { texts << t; }, false));
+    ASSERT_EQ(texts.size(), 9);
+    EXPECT_EQ(texts.first(), QStringLiteral("Коррекция печати: 12%"));
+    EXPECT_EQ(texts.at(7), QStringLiteral("Коррекция печати: 100%"));
+    EXPECT_TRUE(texts.last().isEmpty());
+}
+
+// ---- Испортить ---------------------------------------------------------------------
+
+TEST(Spoil, ToleranceOneWhitensPixelsWithFourInkNeighbours)
+{
+    SealDocument doc;
+    std::mt19937 gen(5);
+    std::bernoulli_distribution inkChance(0.7);
+    QImage &img = doc.workImage;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 768; ++x)
+            img.setPixel(x, y, inkChance(gen) ? qRgb(10, 10, 10) : kWhiteRgb);
+    const QImage before = img.copy();
+    doc.settings.ageingTolerance = 1;
+    spoil(doc, Progress());
+    const auto ink = [&](int x, int y) { return before.pixel(x, y) != kWhiteRgb; };
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 768; ++x) {
+            const bool inside = x >= 1 && y >= 1 && x <= 766 && y <= 766;
+            const bool hollow = inside && ink(x, y) && ink(x - 1, y) && ink(x + 1, y) && ink(x, y - 1) && ink(x, y + 1);
+            ASSERT_EQ(img.pixel(x, y), hollow ? kWhiteRgb : before.pixel(x, y)) << x << "," << y;
+        }
+}
+
+TEST(Spoil, SolidDiscKeepsARim)
+{
+    SealDocument doc;
+    {
+        QPainter p(&doc.workImage);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(384, 384), 25, 25); // 50 pixels across
+    }
+    doc.settings.ageingTolerance = 3;
+    spoil(doc, Progress());
+    const auto ink = [&](int x, int y) { return doc.workImage.pixel(x, y) != kWhiteRgb; };
+    // Along both axes, from each edge inwards: 3 ink pixels, then paper to the centre.
+    const struct {
+        int dx, dy;
+    } axes[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto &a : axes) {
+        int x = 384 - 30 * a.dx, y = 384 - 30 * a.dy;
+        while (!ink(x, y)) {
+            x += a.dx;
+            y += a.dy;
+        }
+        int rim = 0;
+        while (ink(x, y)) {
+            ++rim;
+            x += a.dx;
+            y += a.dy;
+        }
+        EXPECT_EQ(rim, 3) << a.dx << "," << a.dy;
+    }
+    for (int y = 364; y <= 404; ++y)
+        for (int x = 364; x <= 404; ++x) {
+            if ((x - 384) * (x - 384) + (y - 384) * (y - 384) <= 19 * 19) {
+                ASSERT_FALSE(ink(x, y)) << x << "," << y;
+            }
+        }
+}
+
+TEST(Spoil, SnapshotPaperThreshold)
+{
+    QImage image = whiteImage(4);
+    const struct {
+        QRgb colour;
+        bool ink;
+    } cases[] = {
+        {qRgb(255, 255, 255), false}, {qRgb(240, 255, 255), false}, {qRgb(239, 255, 255), true},
+        {qRgb(255, 254, 255), true},  {qRgb(255, 255, 254), true},  {qRgb(0, 0, 0), true},
+    };
+    for (const auto &c : cases) {
+        image.setPixel(1, 1, c.colour);
+        const InkMask snap = inkSnapshot(image);
+        EXPECT_EQ(snap[768 + 1], c.ink ? 1 : 0) << std::hex << c.colour;
+        EXPECT_EQ(snap[0], 0);
+        EXPECT_EQ(snap[5], 1) << "outside the image counts as ink";
+        EXPECT_EQ(snap[768 * 767 + 767], 1);
+    }
+}
+
+// The run-length method against the cell-by-cell reference on blotchy random images.
+TEST(Spoil, RunLengthMethodEqualsDirectTest)
+{
+    std::mt19937 gen(123);
+    for (int trial = 0; trial < 3; ++trial) {
+        InkMask snap(768 * 768, 0);
+        std::uniform_int_distribution<int> pos(-20, 787), size(3, 60);
+        for (int blob = 0; blob < 400; ++blob) {
+            const int cx = pos(gen), cy = pos(gen), r = size(gen);
+            for (int y = std::max(0, cy - r); y < std::min(768, cy + r); ++y)
+                for (int x = std::max(0, cx - r); x < std::min(768, cx + r); ++x)
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
+                        snap[y * 768 + x] = 1;
+        }
+        std::bernoulli_distribution hole(0.002 * (trial + 1));
+        for (auto &cell : snap)
+            if (hole(gen))
+                cell = 0;
+        for (int r : {0, 1, 2, 3, 4, 6, 9, 12}) {
+            const InkMask fast = hollowMask(snap, r);
+            ASSERT_EQ(fast, hollowMaskDirect(snap, r)) << "trial " << trial << " radius " << r;
+            if (r <= 9) {
+                EXPECT_GT(std::count(fast.begin(), fast.end(), 1), 1000) << "the case is not trivial";
+            }
+        }
+    }
+    // Fine noise: short runs of both kinds everywhere.
+    for (const double density : {0.85, 0.97}) {
+        InkMask snap(768 * 768);
+        std::bernoulli_distribution ink(density);
+        for (auto &cell : snap)
+            cell = ink(gen) ? 1 : 0;
+        for (int r : {0, 1, 2, 3})
+            ASSERT_EQ(hollowMask(snap, r), hollowMaskDirect(snap, r)) << "density " << density << " radius " << r;
+    }
+}
+
+TEST(Spoil, DiscHalfWidths)
+{
+    EXPECT_EQ(discHalfWidths(1), (std::vector<int>{1, 0}));
+    EXPECT_EQ(discHalfWidths(3), (std::vector<int>{3, 3, 2, 0}));
+    EXPECT_EQ(discHalfWidths(9), (std::vector<int>{9, 9, 9, 8, 8, 7, 7, 6, 4, 0}));
+}
+
+TEST_F(SealFixture, SpoilProgressRunsToOneHundred)
+{
+    QStringList texts;
+    spoil(doc, Progress([&](const QString &t) { texts << t; }, true));
+    EXPECT_EQ(texts.first(), QStringLiteral("Correcting the stamp: 0%"));
+    EXPECT_EQ(texts.at(767), QStringLiteral("Correcting the stamp: 50%"));
+    EXPECT_EQ(texts.at(768), QStringLiteral("Correcting the stamp: 50%")); // row y = r: (2r) * 50 div 767 + 50
+    EXPECT_EQ(texts.at(texts.size() - 2), QStringLiteral("Correcting the stamp: 100%"));
+    EXPECT_TRUE(texts.last().isEmpty());
+    EXPECT_EQ(texts.size(), 768 + (768 - 2 * 3) + 1);
+}
+
+// ---- Undo --------------------------------------------------------------------------
+
+TEST_F(SealFixture, EachEffectIsOneUndoStep)
+{
+    const struct {
+        const char *name;
+        std::function<void(SealDocument &)> run;
+    } effects[] = {
+        {"smear", [](SealDocument &d) { smear(d, Progress()); }},
+        {"inexact", [](SealDocument &d) { inexact(d, Progress()); }},
+        {"auto", [](SealDocument &d) { autoAge(d, Progress()); }},
+        {"spoil", [](SealDocument &d) { spoil(d, Progress()); }},
+        {"negative", [](SealDocument &d) { negative(d, Progress()); }},
+    };
+    for (const auto &e : effects) {
+        // Something else first, so the undo buffer holds an older state.
+        negative(doc, Progress());
+        negative(doc, Progress());
+        const QImage before = doc.workImage.copy();
+        doc.undoAvailable = false;
+        e.run(doc);
+        EXPECT_TRUE(doc.undoAvailable) << e.name;
+        EXPECT_FALSE(equalUpTo766(doc.workImage, before)) << e.name << " changed nothing";
+        ASSERT_TRUE(undo(doc));
+        EXPECT_TRUE(equalUpTo766(doc.workImage, before)) << e.name;
+        EXPECT_FALSE(doc.undoAvailable);
+    }
+}
+
+// Writes aged versions of the test seal as PNG files to look at, when asked:
+// TAMBLOR_LOOK_DIR=/tmp/look build/bin/core_tests --gtest_filter='AgeingLook.*'
+TEST(AgeingLook, WritesPicturesWhenAsked)
+{
+    const QString dir = qEnvironmentVariable("TAMBLOR_LOOK_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TAMBLOR_LOOK_DIR to write the pictures";
+    QDir().mkpath(dir);
+    const struct {
+        const char *name;
+        std::function<void(SealDocument &)> run;
+    } looks[] = {
+        {"fresh", [](SealDocument &) {}},
+        {"smear", [](SealDocument &d) { smear(d, Progress()); }},
+        {"inexact", [](SealDocument &d) { inexact(d, Progress()); }},
+        {"auto", [](SealDocument &d) { autoAge(d, Progress()); }},
+        {"spoil3", [](SealDocument &d) { spoil(d, Progress()); }},
+        {"auto_spoil", [](SealDocument &d) { autoAge(d, Progress()); spoil(d, Progress()); }},
+        {"negative", [](SealDocument &d) { negative(d, Progress()); }},
+    };
+    for (const auto &l : looks) {
+        SealDocument doc;
+        doc.random.seed(42);
+        testseal::drawTestSeal(doc.workImage, 0x00902818);
+        l.run(doc);
+        ASSERT_TRUE(doc.workImage.save(dir + QStringLiteral("/%1.png").arg(QLatin1String(l.name))));
+    }
+}
