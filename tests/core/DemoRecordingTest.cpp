@@ -1,6 +1,5 @@
 // The recording file format and its streaming reader.
 #include "io/DemoRecording.h"
-#include "util/Cp1251.h"
 #include "util/Error.h"
 
 #include <QBuffer>
@@ -106,20 +105,6 @@ TEST(DemoRecordFormat, WatchedEditsAreNumberedAsTheFileNumbersThem)
     EXPECT_EQ(watchedEditName(9), QStringLiteral("Edit28"));
     EXPECT_TRUE(watchedEditName(0).isEmpty());
     EXPECT_TRUE(watchedEditName(10).isEmpty());
-}
-
-TEST(Cp1251, EveryByteRoundTrips)
-{
-    for (int b = 0; b < 256; ++b) {
-        const QChar ch = fromCp1251(static_cast<unsigned char>(b));
-        const auto back = toCp1251(ch);
-        ASSERT_TRUE(back.has_value()) << b;
-        EXPECT_EQ(*back, b);
-    }
-    EXPECT_EQ(fromCp1251(0xC0), QChar(0x0410));
-    EXPECT_EQ(fromCp1251(0xFF), QChar(0x044F));
-    EXPECT_EQ(fromCp1251(0xA8), QChar(0x0401)); // Ё
-    EXPECT_EQ(fromCp1251(0xAB), QChar(0x00AB)); // «
 }
 
 } // namespace

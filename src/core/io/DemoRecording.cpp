@@ -1,6 +1,6 @@
 #include "io/DemoRecording.h"
 
-#include "util/Cp1251.h"
+#include "io/Cp1251.h"
 #include "util/Error.h"
 
 #include <QFileDevice>
@@ -27,7 +27,10 @@ QString watchedEditName(int number)
 
 QChar DemoRecord::character() const
 {
-    return carriesCharacter() ? fromCp1251(event) : QChar();
+    if (!carriesCharacter())
+        return {};
+    const char byte = static_cast<char>(event);
+    return fromCp1251(&byte, 1).at(0);
 }
 
 DemoRecord DemoRecord::move(int x, int y)
@@ -42,10 +45,13 @@ DemoRecord DemoRecord::click(int x, int y)
 
 std::optional<DemoRecord> DemoRecord::typed(int x, int y, QChar ch, int editNumber)
 {
-    const std::optional<unsigned char> code = toCp1251(ch);
-    if (!code || *code < kDemoFirstCharacter)
+    QByteArray bytes;
+    if (toCp1251(QString(ch), bytes) >= 0 || bytes.size() != 1)
         return std::nullopt;
-    return DemoRecord{static_cast<qint16>(x), static_cast<qint16>(y), *code,
+    const auto code = static_cast<quint8>(bytes[0]);
+    if (code < kDemoFirstCharacter)
+        return std::nullopt;
+    return DemoRecord{static_cast<qint16>(x), static_cast<qint16>(y), code,
                       static_cast<quint8>(editNumber)};
 }
 
