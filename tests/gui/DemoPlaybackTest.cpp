@@ -3,6 +3,7 @@
 #include "gui/demo/ControlLocator.h"
 #include "gui/demo/DemoController.h"
 #include "gui/demo/InputInjector.h"
+#include "gui/MessageReport.h"
 #include "io/DemoRecording.h"
 #include "util/Error.h"
 
@@ -262,12 +263,14 @@ private slots:
         writeRecording(path, {DemoRecord::move(30, 40), DemoRecord::move(31, 41)}, 2);
         DemoController controller(window.get(), std::make_unique<QtEventInjector>());
         QStringList reports;
-        controller.setErrorReporter([&](const QString &m) { reports << m; });
+        const MessageReporter previous =
+            setMessageReporter([&](QWidget *, const QString &m) { reports << m; });
         window->play->setChecked(true);
         QVERIFY(controller.openRecording(path));
         for (int i = 0; i < 5; ++i)
             controller.Timer1Timer();
         QCOMPARE(QCursor::pos(), QPoint(30, 40));
+        setMessageReporter(previous);
         QCOMPARE(reports, QStringList{QStringLiteral("Read beyond end of file")});
         QVERIFY(!window->play->isChecked());
     }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -69,9 +70,13 @@ struct RussianWindow : QMainWindow {
     static QWidget *control(const QString &name)
     {
         const QString russian = QStringLiteral("русский текст");
-        if (name.startsWith(QLatin1String("Label")) || name == QLatin1String("Panel1")
-            || name == QLatin1String("Image7"))
+        if (name.startsWith(QLatin1String("Label")) || name == QLatin1String("Image7"))
             return new QLabel(russian);
+        if (name == QLatin1String("Panel1")) {
+            auto *panel = new QFrame;
+            new QLabel(QStringLiteral("Лист A4"), panel);
+            return panel;
+        }
         if (name.startsWith(QLatin1String("CheckBox")))
             return new QCheckBox(russian);
         if (name.startsWith(QLatin1String("SpeedButton")))
@@ -107,8 +112,11 @@ struct RussianWindow : QMainWindow {
 
 QString captionOf(QObject *o)
 {
-    const QVariant text = o->property("text");
-    return text.isValid() ? text.toString() : o->property("title").toString();
+    if (const QVariant text = o->property("text"); text.isValid())
+        return text.toString();
+    if (const QVariant title = o->property("title"); title.isValid())
+        return title.toString();
+    return o->findChild<QLabel *>()->text(); // a panel's caption
 }
 
 } // namespace
@@ -152,7 +160,8 @@ private slots:
         QCOMPARE(window.findChild<QWidget *>(QStringLiteral("UpDown15"))->toolTip(),
                  QStringLiteral("Switching \"asterisks\""));
         QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("SpeedButton2"))->text(), QStringLiteral("Create"));
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Panel1"))->text(), QStringLiteral("Sheet A4"));
+        QCOMPARE(window.findChild<QFrame *>(QStringLiteral("Panel1"))->findChild<QLabel *>()->text(),
+                 QStringLiteral("Sheet A4"));
         QCOMPARE(window.findChild<QFileDialog *>(QStringLiteral("SaveDialog2"))->nameFilters(),
                  QStringList{QStringLiteral("File of parameters (*.t73)")});
     }
@@ -177,6 +186,8 @@ private slots:
         label->setObjectName(QStringLiteral("Label5"));
         auto *panel = new QFrame(&window); // no caption to set
         panel->setObjectName(QStringLiteral("Panel1"));
+        new QLabel(QStringLiteral("один"), panel);
+        new QLabel(QStringLiteral("два"), panel);
         const QStringList missed = applyEnglishTexts(&window);
         QCOMPARE(label->text(), QStringLiteral("Upper lines:"));
         QVERIFY(!missed.contains(QStringLiteral("Label5")));

@@ -72,9 +72,12 @@ std::optional<QPoint> menuTitleOf(QWidget *window, QMenu *menu)
     return centreOf(bar, bar->actionGeometry(menu->menuAction()));
 }
 
-// The item as it shows when its menu drops down from the menu bar.
+// An action of the menu bar itself, or the item as it shows when its menu drops
+// down from the menu bar.
 std::optional<QPoint> menuItemOf(QWidget *window, QAction *action)
 {
+    if (QMenuBar *bar = barHolding(window, action))
+        return centreOf(bar, bar->actionGeometry(action));
     for (QMenu *menu : window->findChildren<QMenu *>()) {
         if (!menu->actions().contains(action))
             continue;

@@ -1,11 +1,11 @@
 #include "gui/demo/DemoController.h"
 
+#include "gui/MessageReport.h"
 #include "util/Error.h"
 
 #include <QAbstractButton>
 #include <QCursor>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,9 +14,6 @@ namespace tamblor {
 DemoController::DemoController(QWidget *mainWindow, std::unique_ptr<InputInjector> injector)
     : QObject(mainWindow), window_(mainWindow), injector_(std::move(injector)), watcher_(this)
 {
-    report_ = [this](const QString &message) {
-        QMessageBox::critical(window_, window_ ? window_->windowTitle() : QString(), message);
-    };
 }
 
 QAbstractButton *DemoController::button(const char *name) const
@@ -48,11 +45,6 @@ void DemoController::setRecordChecked(bool on)
     record_ = on;
     if (QAbstractButton *box = button("CheckBox32"))
         box->setChecked(on);
-}
-
-void DemoController::setErrorReporter(std::function<void(const QString &)> report)
-{
-    report_ = std::move(report);
 }
 
 QWidget *DemoController::watchedEdit(int number) const
@@ -127,8 +119,7 @@ void DemoController::Timer1Timer()
         result = session_.tick(input);
     } catch (const TamblorError &e) {
         syncCheckBoxes();
-        if (report_)
-            report_(e.message());
+        reportMessage(window_, e.message());
         return;
     }
     if (result.stopTimer && window_)

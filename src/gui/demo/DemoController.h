@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QString>
 #include <array>
-#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -40,14 +39,11 @@ public:
     // cannot be opened or created, with both boxes unchecked.
     bool openRecording(const QString &recordingPath);
 
-    // One tick of Timer1. A failure is handed to the error reporter once.
+    // One tick of Timer1. A failure is reported once (reportMessage).
     void Timer1Timer();
 
     // The window closes: ends the recording.
     void FormClose();
-
-    // Receives the message of a failed tick (by default a message box).
-    void setErrorReporter(std::function<void(const QString &)> report);
 
     DemoSession &session() { return session_; }
     InputInjector &injector() { return *injector_; }
@@ -67,7 +63,6 @@ private:
     std::array<bool, kWatchedEditCount> typed_{};
     bool play_ = false;
     bool record_ = false;
-    std::function<void(const QString &)> report_;
 };
 
 } // namespace tamblor

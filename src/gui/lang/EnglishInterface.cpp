@@ -3,6 +3,7 @@
 #include "lang/EnglishTexts.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMetaProperty>
 #include <QTabBar>
 #include <QTabWidget>
@@ -20,10 +21,17 @@ bool setWritable(QObject *object, const char *property, const QString &value)
     return object->setProperty(property, value);
 }
 
-// Labels, buttons and actions have "text"; menus and group boxes have "title".
+// Labels, buttons and actions have "text"; menus and group boxes have "title";
+// a panel is a frame that shows its caption in a label of its own.
 bool setCaption(QObject *object, const QString &text)
 {
-    return setWritable(object, "text", text) || setWritable(object, "title", text);
+    if (setWritable(object, "text", text) || setWritable(object, "title", text))
+        return true;
+    const QList<QLabel *> labels = object->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    if (labels.size() != 1)
+        return false;
+    labels.front()->setText(text);
+    return true;
 }
 
 bool setPageTitle(QObject *object, int page, const QString &text)

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace tamblor {
 
-// Captions (labels, buttons, check boxes, panels, menu items and menus), hints,
+// Captions (labels, buttons, check boxes, menu items and menus, and panels: a
+// frame whose one direct child label shows the caption), hints,
 // the page titles of the notebook TabbedNotebook1 and the filters of the file
 // dialogs (a QFileDialog gets a Qt name filter; any other object with that name
 // gets the filter text in its "filter" property). Returns the names from the
