@@ -1,0 +1,61 @@
+#include "demo/DemoPlayer.h"
+
+#include "util/Error.h"
+
+namespace tamblor {
+
+DemoPlayer::DemoPlayer(std::unique_ptr<QIODevice> device)
+    : device_(std::move(device)), reader_(std::make_unique<DemoReader>(device_.get())),
+      playing_(true)
+{
+}
+
+void DemoPlayer::stop()
+{
+    playing_ = false;
+    reader_.reset();
+    if (device_)
+        device_->close();
+    device_.reset();
+}
+
+std::vector<DemoAction> actionsOf(const DemoRecord &record)
+{
+    const QPoint at(record.x, record.y);
+    std::vector<DemoAction> actions{DemoAction::movePointer(at)};
+    if (record.carriesCharacter()) {
+        if (!watchedEditName(record.editNumber).isEmpty())
+            actions.push_back(DemoAction::type(record.character(), record.editNumber));
+    } else if (record.isClick()) {
+        actions.push_back(DemoAction::click(at));
+    }
+    return actions;
+}
+
+std::vector<DemoAction> DemoPlayer::tick()
+{
+    if (!playing_)
+        return {};
+    DemoRecord record;
+    DemoReader::Status status;
+    try {
+        status = reader_->next(&record);
+    } catch (const TamblorError &) {
+        stop();
+        throw;
+    }
+    if (status == DemoReader::Status::Truncated) {
+        stop();
+        throw TamblorError(QStringLiteral("Read beyond end of file"));
+    }
+    if (status == DemoReader::Status::End) {
+        stop();
+        return {};
+    }
+    std::vector<DemoAction> actions = actionsOf(record);
+    if (reader_->atEnd())
+        stop();
+    return actions;
+}
+
+} // namespace tamblor
