@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>

@@ -3,17 +3,20 @@
 // opened with every page following the document. File names come from a
 // replaced dialog.
 
+#include "document/EditorPages.h"
 #include "document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
+#include "gui/widgets/UpDown.h"
 #include "raster/Canvas.h"
 #include "util/Numbers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -236,6 +239,8 @@ void FileCommandsWindowTest::parametersSavedChangedAndOpened()
     // The seal as the user sets it: texts on the pages, settings, a rectangle contour.
     typeInto("Edit1", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
     typeInto("Edit4", "ОТВЕТСТВЕННОСТЬЮ");
+    QVERIFY(window->changePage(1));
+    find<UpDown>("UpDown14")->click(UpDown::Button::Up); // the second star for row 1
     QVERIFY(window->changePage(2));
     typeInto("Edit26", "для документов");
     QVERIFY(window->changePage(3));
@@ -257,8 +262,11 @@ void FileCommandsWindowTest::parametersSavedChangedAndOpened()
     QVERIFY(QFile::exists(dir.filePath("seal.t73")));
 
     // Everything changed afterwards.
+    QVERIFY(window->changePage(1));
+    find<UpDown>("UpDown14")->click(UpDown::Button::Down);
     QVERIFY(window->changePage(0));
     typeInto("Edit1", "другое");
+    click("SpeedButton9"); // the row window moved down
     QVERIFY(window->changePage(3));
     QTest::mouseClick(find<QToolButton>("SpeedButton6"), Qt::LeftButton);
     QTest::mouseMove(view, QPoint(120 * zoom, 66 * zoom));
@@ -276,6 +284,9 @@ void FileCommandsWindowTest::parametersSavedChangedAndOpened()
     QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"));
     QCOMPARE(find<QLineEdit>("Edit4")->text(), QStringLiteral("ОТВЕТСТВЕННОСТЬЮ"));
     QCOMPARE(find<QLineEdit>("Edit26")->text(), QStringLiteral("для документов"));
+    QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("1:")); // rows 1..3 shown again
+    QCOMPARE(find<UpDown>("UpDown14")->value(), 2);
+    QCOMPARE(find<QLineEdit>("Edit22")->text(), starGlyphText(2));
     QCOMPARE(find<QSpinBox>("SpinEdit18")->value(), 1234);
     QCOMPARE(find<QSpinBox>("SpinEdit7")->value(), 40);
     QCOMPARE(doc().sealSizeMm, 40);

@@ -99,6 +99,7 @@ private slots:
     void circleDragLimitedToHalfTheSeal();
     void typedRadiusFixedCircle_data();
     void typedRadiusFixedCircle();
+    void leavingARadiusBoxAppliesIt();
     void steppingButtonsMoveTheFixedRadius();
     void typedRadiusRebuildsPolygonAndPath();
     void secondClickAfterCircleChangesNothing();
@@ -230,6 +231,23 @@ void ShapeEditorWindowTest::typedRadiusFixedCircle()
         QVERIFY(!isInk(doc().modelView, 100, 66));
         QCOMPARE(fromQRgb(doc().modelView.pixel(66, 66)), WinColour(0x0000FF));
     }
+}
+
+void ShapeEditorWindowTest::leavingARadiusBoxAppliesIt()
+{
+    user->tool(6);
+    user->click(100, 66);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *x = window->findChild<QLineEdit *>(QStringLiteral("Edit7"));
+    x->setFocus(Qt::MouseFocusReason);
+    x->selectAll();
+    x->insert(QStringLiteral("25"));
+    QCOMPARE(user->text("Edit8"), QStringLiteral("10,3")); // nothing until the box is left
+    window->findChild<QLineEdit *>(QStringLiteral("Edit8"))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(user->text("Edit7"), QStringLiteral("20"));
+    QCOMPARE(user->text("Edit8"), QStringLiteral("20"));
+    QCOMPARE(messages, QStringList());
 }
 
 void ShapeEditorWindowTest::steppingButtonsMoveTheFixedRadius()
