@@ -4,12 +4,15 @@
 #include "build/Progress.h"
 #include "document/EditorPages.h"
 #include "document/SealDocument.h"
-#include "geometry/RadiusBoxes.h"
 #include "gui/AboutWindow.h"
 #include "gui/ControlBinder.h"
+#include "gui/CreatePageReactions.h"
 #include "gui/EditorReactions.h"
+#include "gui/FileCommands.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
+#include "gui/ShapeEditorReactions.h"
+#include "gui/output/FullScreenView.h"
 #include "gui/pages/CentrePage.h"
 #include "gui/pages/CreatePage.h"
 #include "gui/pages/LinesPage.h"
@@ -17,7 +20,6 @@
 #include "gui/pages/ShapePage.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/ModelViewWidget.h"
-#include "raster/Canvas.h"
 #include "raster/Preview.h"
 #include "util/Error.h"
 
@@ -28,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -60,15 +61,18 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), doc_(std::make_un
 
     binder_ = new ControlBinder(*doc_, this, this);
     reactions_ = new EditorReactions(*doc_, *binder_, this, this);
+    shapeReactions_ = new ShapeEditorReactions(*doc_, *binder_, *this);
+    createReactions_ = new CreatePageReactions(*doc_, *binder_, *this);
+    files_ = new FileCommands(*doc_, *this);
     connectCommands();
 
     about_ = std::make_unique<AboutWindow>();
     connect(about_.get(), &AboutWindow::hidden, this, [this] { setEnabled(true); });
+    fullScreen_ = std::make_unique<FullScreenView>(); // hidden until "Full scr"
 
     loadStartupPictures();
     fillFontLists();
     refreshFromDocument();
-    placePrintMarker();
     showImage();
     timer_->stop();
 
@@ -158,21 +162,6 @@ void MainWindow::connectCommands()
     for (const char *name : {"ScrollBar1", "ScrollBar2"})
         connect(control<QScrollBar>(QString::fromLatin1(name)), &QScrollBar::valueChanged, this,
                 &MainWindow::scrollPreview);
-
-    connect(control<QLineEdit>(QStringLiteral("Edit7")), &QLineEdit::editingFinished, this,
-            [this] { radiusBoxLeft(true); });
-    connect(control<QLineEdit>(QStringLiteral("Edit8")), &QLineEdit::editingFinished, this,
-            [this] { radiusBoxLeft(false); });
-
-    // The seal's size and the working image's size are document values of their own.
-    connect(binder_, &ControlBinder::changed, this, [this](const QString &name) {
-        if (name == QLatin1String("SpinEdit7")) {
-            doc_->sealSizeMm = doc_->settings.sealSizeMmControl;
-        } else if (name == QLatin1String("SpinEdit8")) {
-            doc_->imageSize = doc_->settings.imageSizeControl;
-            doc_->modelScale = doc_->imageSize / 132.0;
-        }
-    });
 }
 
 void MainWindow::fillFontLists()
@@ -213,23 +202,13 @@ void MainWindow::loadStartupPictures()
         reportMessage(this, failures.join(QLatin1Char('\n')));
 }
 
-// The cross on the sheet picture stands at the print position (3 pixels to 10 mm).
-void MainWindow::placePrintMarker()
-{
-    const int px = doc_->printPosX * 3 / 10;
-    const int py = doc_->printPosY * 3 / 10;
-    if (auto *vertical = control<QWidget>(QStringLiteral("Shape6")))
-        vertical->setGeometry(px, py - 4, 1, 9);
-    if (auto *horizontal = control<QWidget>(QStringLiteral("Shape7")))
-        horizontal->setGeometry(px - 4, py, 9, 1);
-}
-
 void MainWindow::refreshFromDocument()
 {
     binder_->refreshAll();
     reactions_->refreshDerived();
-    syncScrollBars();
-    syncUndoButton();
+    shapeReactions_->refresh();
+    createReactions_->refresh();
+    syncSealControls();
     modelView_->update();
 }
 
@@ -285,13 +264,9 @@ void MainWindow::createCommand()
     modelView_->update();
     if (!built)
         return; // the timer stays off until the next operation that turns it on
-    syncScrollBars();
+    syncSealControls();
     showImage();
     setStatus(QString());
-    for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33"})
-        control<QWidget>(QString::fromLatin1(name))->show();
-    control<QAction>(QStringLiteral("N4"))->setVisible(true);
-    syncUndoButton();
     timer_->start();
 }
 
@@ -313,11 +288,16 @@ void MainWindow::scrollPreview()
 void MainWindow::syncScrollBars()
 {
     const bool zoomed = doc_->zoomed;
-    const std::pair<const char *, int> bars[] = {{"ScrollBar1", doc_->scrollX}, {"ScrollBar2", doc_->scrollY}};
-    for (const auto &[name, position] : bars) {
+    struct Bar {
+        const char *name;
+        int position;
+        int maximum;
+    };
+    const Bar bars[] = {{"ScrollBar1", doc_->scrollX, doc_->scrollMax}, {"ScrollBar2", doc_->scrollY, doc_->scrollMaxY}};
+    for (const auto &[name, position, maximum] : bars) {
         auto *bar = control<QScrollBar>(QString::fromLatin1(name));
         const QSignalBlocker blocker(bar);
-        bar->setRange(0, std::max(0, doc_->scrollMax));
+        bar->setRange(0, std::max(0, maximum));
         bar->setValue(position);
         bar->setVisible(zoomed);
     }
@@ -331,34 +311,24 @@ void MainWindow::rotateCommand()
         return;
     showImage();
     setStatus(QString());
-    syncUndoButton();
+    syncSealControls();
 }
 
 void MainWindow::undoCommand()
 {
     if (undo(*doc_))
         showImage();
-    syncUndoButton();
+    syncSealControls();
 }
 
-void MainWindow::syncUndoButton()
+void MainWindow::syncSealControls()
 {
+    const bool shown = doc_->sealCommandsShown;
+    for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33"})
+        control<QWidget>(QString::fromLatin1(name))->setVisible(shown);
+    control<QAction>(QStringLiteral("N4"))->setVisible(shown);
     control<QWidget>(QStringLiteral("SpeedButton31"))->setVisible(doc_->undoAvailable);
-}
-
-// Leaving a radius box (or Enter in it) rebuilds the contour from the typed radii.
-void MainWindow::radiusBoxLeft(bool xBox)
-{
-    if (applyingRadius_)
-        return; // the message box of a failure takes the focus away once more
-    applyingRadius_ = true;
-    run([&] {
-        Canvas model(doc_->modelView);
-        applyRadiusBox(*doc_, xBox ? RadiusBox::X : RadiusBox::Y, model);
-    });
-    binder_->refresh({QStringLiteral("Edit7"), QStringLiteral("Edit8")});
-    modelView_->update();
-    applyingRadius_ = false;
+    syncScrollBars();
 }
 
 void MainWindow::showAbout()
@@ -397,6 +367,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     about_->hide();
+    fullScreen_->hide();
     emit exitRequested(0);
 }
 

@@ -16,7 +16,11 @@ namespace tamblor {
 struct SealDocument;
 class AboutWindow;
 class ControlBinder;
+class CreatePageReactions;
 class EditorReactions;
+class FileCommands;
+class FullScreenView;
+class ShapeEditorReactions;
 class ImageView;
 class ModelViewWidget;
 class PageTabs;
@@ -31,6 +35,10 @@ public:
     SealDocument &document() { return *doc_; }
     PageTabs *pages() const { return pages_; }
     AboutWindow *aboutWindow() const { return about_.get(); }
+    FullScreenView *fullScreenView() const { return fullScreen_.get(); }
+    CreatePageReactions *createPageReactions() const { return createReactions_; }
+    FileCommands *fileCommands() const { return files_; }
+    QTimer *timer() const { return timer_; }
 
     // Sets every control from the document (start-up, after opening a parameter file).
     void refreshFromDocument();
@@ -42,6 +50,9 @@ public:
     void setStatus(const QString &text);
     // Progress of long operations into the status bar, in the interface's language.
     Progress progress();
+    // The controls that follow the working image: the commands that need a seal,
+    // "Undo", and the preview's scroll bars.
+    void syncSealControls();
 
 signals:
     // The program is to end with this exit code ("Выход" gives 1, closing the window 0).
@@ -58,7 +69,6 @@ private:
     void connectCommands();
     void fillFontLists();
     void loadStartupPictures();
-    void placePrintMarker();
 
     bool beforePageShows(int index);
     void createCommand();
@@ -66,9 +76,7 @@ private:
     void scrollPreview();
     void rotateCommand();
     void undoCommand();
-    void radiusBoxLeft(bool xBox);
     void showAbout();
-    void syncUndoButton();
     void syncScrollBars();
     // Runs a command; a core error is reported in a message box. Returns whether it succeeded.
     bool run(const std::function<void()> &command);
@@ -77,14 +85,17 @@ private:
 
     std::unique_ptr<SealDocument> doc_;
     std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<FullScreenView> fullScreen_;
     PageTabs *pages_ = nullptr;
     ControlBinder *binder_ = nullptr;
     EditorReactions *reactions_ = nullptr;
+    ShapeEditorReactions *shapeReactions_ = nullptr;
+    CreatePageReactions *createReactions_ = nullptr;
+    FileCommands *files_ = nullptr;
     ImageView *preview_ = nullptr;
     ModelViewWidget *modelView_ = nullptr;
     QTimer *timer_ = nullptr;
     bool firstShow_ = true;
-    bool applyingRadius_ = false;
 };
 
 } // namespace tamblor

@@ -12,10 +12,22 @@ void showMessageBox(QWidget *parent, const QString &text)
     box.exec();
 }
 
+void showWarningBox(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tamblor"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 MessageReporter &currentReporter()
 {
     static MessageReporter reporter = showMessageBox;
     return reporter;
+}
+
+bool &reporterReplaced()
+{
+    static bool replaced = false;
+    return replaced;
 }
 
 } // namespace
@@ -25,9 +37,20 @@ void reportMessage(QWidget *parent, const QString &text)
     currentReporter()(parent, text);
 }
 
+void reportWarning(QWidget *parent, const QString &text)
+{
+    if (reporterReplaced())
+        currentReporter()(parent, text);
+    else
+        showWarningBox(parent, text);
+}
+
 MessageReporter setMessageReporter(MessageReporter reporter)
 {
     MessageReporter previous = currentReporter();
+    using Plain = void (*)(QWidget *, const QString &);
+    const Plain *plain = reporter.target<Plain>();
+    reporterReplaced() = reporter && !(plain && *plain == &showMessageBox);
     currentReporter() = reporter ? std::move(reporter) : MessageReporter(showMessageBox);
     return previous;
 }

@@ -13,6 +13,9 @@ using MessageReporter = std::function<void(QWidget *parent, const QString &text)
 
 // Shows text to the user (a modal message box unless replaced).
 void reportMessage(QWidget *parent, const QString &text);
+// The same for a warning (something done, but not quite as asked): a warning
+// box by default; a replaced reporter receives warnings too.
+void reportWarning(QWidget *parent, const QString &text);
 // Replaces the reporter; returns the previous one. An empty reporter restores the message box.
 MessageReporter setMessageReporter(MessageReporter reporter);
 

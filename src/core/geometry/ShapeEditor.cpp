@@ -331,6 +331,7 @@ void SpinEdit8Change(SealDocument &doc, int value)
     doc.scrollX = 0;
     doc.scrollY = 0;
     doc.scrollMax = side - 151;
+    doc.scrollMaxY = side - 151;
 }
 
 void SpinEdit9Change(SealDocument &doc, Canvas &model, int value)

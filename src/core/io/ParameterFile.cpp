@@ -417,6 +417,7 @@ void readControls(ByteReader &in, SealDocument &doc)
         doc.modelScale = doc.imageSize / 132.0;
         doc.scrollX = doc.scrollY = 0;
         doc.scrollMax = std::max(0, doc.imageSize - 151);
+        doc.scrollMaxY = doc.scrollMax;
     }
     if (now.polygonSides != before.polygonSides)
         doc.dragging = false;

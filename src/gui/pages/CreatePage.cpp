@@ -180,6 +180,7 @@ QGroupBox *printGroup(QWidget *parent)
     for (const char *name : {"Shape6", "Shape7"}) {
         auto *bar = new QFrame(sheet);
         bar->setObjectName(QString::fromLatin1(name));
+        bar->setAttribute(Qt::WA_TransparentForMouseEvents); // a click on the cross is a click on the sheet
         bar->setAutoFillBackground(true);
         QPalette palette = bar->palette();
         palette.setColor(QPalette::Window, Qt::black);

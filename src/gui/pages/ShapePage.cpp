@@ -118,7 +118,7 @@ QGroupBox *sizeAndRadii(QWidget *parent)
     grid->addWidget(pixelsLabel, 1, 0);
     grid->addWidget(pixels, 1, 1);
 
-    QLabel *sidesLabel = kit::label(group, QStringLiteral("Число сторон:"), QStringLiteral("SpinEdit9Label"));
+    QLabel *sidesLabel = kit::label(group, QStringLiteral("Число сторон:"), QStringLiteral("Label18"));
     QSpinBox *sides = kit::spin(group, QStringLiteral("SpinEdit9"));
     sidesLabel->setBuddy(sides);
     sidesLabel->hide();
@@ -126,9 +126,9 @@ QGroupBox *sizeAndRadii(QWidget *parent)
     grid->addWidget(sidesLabel, 2, 0);
     grid->addWidget(sides, 2, 1);
 
-    grid->addWidget(kit::label(group, QStringLiteral("Радиус X:")), 3, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("Радиус X:"), QStringLiteral("Label19")), 3, 0);
     grid->addWidget(radiusBox(group, QStringLiteral("Edit7"), QStringLiteral("SpinButton1")), 3, 1);
-    grid->addWidget(kit::label(group, QStringLiteral("Радиус Y:")), 4, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("Радиус Y:"), QStringLiteral("Label20")), 4, 0);
     grid->addWidget(radiusBox(group, QStringLiteral("Edit8"), QStringLiteral("SpinButton2")), 4, 1);
     grid->setColumnStretch(2, 1);
     return group;

@@ -1,0 +1,70 @@
+#include "gui/Dialogs.h"
+
+#include "gui/output/PrintSeal.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+namespace tamblor {
+
+namespace {
+
+// No default extension and no question before replacing a file: the commands
+// apply their own name rules to what the user typed.
+QString platformFileName(QWidget *parent, const FileQuestion &question)
+{
+    if (question.mode == FileQuestion::Mode::Save)
+        return QFileDialog::getSaveFileName(parent, QString(), QString(), question.filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), question.filter);
+}
+
+std::optional<QColor> platformColour(QWidget *parent, const QColor &initial)
+{
+    const QColor colour = QColorDialog::getColor(initial, parent);
+    if (!colour.isValid())
+        return std::nullopt;
+    return colour;
+}
+
+template <typename F> F &current(F platform)
+{
+    static F function = platform;
+    return function;
+}
+
+template <typename F> F replace(F &slot, F next, F platform)
+{
+    F previous = slot;
+    slot = next ? std::move(next) : platform;
+    return previous;
+}
+
+FileNameAsker &fileNameAsker() { return current<FileNameAsker>(platformFileName); }
+ColourAsker &colourAsker() { return current<ColourAsker>(platformColour); }
+SealPrinter &sealPrinter() { return current<SealPrinter>(printSealWithDialog); }
+
+} // namespace
+
+QString askFileName(QWidget *parent, const FileQuestion &question) { return fileNameAsker()(parent, question); }
+
+std::optional<QColor> askColour(QWidget *parent, const QColor &initial) { return colourAsker()(parent, initial); }
+
+bool printSeal(const SealDocument &doc, QWidget *parent) { return sealPrinter()(doc, parent); }
+
+FileNameAsker setFileNameAsker(FileNameAsker asker)
+{
+    return replace(fileNameAsker(), std::move(asker), FileNameAsker(platformFileName));
+}
+
+ColourAsker setColourAsker(ColourAsker asker)
+{
+    return replace(colourAsker(), std::move(asker), ColourAsker(platformColour));
+}
+
+SealPrinter setSealPrinter(SealPrinter printer)
+{
+    return replace(sealPrinter(), std::move(printer), SealPrinter(printSealWithDialog));
+}
+
+} // namespace tamblor

@@ -1,0 +1,61 @@
+#pragma once
+// The shape editor of the page "Форма печати" in the window: the five tool
+// buttons, the mouse over the model view, the radius boxes and their stepping
+// buttons, and the size boxes. Each event calls its handler in the core with
+// the one model-view canvas of the session (its pen mode carries from one event
+// to the next), then shows what the handler changed.
+
+#include "geometry/ShapeEditor.h"
+#include "raster/Canvas.h"
+
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+
+namespace tamblor {
+
+struct SealDocument;
+class ControlBinder;
+class MainWindow;
+class ModelViewWidget;
+
+class ShapeEditorReactions : public QObject {
+    Q_OBJECT
+public:
+    ShapeEditorReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window);
+
+    // After the document changed under the page (a parameter file opened): the
+    // controls of the current tool, the radius boxes and the model view follow it.
+    void refresh();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using ToolHandler = ShapeToolControls (*)(SealDocument &, Canvas &);
+    using StepHandler = void (*)(SealDocument &, Canvas &);
+
+    void connectTool(int number, ToolHandler handler);
+    void connectStepper(const QString &name, StepHandler down, StepHandler up);
+    void showToolControls(const ShapeToolControls &controls);
+    void mouseMoved(int x, int y);
+    void mouseReleased(int x, int y, Qt::MouseButton button);
+    void radiusBoxLeft(QLineEdit *box);
+    void sizeChanged(const QString &name);
+    // Runs a handler; a core error goes to a message box. Then the model view is
+    // repainted and the radius boxes show the document's texts.
+    void run(const std::function<void()> &handler);
+    void setVisible(const QStringList &names, bool visible);
+
+    SealDocument &doc_;
+    ControlBinder &binder_;
+    MainWindow &window_;
+    Canvas model_;
+    ModelViewWidget *view_;
+    QLineEdit *radiusX_;
+    QLineEdit *radiusY_;
+    bool leavingRadiusBox_ = false;
+};
+
+} // namespace tamblor

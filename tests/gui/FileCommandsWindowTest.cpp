@@ -1,0 +1,352 @@
+// The file commands as a user drives them: the seal saved as a bitmap and opened
+// again, a finished seal opened without a build, the parameter file saved and
+// opened with every page following the document. File names come from a
+// replaced dialog.
+
+#include "document/EditorPages.h"
+#include "document/SealDocument.h"
+#include "gui/Dialogs.h"
+#include "gui/MainWindow.h"
+#include "gui/MessageReport.h"
+#include "gui/widgets/ModelViewWidget.h"
+#include "gui/widgets/UpDown.h"
+#include "raster/Canvas.h"
+#include "util/Numbers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+using namespace tamblor;
+
+class FileCommandsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sealSavedThenOpenedInAnotherWindow();
+    void finishedSealOpenedWithoutABuild_data();
+    void finishedSealOpenedWithoutABuild();
+    void unreadableSealChangesNothing();
+    void saveButtonPausesTheTimer_data();
+    void saveButtonPausesTheTimer();
+    void parametersSavedChangedAndOpened();
+    void parameterNotesAreReported();
+    void damagedParameterFileChangesNothing();
+
+private:
+    std::unique_ptr<MainWindow> newWindow()
+    {
+        auto w = std::make_unique<MainWindow>();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qFatal("window not shown");
+        return w;
+    }
+    template <typename T = QWidget> T *find(const char *name, MainWindow *in = nullptr) const
+    {
+        T *child = (in ? in : window.get())->findChild<T *>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+    void click(const char *button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+    void trigger(const char *action, MainWindow *in = nullptr) { find<QAction>(action, in)->trigger(); }
+    void typeInto(const char *name, const QString &text)
+    {
+        auto *edit = find<QLineEdit>(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        edit->insert(text);
+    }
+    // The next file dialog answers name (empty: cancelled).
+    void answerDialog(const QString &name)
+    {
+        setFileNameAsker([this, name](QWidget *, const FileQuestion &question) {
+            questions << question;
+            return name;
+        });
+    }
+    void build()
+    {
+        QVERIFY(window->changePage(4));
+        click("SpeedButton2");
+        QPainter p(&doc().workImage);
+        p.setPen(QPen(QColor(30, 60, 200), 12));
+        p.drawEllipse(QPoint(384, 384), 300, 300);
+        p.drawLine(100, 700, 700, 100);
+    }
+    SealDocument &doc() { return window->document(); }
+
+    std::unique_ptr<MainWindow> window;
+    QStringList messages;
+    QList<FileQuestion> questions;
+    QTemporaryDir dir;
+};
+
+void FileCommandsWindowTest::init()
+{
+    setDecimalSeparator(QLatin1Char(','));
+    setMessageReporter([this](QWidget *, const QString &text) { messages << text; });
+    window = newWindow();
+    messages.clear(); // the default pictures may be missing in the build folder
+    questions.clear();
+}
+
+void FileCommandsWindowTest::cleanup()
+{
+    window.reset();
+    setMessageReporter({});
+    setFileNameAsker({});
+}
+
+void FileCommandsWindowTest::sealSavedThenOpenedInAnotherWindow()
+{
+    build();
+    answerDialog(dir.filePath("seal")); // no full stop: ".bmp" is added
+    trigger("N4");
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions[0].mode, FileQuestion::Mode::Save);
+    QCOMPARE(questions[0].filter, QStringLiteral("Неупакованный BMP (*.bmp)"));
+    QVERIFY(QFile::exists(dir.filePath("seal.bmp")));
+    const QImage saved = doc().workImage.copy(); // the colours the 8-bit file holds
+
+    auto other = newWindow();
+    answerDialog(dir.filePath("seal.bmp"));
+    trigger("N3", other.get());
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(questions.last().mode, FileQuestion::Mode::Open);
+    const SealDocument &opened = other->document();
+    QCOMPARE(opened.workImage.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(opened.workImageBits, 8);
+    QCOMPARE(other->findChild<QScrollBar *>("ScrollBar2")->maximum(), 617);
+}
+
+void FileCommandsWindowTest::finishedSealOpenedWithoutABuild_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("maxX");
+    QTest::addColumn<int>("maxY");
+    QTest::newRow("768 x 768") << QSize(768, 768) << 617 << 617;
+    QTest::newRow("100 x 100") << QSize(100, 100) << 0 << 0;
+    QTest::newRow("800 x 600") << QSize(800, 600) << 649 << 449;
+}
+
+void FileCommandsWindowTest::finishedSealOpenedWithoutABuild()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, maxX);
+    QFETCH(int, maxY);
+    QImage picture(size, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    picture.setPixelColor(10, 20, QColor(200, 0, 0));
+    const QString path = dir.filePath("finished.bmp");
+    QVERIFY(picture.save(path, "BMP"));
+    doc().undoAvailable = true; // an earlier undo must not survive the opening
+    window->syncSealControls();
+
+    answerDialog(path);
+    trigger("N3");
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(doc().workImage.size(), size);
+    QCOMPARE(doc().workImage.pixelColor(10, 20), QColor(200, 0, 0));
+    QVERIFY(!doc().builtOnce);
+    QCOMPARE(doc().pathLast, 2000);
+    for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33"})
+        QVERIFY2(!find(name)->isHidden(), name);
+    QVERIFY(find<QAction>("N4")->isVisible());
+    QVERIFY(find("SpeedButton31")->isHidden());
+    QCOMPARE(find<QScrollBar>("ScrollBar1")->maximum(), maxX);
+    QCOMPARE(find<QScrollBar>("ScrollBar2")->maximum(), maxY);
+}
+
+void FileCommandsWindowTest::unreadableSealChangesNothing()
+{
+    QFile junk(dir.filePath("junk.bmp"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("BM this is no bitmap at all");
+    junk.close();
+    const QImage before = doc().workImage.copy();
+    const std::vector<int> pathBefore = doc().pathX;
+
+    answerDialog(junk.fileName());
+    trigger("N3");
+    QCOMPARE(messages, QStringList{"Bitmap image is not valid"});
+    answerDialog(dir.filePath("missing.bmp"));
+    trigger("N3");
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[1].startsWith("Cannot open file "));
+    QCOMPARE(doc().workImage, before);
+    QCOMPARE(doc().pathX, pathBefore);
+    QVERIFY(find("SpeedButton33")->isHidden());
+    QVERIFY(!find<QAction>("N4")->isVisible());
+
+    answerDialog(QString()); // cancelled: nothing at all
+    trigger("N3");
+    QCOMPARE(messages.size(), 2);
+}
+
+void FileCommandsWindowTest::saveButtonPausesTheTimer_data()
+{
+    QTest::addColumn<QString>("answer"); // relative to the temporary folder; "-" cancels
+    QTest::addColumn<bool>("tickingAfter");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("saved") << "seal.bmp" << true << false;
+    QTest::newRow("cancelled") << "-" << true << false;
+    QTest::newRow("cannot create") << "no/such/folder/seal.bmp" << false << true;
+}
+
+void FileCommandsWindowTest::saveButtonPausesTheTimer()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, tickingAfter);
+    QFETCH(bool, failed);
+    build();
+    QTimer *timer = find<QTimer>("Timer1");
+    QVERIFY(timer->isActive());
+    bool tickingInDialog = true;
+    const QString name = answer == "-" ? QString() : dir.filePath(answer);
+    setFileNameAsker([&](QWidget *, const FileQuestion &) {
+        tickingInDialog = timer->isActive();
+        return name;
+    });
+    click("SpeedButton33");
+    QVERIFY(!tickingInDialog);
+    QCOMPARE(timer->isActive(), tickingAfter);
+    QCOMPARE(messages.size(), failed ? 1 : 0);
+    if (failed)
+        QVERIFY(messages[0].startsWith("Cannot create file "));
+    if (!name.isEmpty())
+        QCOMPARE(QFile::exists(name), !failed);
+}
+
+void FileCommandsWindowTest::parametersSavedChangedAndOpened()
+{
+    // The seal as the user sets it: texts on the pages, settings, a rectangle contour.
+    typeInto("Edit1", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
+    typeInto("Edit4", "ОТВЕТСТВЕННОСТЬЮ");
+    QVERIFY(window->changePage(1));
+    find<UpDown>("UpDown14")->click(UpDown::Button::Up); // the second star for row 1
+    QVERIFY(window->changePage(2));
+    typeInto("Edit26", "для документов");
+    QVERIFY(window->changePage(3));
+    QTest::mouseClick(find<QToolButton>("SpeedButton7"), Qt::LeftButton);
+    auto *view = find<ModelViewWidget>("Image2");
+    const int zoom = view->width() / ModelViewWidget::kModelSize;
+    QTest::mouseMove(view, QPoint(30 * zoom, 40 * zoom));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(30 * zoom, 40 * zoom));
+    QVERIFY(window->changePage(4));
+    find<QSpinBox>("SpinEdit18")->setValue(1234);
+    find<QSlider>("TrackBar2")->setValue(100);
+    click("SpeedButton24");
+    const SealDocument saved = doc();
+
+    answerDialog(dir.filePath("seal"));
+    trigger("N5");
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(questions.last().filter, QStringLiteral("Файл параметров (*.t73)"));
+    QVERIFY(QFile::exists(dir.filePath("seal.t73")));
+
+    // Everything changed afterwards.
+    QVERIFY(window->changePage(1));
+    find<UpDown>("UpDown14")->click(UpDown::Button::Down);
+    QVERIFY(window->changePage(0));
+    typeInto("Edit1", "другое");
+    click("SpeedButton9"); // the row window moved down
+    QVERIFY(window->changePage(3));
+    QTest::mouseClick(find<QToolButton>("SpeedButton6"), Qt::LeftButton);
+    QTest::mouseMove(view, QPoint(120 * zoom, 66 * zoom));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(120 * zoom, 66 * zoom));
+    find<QSpinBox>("SpinEdit7")->setValue(60);
+    QVERIFY(window->changePage(4));
+    find<QSpinBox>("SpinEdit18")->setValue(500);
+    find<QSlider>("TrackBar2")->setValue(0);
+    click("SpeedButton20");
+
+    answerDialog(dir.filePath("seal.t73"));
+    trigger("N6");
+    QCOMPARE(messages, QStringList());
+    // The pages show the file's texts and settings.
+    QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"));
+    QCOMPARE(find<QLineEdit>("Edit4")->text(), QStringLiteral("ОТВЕТСТВЕННОСТЬЮ"));
+    QCOMPARE(find<QLineEdit>("Edit26")->text(), QStringLiteral("для документов"));
+    QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("1:")); // rows 1..3 shown again
+    QCOMPARE(find<UpDown>("UpDown14")->value(), 2);
+    QCOMPARE(find<QLineEdit>("Edit22")->text(), starGlyphText(2));
+    QCOMPARE(find<QSpinBox>("SpinEdit18")->value(), 1234);
+    QCOMPARE(find<QSpinBox>("SpinEdit7")->value(), 40);
+    QCOMPARE(doc().sealSizeMm, 40);
+    QCOMPARE(find<QSlider>("TrackBar2")->value(), 100);
+    QCOMPARE(doc().inkColour, 100u);
+    QCOMPARE(find("Shape1")->palette().color(QPalette::Window), QColor(100, 0, 0));
+    QVERIFY(find<QAbstractButton>("SpeedButton24")->isChecked());
+    QCOMPARE(find<QLineEdit>("Edit7")->text(), saved.settings.radiusXText);
+    // The contour and its tool.
+    QCOMPARE(doc().shapeType, int(ShapeRectangle));
+    QVERIFY(find<QAbstractButton>("SpeedButton7")->isChecked());
+    QVERIFY(!find<QAbstractButton>("SpeedButton6")->isChecked());
+    QVERIFY(!find("CheckBox15")->isHidden());
+    QCOMPARE(doc().pathLast, saved.pathLast);
+    QCOMPARE(doc().pathX, saved.pathX);
+    QCOMPARE(doc().radiusXPx, saved.radiusXPx);
+    // The model view shows the saved dark pixels in black, the centre cross included.
+    for (int x = 0; x < 133; ++x)
+        for (int y = 0; y < 133; ++y) {
+            const bool dark = static_cast<qint32>(fromQRgb(saved.modelView.pixel(x, y))) < 0x00FED260;
+            QCOMPARE(fromQRgb(doc().modelView.pixel(x, y)) == kBlack, dark);
+        }
+    QCOMPARE(view->grab().toImage().pixelColor(66 * zoom, 66 * zoom), QColor(Qt::black));
+}
+
+void FileCommandsWindowTest::parameterNotesAreReported()
+{
+    typeInto("Edit1", QString(300, QChar(u'Ж')));
+    answerDialog(dir.filePath("long"));
+    trigger("N5");
+    QCOMPARE(messages.size(), 1); // written, with a warning that the text is cut
+    QVERIFY(QFile::exists(dir.filePath("long.t73")));
+
+    messages.clear();
+    typeInto("Edit1", QStringLiteral("日本"));
+    answerDialog(dir.filePath("other"));
+    trigger("N5");
+    QCOMPARE(messages.size(), 1); // refused: code page 1251 cannot hold it
+    QVERIFY(!QFile::exists(dir.filePath("other.t73")));
+}
+
+void FileCommandsWindowTest::damagedParameterFileChangesNothing()
+{
+    answerDialog(dir.filePath("whole"));
+    trigger("N5");
+    QFile whole(dir.filePath("whole.t73"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    QFile cut(dir.filePath("cut.t73"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 2));
+    cut.close();
+
+    typeInto("Edit1", "как было");
+    answerDialog(cut.fileName());
+    trigger("N6");
+    QCOMPARE(messages, QStringList{"Read beyond end of file"});
+    QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("как было"));
+    QCOMPARE(doc().rowSlots[0].text[0], QStringLiteral("как было"));
+}
+
+QTEST_MAIN(FileCommandsWindowTest)
+#include "FileCommandsWindowTest.moc"
