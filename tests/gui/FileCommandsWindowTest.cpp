@@ -314,18 +314,22 @@ void FileCommandsWindowTest::parametersSavedChangedAndOpened()
 
 void FileCommandsWindowTest::parameterNotesAreReported()
 {
+    // The text boxes hold at most 255 characters, so a long text is saved whole
+    // without a warning.
     typeInto("Edit1", QString(300, QChar(u'Ж')));
     answerDialog(dir.filePath("long"));
     trigger("N5");
-    QCOMPARE(messages.size(), 1); // written, with a warning that the text is cut
+    QCOMPARE(messages, QStringList());
     QVERIFY(QFile::exists(dir.filePath("long.t73")));
 
-    messages.clear();
+    // Characters that code page 1251 cannot hold never reach the box, so they cannot
+    // block the save.
     typeInto("Edit1", QStringLiteral("日本"));
+    QVERIFY(!find<QLineEdit>("Edit1")->text().contains(QStringLiteral("日")));
     answerDialog(dir.filePath("other"));
     trigger("N5");
-    QCOMPARE(messages.size(), 1); // refused: code page 1251 cannot hold it
-    QVERIFY(!QFile::exists(dir.filePath("other.t73")));
+    QCOMPARE(messages, QStringList());
+    QVERIFY(QFile::exists(dir.filePath("other.t73")));
 }
 
 void FileCommandsWindowTest::damagedParameterFileChangesNothing()
