@@ -5,6 +5,7 @@
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "io/SealBitmap.h"
+#include "lang/EnglishTexts.h"
 #include "util/Error.h"
 
 #include <QAbstractButton>
@@ -13,8 +14,22 @@
 
 namespace tamblor {
 
+namespace {
+
+constexpr const char *kFilterProperty = "filter";
+
+} // namespace
+
 FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&window), doc_(doc), window_(window)
 {
+    const auto bitmaps = QStringLiteral("Неупакованный BMP|*.bmp");
+    const auto parameters = QStringLiteral("Файл параметров|*.t73");
+    for (auto [name, filter] : {std::pair{"OpenDialog1", bitmaps}, std::pair{"SaveDialog1", bitmaps},
+                                std::pair{"SaveDialog2", parameters}, std::pair{"OpenDialog2", parameters}}) {
+        auto *dialog = new QObject(this);
+        dialog->setObjectName(QLatin1String(name));
+        dialog->setProperty(kFilterProperty, filter);
+    }
     auto action = [&window](const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); };
     connect(action("N4"), &QAction::triggered, this, [this] { saveSeal(false); });
     connect(window.findChild<QAbstractButton *>(QStringLiteral("SpeedButton33")), &QAbstractButton::clicked, this,
@@ -35,14 +50,10 @@ bool FileCommands::run(const std::function<void()> &command)
     return false;
 }
 
-QString FileCommands::bitmapFilter() const
+QString FileCommands::dialogFilter(const char *dialogName) const
 {
-    return doc_.english ? QStringLiteral("Unpacked BMP (*.bmp)") : QStringLiteral("Неупакованный BMP (*.bmp)");
-}
-
-QString FileCommands::parameterFilter() const
-{
-    return doc_.english ? QStringLiteral("File of parameters (*.t73)") : QStringLiteral("Файл параметров (*.t73)");
+    const QObject *dialog = findChild<QObject *>(QLatin1String(dialogName));
+    return dialog ? toQtNameFilter(dialog->property(kFilterProperty).toString()) : QString();
 }
 
 // The button pauses the demonstration tick around the dialog and the save;
@@ -52,7 +63,7 @@ void FileCommands::saveSeal(bool pauseTimer)
     QTimer *timer = window_.timer();
     if (pauseTimer)
         timer->stop();
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Save, bitmapFilter()});
+    const QString name = askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter("SaveDialog1")});
     if (!name.isEmpty()) {
         if (!run([&] { saveSealBitmap(doc_, name); }))
             return;
@@ -64,7 +75,7 @@ void FileCommands::saveSeal(bool pauseTimer)
 
 void FileCommands::openSeal()
 {
-    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, bitmapFilter()});
+    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter("OpenDialog1")});
     if (path.isEmpty() || !run([&] { openFinishedSeal(doc_, path); }))
         return;
     window_.showImage();
@@ -73,7 +84,7 @@ void FileCommands::openSeal()
 
 void FileCommands::saveParameters()
 {
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Save, parameterFilter()});
+    const QString name = askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter("SaveDialog2")});
     if (name.isEmpty())
         return;
     ParameterSaveResult result;
@@ -83,7 +94,7 @@ void FileCommands::saveParameters()
 
 void FileCommands::openParameters()
 {
-    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, parameterFilter()});
+    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter("OpenDialog2")});
     if (path.isEmpty())
         return;
     run([&] { openParameterFile(doc_, path, pictureReload()); });

@@ -12,6 +12,8 @@
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
 #include "gui/ShapeEditorReactions.h"
+#include "gui/demo/DemoController.h"
+#include "gui/lang/EnglishInterface.h"
 #include "gui/output/FullScreenView.h"
 #include "gui/pages/CentrePage.h"
 #include "gui/pages/CreatePage.h"
@@ -20,13 +22,13 @@
 #include "gui/pages/ShapePage.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/ModelViewWidget.h"
+#include "io/DemoRecording.h"
 #include "raster/Preview.h"
 #include "util/Error.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -64,6 +66,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), doc_(std::make_un
     shapeReactions_ = new ShapeEditorReactions(*doc_, *binder_, *this);
     createReactions_ = new CreatePageReactions(*doc_, *binder_, *this);
     files_ = new FileCommands(*doc_, *this);
+    demo_ = new DemoController(this);
     connectCommands();
 
     about_ = std::make_unique<AboutWindow>();
@@ -84,7 +87,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildMenu()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
-    file->setObjectName(QStringLiteral("FileMenu"));
+    file->setObjectName(QStringLiteral("File1"));
     auto add = [this](QMenu *menu, const QString &name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
@@ -104,7 +107,7 @@ void MainWindow::buildMenu()
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
     auto *items = new QMenu(QStringLiteral("О программе"), this);
     items->setObjectName(QStringLiteral("N1Items"));
-    add(items, QStringLiteral("Help1"), QStringLiteral("Помощь"))->setVisible(false);
+    add(items, QStringLiteral("About1"), QStringLiteral("Помощь"))->setVisible(false);
     QAction *separator = items->addSeparator();
     separator->setObjectName(QStringLiteral("N8"));
     separator->setVisible(false);
@@ -145,8 +148,7 @@ void MainWindow::buildStatusAndTimer()
     statusBar()->setSizeGripEnabled(false);
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(110);
-    // The recorder and player hang their work on this tick.
+    timer_->setInterval(kDemoTickMs);
 }
 
 void MainWindow::connectCommands()
@@ -159,6 +161,7 @@ void MainWindow::connectCommands()
     clicked(QStringLiteral("SpeedButton15"), &MainWindow::toggleZoom);
     clicked(QStringLiteral("SpeedButton17"), &MainWindow::rotateCommand);
     clicked(QStringLiteral("SpeedButton31"), &MainWindow::undoCommand);
+    connect(timer_, &QTimer::timeout, demo_, &DemoController::Timer1Timer);
     for (const char *name : {"ScrollBar1", "ScrollBar2"})
         connect(control<QScrollBar>(QString::fromLatin1(name)), &QScrollBar::valueChanged, this,
                 &MainWindow::scrollPreview);
@@ -343,29 +346,44 @@ void MainWindow::showEvent(QShowEvent *event)
     if (!firstShow_)
         return;
     firstShow_ = false;
+    FormShow();
+}
+
+void MainWindow::FormShow()
+{
     if (QScreen *screen = this->screen()) {
         const QRect area = screen->geometry();
         const QSize size = frameGeometry().size();
         move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2);
     }
-    auto *record = control<QCheckBox>(QStringLiteral("CheckBox32"));
-    auto *play = control<QCheckBox>(QStringLiteral("CheckBox33"));
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("demo"))
-        play->setChecked(true);
-    if (play->isChecked()) {
-        move(0, 0);
-        record->setChecked(false);
+    bool startTimer = false;
+    try {
+        startTimer = demo_->openRecording(QDir(doc_->startDir).filePath(kDemoFileName));
+    } catch (const TamblorError &e) {
+        reportMessage(this, e.message());
     }
-    if (record->isChecked())
-        move(0, 0);
-    if (record->isChecked() || play->isChecked())
+    // Translated even when the recording failed to open: the language the user
+    // chose does not depend on the demonstration.
+    if (doc_->english)
+        translate();
+    if (startTimer)
         timer_->start();
+}
+
+void MainWindow::translate()
+{
+    applyEnglishTexts(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
+    FormClose();
+}
+
+void MainWindow::FormClose()
+{
+    demo_->FormClose();
     about_->hide();
     fullScreen_->hide();
     emit exitRequested(0);

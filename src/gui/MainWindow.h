@@ -17,6 +17,7 @@ struct SealDocument;
 class AboutWindow;
 class ControlBinder;
 class CreatePageReactions;
+class DemoController;
 class EditorReactions;
 class FileCommands;
 class FullScreenView;
@@ -39,6 +40,12 @@ public:
     CreatePageReactions *createPageReactions() const { return createReactions_; }
     FileCommands *fileCommands() const { return files_; }
     QTimer *timer() const { return timer_; }
+    // The demonstration player and recorder ("Play" CheckBox33, "Record" CheckBox32).
+    DemoController *demo() const { return demo_; }
+
+    // Puts the English texts into the controls, menu, page titles and dialog filters.
+    // The first showing calls it when the document's `english` is set.
+    void translate();
 
     // Sets every control from the document (start-up, after opening a parameter file).
     void refreshFromDocument();
@@ -69,6 +76,11 @@ private:
     void connectCommands();
     void fillFontLists();
     void loadStartupPictures();
+    // The first showing: centres the window, opens the demonstration recording
+    // when "Play" or "Record" is checked, translates, starts Timer1 for the demonstration.
+    void FormShow();
+    // The window closes: a recording in progress is finished.
+    void FormClose();
 
     bool beforePageShows(int index);
     void createCommand();
@@ -95,6 +107,7 @@ private:
     ImageView *preview_ = nullptr;
     ModelViewWidget *modelView_ = nullptr;
     QTimer *timer_ = nullptr;
+    DemoController *demo_ = nullptr;
     bool firstShow_ = true;
 };
 

@@ -133,7 +133,7 @@ void MainWindowTest::startState()
     QVERIFY(!find<QAction>("N4")->isVisible());
     for (const char *name : {"N3", "N5", "N6", "N7", "N1"})
         QVERIFY2(find<QAction>(name)->isVisible(), name);
-    for (const char *name : {"Help1", "About2"})
+    for (const char *name : {"About1", "About2"})
         QVERIFY2(!find<QAction>(name)->isVisible(), name);
     for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33", "SpeedButton31"})
         QVERIFY2(find<QWidget>(name)->isHidden(), name);
@@ -469,7 +469,7 @@ int runChild(const QString &how)
         else
             main->close();
     });
-    return runMainWindow();
+    return runMainWindow(parseStartOptions({QStringLiteral("--lang"), QStringLiteral("ru")}));
 }
 
 // Look mode: saves each page of the window as a PNG (for looking at the layout).

@@ -54,6 +54,12 @@ void TForm2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit dismissed();
+}
+
 void TForm2::Button1Click()
 {
     emit englishChosen();

@@ -21,10 +21,12 @@ signals:
     void englishChosen();       // english := true
     void russianChosen();       // english := false
     void demonstrationChosen(); // english := false, "Play" checked
+    void dismissed();           // closed by the window system without a choice
 
 protected:
     // FormShow: centres the chooser on the screen.
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Button1Click();

@@ -26,13 +26,16 @@ constexpr int kLineLabels[3] = {36, 37, 39};
 QGroupBox *centreLines(QWidget *parent)
 {
     auto *group = new QGroupBox(QStringLiteral("Строки:"), parent);
+    group->setObjectName(QStringLiteral("Label46"));
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     kit::headings(grid, group,
                   {QStringLiteral("№"), QStringLiteral("Текст:"), QStringLiteral("Шрифт:"), QStringLiteral("Размер:"),
-                   QStringLiteral("Bold:"), QStringLiteral("Italic:"), QStringLiteral("Отступ:")});
+                   QStringLiteral("Bold:"), QStringLiteral("Italic:"), QStringLiteral("Отступ:")},
+                  {QString(), QStringLiteral("Label41"), QStringLiteral("Label42"), QStringLiteral("Label43"), QString(),
+                   QString(), QStringLiteral("Label47")});
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(13);
     for (int k = 0; k < 3; ++k) {
@@ -56,7 +59,7 @@ QGroupBox *centreLines(QWidget *parent)
 
 QGroupBox *centrePicture(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Картинка:"), parent);
+    auto *group = new QGroupBox(parent);
     auto *layout = new QHBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 4);
 
@@ -73,20 +76,20 @@ QGroupBox *centrePicture(QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(3);
     grid->addWidget(kit::check(group, QStringLiteral("CheckBox28"), QStringLiteral("Картинка в центре")), 0, 0, 1, 4);
-    grid->addWidget(kit::label(group, QStringLiteral("Яркость:")), 1, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("Яркость:"), QStringLiteral("Label48")), 1, 0);
     QSlider *brightness = kit::track(group, QStringLiteral("TrackBar1"));
     brightness->setToolTip(QStringLiteral("Изменение яркости картинки"));
     grid->addWidget(brightness, 1, 1, 1, 4);
-    grid->addWidget(kit::label(group, QStringLiteral("Размеры в %:")), 2, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("Размеры в %:"), QStringLiteral("Label49")), 2, 0);
     grid->addWidget(kit::label(group, QStringLiteral("X")), 2, 1, Qt::AlignRight);
     grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit14")), 2, 2);
     grid->addWidget(kit::label(group, QStringLiteral("Y")), 2, 3, Qt::AlignRight);
     grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit15")), 2, 4);
     grid->addWidget(kit::check(group, QStringLiteral("CheckBox29"), QStringLiteral("Авторазмер")), 3, 0, 1, 4);
-    grid->addWidget(kit::label(group, QStringLiteral("Центр:")), 4, 0);
-    grid->addWidget(kit::label(group, QStringLiteral("по X")), 4, 1, Qt::AlignRight);
+    grid->addWidget(kit::label(group, QStringLiteral("Центр:"), QStringLiteral("Label52")), 4, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("по X"), QStringLiteral("Label53")), 4, 1, Qt::AlignRight);
     grid->addWidget(kit::numberPair(group, QStringLiteral("Edit32"), QStringLiteral("UpDown22")), 4, 2);
-    grid->addWidget(kit::label(group, QStringLiteral("по Y")), 4, 3, Qt::AlignRight);
+    grid->addWidget(kit::label(group, QStringLiteral("по Y"), QStringLiteral("Label54")), 4, 3, Qt::AlignRight);
     grid->addWidget(kit::numberPair(group, QStringLiteral("Edit33"), QStringLiteral("UpDown23")), 4, 4);
     grid->setColumnStretch(5, 1);
     layout->addLayout(grid, 1);
@@ -106,7 +109,7 @@ CentrePage::CentrePage(QWidget *parent) : QWidget(parent)
     top->addLayout(side);
 
     auto *outline = new QHBoxLayout;
-    outline->addWidget(kit::label(this, QStringLiteral("Толщина обвода:")));
+    outline->addWidget(kit::label(this, QStringLiteral("Толщина обвода:"), QStringLiteral("Label55")));
     outline->addWidget(kit::numberPair(this, QStringLiteral("Edit34"), QStringLiteral("UpDown24")));
     outline->addStretch(1);
 

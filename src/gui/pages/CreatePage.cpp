@@ -82,7 +82,7 @@ QWidget *previewColumn(QWidget *parent)
 
 QGroupBox *colourGroup(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Цвет:"), parent);
+    auto *group = new QGroupBox(parent);
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
@@ -109,6 +109,7 @@ QGroupBox *colourGroup(QWidget *parent)
 QGroupBox *rotationGroup(QWidget *parent)
 {
     auto *group = new QGroupBox(QStringLiteral("Угол поворота"), parent);
+    group->setObjectName(QStringLiteral("Label60"));
     auto *row = new QHBoxLayout(group);
     row->setContentsMargins(6, 4, 6, 4);
     row->addWidget(kit::spin(group, QStringLiteral("SpinEdit16")));
@@ -119,7 +120,8 @@ QGroupBox *rotationGroup(QWidget *parent)
 
 QGroupBox *ageingGroup(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Коррекция:"), parent);
+    auto *group = new QGroupBox(QStringLiteral("Редактирование:"), parent);
+    group->setObjectName(QStringLiteral("Label61"));
     auto *layout = new QHBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 4);
 
@@ -141,9 +143,9 @@ QGroupBox *ageingGroup(QWidget *parent)
 
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(2);
-    grid->addWidget(kit::label(group, QStringLiteral("Кол-во линий:")), 0, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("Кол-во линий:"), QStringLiteral("Label62")), 0, 0);
     grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit18")), 0, 1);
-    grid->addWidget(kit::label(group, QStringLiteral("Допуск:")), 1, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("Допуск:"), QStringLiteral("Label63")), 1, 0);
     grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit19")), 1, 1);
     auto *actions = new QGridLayout;
     actions->setSpacing(2);
@@ -158,11 +160,11 @@ QGroupBox *ageingGroup(QWidget *parent)
 
 QGroupBox *printGroup(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Печать:"), parent);
+    auto *group = new QGroupBox(parent);
     auto *layout = new QHBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 4);
     auto *column = new QVBoxLayout;
-    column->addWidget(kit::label(group, QStringLiteral("Расположение:")));
+    column->addWidget(kit::label(group, QStringLiteral("Расположение:"), QStringLiteral("Label64")));
     column->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton32"), QStringLiteral("Распечатать")));
     column->addStretch(1);
     layout->addLayout(column);

@@ -20,16 +20,21 @@ namespace {
 
 // One block of three lines: the upper lines use Edit1..3, ComboBox1..3,
 // SpinEdit1..3, CheckBox2..7 and Label1..3; the lower ones Edit4..6,
-// ComboBox4..6, SpinEdit4..6, CheckBox8..13 and Label11..13.
-QGroupBox *lineBlock(QWidget *parent, const QString &title, int firstControl, int firstCheck, int firstLabel)
+// ComboBox4..6, SpinEdit4..6, CheckBox8..13 and Label11..13. The block's title
+// is the caption titleName; both blocks head their columns with the captions
+// Label6..Label8, so both headings take the same English texts.
+QGroupBox *lineBlock(QWidget *parent, const QString &title, const QString &titleName, int firstControl,
+                     int firstCheck, int firstLabel)
 {
     auto *group = new QGroupBox(title, parent);
+    group->setObjectName(titleName);
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     kit::headings(grid, group, {QStringLiteral("№"), QStringLiteral("Текст:"), QStringLiteral("Шрифт:"),
-                                QStringLiteral("Размер:"), QStringLiteral("Bold:"), QStringLiteral("Italic:")});
+                                QStringLiteral("Размер:"), QStringLiteral("Bold:"), QStringLiteral("Italic:")},
+                  {QString(), QStringLiteral("Label6"), QStringLiteral("Label7"), QStringLiteral("Label8")});
     for (int k = 0; k < 3; ++k) {
         const int n = firstControl + k;
         grid->addWidget(kit::label(group, QStringLiteral("%1:").arg(k + 1), QStringLiteral("Label%1").arg(firstLabel + k)),
@@ -53,8 +58,8 @@ QGroupBox *lineBlock(QWidget *parent, const QString &title, int firstControl, in
 LinesPage::LinesPage(QWidget *parent) : QWidget(parent)
 {
     auto *blocks = new QVBoxLayout;
-    blocks->addWidget(lineBlock(this, QStringLiteral("Верхние строки:"), 1, 2, 1));
-    blocks->addWidget(lineBlock(this, QStringLiteral("Нижние строки:"), 4, 8, 11));
+    blocks->addWidget(lineBlock(this, QStringLiteral("Верхние строки:"), QStringLiteral("Label5"), 1, 2, 1));
+    blocks->addWidget(lineBlock(this, QStringLiteral("Нижние строки:"), QStringLiteral("Label14"), 4, 8, 11));
     blocks->addStretch(1);
 
     auto *side = new QVBoxLayout;

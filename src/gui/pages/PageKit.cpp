@@ -135,11 +135,11 @@ QWidget *pagingButtons(QWidget *parent, const QString &backName, const QString &
     return box;
 }
 
-void headings(QGridLayout *grid, QWidget *parent, const QStringList &texts)
+void headings(QGridLayout *grid, QWidget *parent, const QStringList &texts, const QStringList &names)
 {
     for (int c = 0; c < texts.size(); ++c)
         if (!texts[c].isEmpty())
-            grid->addWidget(label(parent, texts[c]), 0, c, Qt::AlignLeft | Qt::AlignBottom);
+            grid->addWidget(label(parent, texts[c], names.value(c)), 0, c, Qt::AlignLeft | Qt::AlignBottom);
 }
 
 } // namespace tamblor::kit

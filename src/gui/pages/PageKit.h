@@ -4,6 +4,7 @@
 // control table, so they are written down in one place.
 
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -39,8 +40,9 @@ QWidget *numberPair(QWidget *parent, const QString &editName, const QString &upD
 // Two arrow buttons that move a page's row window back and forward.
 QWidget *pagingButtons(QWidget *parent, const QString &backName, const QString &forwardName);
 
-// Adds column headings to row 0 of grid.
-void headings(QGridLayout *grid, QWidget *parent, const QStringList &texts);
+// Adds column headings to row 0 of grid; names[c], when given, names heading c
+// (the English interface finds its captions by name).
+void headings(QGridLayout *grid, QWidget *parent, const QStringList &texts, const QStringList &names = {});
 
 } // namespace kit
 } // namespace tamblor

@@ -36,6 +36,18 @@ QWidget *starChooser(QWidget *parent, int k)
     return box;
 }
 
+// The heading of the underline column: two captions, one under the other.
+QWidget *underlineHeading(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(kit::label(box, QStringLiteral("Толщина линии"), QStringLiteral("Label30")));
+    column->addWidget(kit::label(box, QStringLiteral("подчёркивания"), QStringLiteral("Label31")));
+    return box;
+}
+
 QGroupBox *rowParameters(QWidget *parent)
 {
     auto *group = new QGroupBox(parent);
@@ -44,9 +56,11 @@ QGroupBox *rowParameters(QWidget *parent)
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(3);
     kit::headings(grid, group,
-                  {QStringLiteral("№"), QStringLiteral("Толщина линии\nподчёркивания"), QStringLiteral("Отступ сверху"),
-                   QStringLiteral("Отступ снизу"), QStringLiteral("Инверсия"), QStringLiteral("Звезда"),
-                   QStringLiteral("Угол поворота")});
+                  {QStringLiteral("№"), QString(), QStringLiteral("Отступ сверху"), QStringLiteral("Отступ снизу"),
+                   QStringLiteral("Инверсия"), QStringLiteral("Звезда"), QStringLiteral("Угол поворота")},
+                  {QString(), QString(), QStringLiteral("Label32"), QStringLiteral("Label33"), QStringLiteral("Label34"),
+                   QStringLiteral("Label35"), QStringLiteral("Label29")});
+    grid->addWidget(underlineHeading(group), 0, 1, Qt::AlignLeft | Qt::AlignBottom);
     for (int k = 0; k < 3; ++k) {
         const int r = k + 1;
         auto pair = [group](int edit, int upDown) {
@@ -72,7 +86,7 @@ QGroupBox *allRowSettings(QWidget *parent)
     grid->addWidget(kit::check(group, QStringLiteral("CheckBox20"), QStringLiteral("Автораспределение")), 0, 0);
     grid->addWidget(kit::check(group, QStringLiteral("CheckBox21"), QStringLiteral("Минимальный отступ")), 1, 0);
     grid->addWidget(kit::check(group, QStringLiteral("CheckBox31"), QStringLiteral("Угловые кавычки")), 2, 0);
-    grid->addWidget(kit::label(group, QStringLiteral("Отступ в строке")), 0, 1, Qt::AlignRight);
+    grid->addWidget(kit::label(group, QStringLiteral("Отступ в строке"), QStringLiteral("Label38")), 0, 1, Qt::AlignRight);
     grid->addWidget(kit::numberPair(group, QStringLiteral("Edit25"), QStringLiteral("UpDown17")), 0, 2);
     QCheckBox *split = kit::check(group, QStringLiteral("CheckBox1"), QStringLiteral("Разбиение по сторонам"));
     QCheckBox *cornerStars = kit::check(group, QStringLiteral("CheckBox30"), QStringLiteral("\"Звёздочки\" в улах"));

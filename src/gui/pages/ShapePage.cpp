@@ -103,14 +103,14 @@ QWidget *radiusBox(QWidget *parent, const QString &editName, const QString &spin
 
 QGroupBox *sizeAndRadii(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Размеры:"), parent);
+    auto *group = new QGroupBox(parent);
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
-    grid->addWidget(kit::label(group, QStringLiteral("Размер в мм:")), 0, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("Размер в мм:"), QStringLiteral("Label16")), 0, 0);
     grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit7")), 0, 1);
 
-    QLabel *pixelsLabel = kit::label(group, QStringLiteral("Размер в пикс.:"), QStringLiteral("SpinEdit8Label"));
+    QLabel *pixelsLabel = kit::label(group, QStringLiteral("Размер в пикс.:"), QStringLiteral("Label17"));
     QSpinBox *pixels = kit::spin(group, QStringLiteral("SpinEdit8"));
     pixelsLabel->setBuddy(pixels);
     pixelsLabel->hide();
@@ -137,6 +137,7 @@ QGroupBox *sizeAndRadii(QWidget *parent)
 QGroupBox *frame(QWidget *parent)
 {
     auto *group = new QGroupBox(QStringLiteral("Рамка:"), parent);
+    group->setObjectName(QStringLiteral("Label22"));
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
@@ -151,9 +152,9 @@ QGroupBox *frame(QWidget *parent)
     loaded->hide();
     grid->addLayout(picture, 0, 0, 1, 2);
 
-    grid->addWidget(kit::label(group, QStringLiteral("Кол-во картинок:")), 1, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("Кол-во картинок:"), QStringLiteral("Label23")), 1, 0);
     grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit10")), 1, 1);
-    grid->addWidget(kit::label(group, QStringLiteral("Толщина рамки в мм:")), 2, 0);
+    grid->addWidget(kit::label(group, QStringLiteral("Толщина рамки в мм:"), QStringLiteral("Label24")), 2, 0);
     grid->addWidget(kit::numberPair(group, QStringLiteral("Edit9"), QStringLiteral("UpDown1")), 2, 1);
     grid->addWidget(kit::check(group, QStringLiteral("CheckBox14"), QStringLiteral("Выпуклость")), 3, 0, 1, 2);
     QCheckBox *even = kit::check(group, QStringLiteral("CheckBox15"), QStringLiteral("Равномерность"));
@@ -172,7 +173,7 @@ ShapePage::ShapePage(const QImage *modelView, QWidget *parent) : QWidget(parent)
 {
     auto *left = new QVBoxLayout;
     left->addWidget(shapeTools(this));
-    left->addWidget(kit::label(this, QStringLiteral("Макет формы:")));
+    left->addWidget(kit::label(this, QStringLiteral("Макет формы:"), QStringLiteral("Label15")));
     auto *border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
     auto *borderLayout = new QVBoxLayout(border);

@@ -1,0 +1,247 @@
+// The real main window's first showing: the English texts when `english` is
+// set before it, and the demonstration (play and record) opened from the start
+// directory and driven by Timer1.
+
+#include "document/SealDocument.h"
+#include "gui/Application.h"
+#include "gui/Dialogs.h"
+#include "gui/MainWindow.h"
+#include "gui/MessageReport.h"
+#include "gui/PageTabs.h"
+#include "gui/demo/DemoController.h"
+#include "gui/lang/EnglishInterface.h"
+#include "io/DemoRecording.h"
+#include "lang/EnglishTexts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+using namespace tamblor;
+
+namespace {
+
+QString captionOf(const QObject *o)
+{
+    if (const QVariant text = o->property("text"); text.isValid())
+        return text.toString();
+    if (const QVariant title = o->property("title"); title.isValid())
+        return title.toString();
+    return o->findChild<QLabel *>()->text(); // the sheet panel
+}
+
+std::vector<DemoRecord> readRecording(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    DemoReader reader(&f);
+    std::vector<DemoRecord> records;
+    DemoRecord r;
+    while (reader.next(&r) == DemoReader::Status::Record)
+        records.push_back(r);
+    return records;
+}
+
+} // namespace
+
+class StartAndLanguageWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        messages.clear();
+        setMessageReporter([this](QWidget *, const QString &text) { messages << text; });
+        window = std::make_unique<MainWindow>();
+        messages.clear(); // the default pictures may be missing where the test runs
+        window->document().startDir = dir.path();
+        QFile::remove(demoPath());
+    }
+    void cleanup()
+    {
+        window.reset();
+        setMessageReporter({});
+        setFileNameAsker({});
+    }
+
+    void everyNameOfTheEnglishTableIsOnTheWindow()
+    {
+        QCOMPARE(applyEnglishTexts(window.get()), QStringList());
+    }
+
+    void russianWindowShowsTheTextsOfItsForm()
+    {
+        showWindow();
+        QCOMPARE(find<QToolButton>("SpeedButton2")->text(), QStringLiteral("Создать"));
+        QCOMPARE(find<QGroupBox>("Label5")->title(), QStringLiteral("Верхние строки:"));
+        QCOMPARE(window->pages()->tabText(0), QStringLiteral("Строки"));
+        QCOMPARE(find<QMenu>("File1")->title(), QStringLiteral("Файл"));
+        QCOMPARE(askedFilter("N5"), QStringLiteral("Файл параметров (*.t73)"));
+    }
+
+    void englishChosenBeforeTheFirstShowingTranslatesTheWindow()
+    {
+        window->document().english = true;
+        showWindow();
+        for (const EnglishText &t : englishTexts()) {
+            const QString name = QString::fromLatin1(t.objectName);
+            const QString english = QString::fromUtf8(t.text);
+            switch (t.slot) {
+            case TextSlot::Caption:
+                for (const QObject *o : window->findChildren<QObject *>(name))
+                    QCOMPARE(captionOf(o), english);
+                break;
+            case TextSlot::Hint:
+                QCOMPARE(window->findChild<QWidget *>(name)->toolTip(), english);
+                break;
+            case TextSlot::PageTitle:
+                QCOMPARE(window->pages()->tabText(t.page), english);
+                break;
+            case TextSlot::DialogFilter:
+                break; // asked below, as the commands ask them
+            }
+        }
+        const std::pair<const char *, const char *> kept[] = {
+            {"SpeedButton36", "Full scr"}, {"SpeedButton31", "Undo"},
+            {"CheckBox33", "Play"}, {"CheckBox32", "Record"}, {"SpeedButton15", "+"},
+        };
+        for (auto [name, text] : kept)
+            QCOMPARE(captionOf(find<QObject>(name)), QString::fromUtf8(text));
+        QStringList headings;
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            headings << label->text();
+        QVERIFY(headings.contains(QStringLiteral("Bold:")));
+        QVERIFY(headings.contains(QStringLiteral("Italic:")));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tamblor 0.76"));
+
+        QCOMPARE(askedFilter("N5"), QStringLiteral("File of parameters (*.t73)"));
+        QCOMPARE(askedFilter("N6"), QStringLiteral("File of parameters (*.t73)"));
+        QCOMPARE(askedFilter("N3"), QStringLiteral("Unpacked BMP (*.bmp)"));
+    }
+
+    void englishPageTitlesFitTheNotebook()
+    {
+        window->document().english = true;
+        showWindow();
+        const QTabBar *bar = window->pages()->findChild<QTabBar *>();
+        QVERIFY(bar);
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+    }
+
+    void progressFollowsTheLanguage()
+    {
+        window->document().english = true;
+        showWindow();
+        QStringList shown;
+        connect(window->statusBar(), &QStatusBar::messageChanged, this, [&](const QString &m) { shown << m; });
+        find<QToolButton>("SpeedButton2")->click();
+        QVERIFY(!shown.filter(QStringLiteral("Making of frame: ")).isEmpty());
+        for (const QString &m : shown)
+            QVERIFY2(!m.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))), qPrintable(m));
+    }
+
+    void playbackFromTheStartDirectoryTypesAndEnds()
+    {
+        QFile file(demoPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeDemoRecord(DemoRecord::move(30, 40)));
+        file.write(encodeDemoRecord(*DemoRecord::typed(30, 40, QLatin1Char('A'), 7)));
+        file.close();
+        window->demo()->setPlayChecked(true);
+        window->demo()->setRecordChecked(true);
+        find<QLineEdit>("Edit1")->setFocus();
+        showWindow();
+        QCOMPARE(window->pos(), QPoint(0, 0));
+        QVERIFY(!find<QCheckBox>("CheckBox32")->isChecked()); // playing unchecks "Record"
+        QVERIFY(window->timer()->isActive());
+        QTRY_VERIFY(!find<QCheckBox>("CheckBox33")->isChecked());
+        QCOMPARE(find<QLineEdit>("Edit26")->text(), QStringLiteral("A"));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void missingRecordingIsReportedOnceAndTheWindowStillTranslates()
+    {
+        window->document().english = true;
+        window->demo()->setPlayChecked(true);
+        showWindow();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(!find<QCheckBox>("CheckBox33")->isChecked());
+        QVERIFY(!window->timer()->isActive());
+        QCOMPARE(find<QToolButton>("SpeedButton2")->text(), QStringLiteral("Create"));
+    }
+
+    void recordingWrittenFromTypingAndFinishedOnClose()
+    {
+        window->demo()->setRecordChecked(true);
+        showWindow();
+        QVERIFY(window->timer()->isActive());
+        QVERIFY(QFile::exists(demoPath()));
+        QLineEdit *edit = find<QLineEdit>("Edit4");
+        QTest::keyClicks(edit, QStringLiteral("q"));
+        QSignalSpy ticks(window->timer(), &QTimer::timeout);
+        QVERIFY(ticks.wait(1000));
+        window->close();
+        bool typed = false;
+        for (const DemoRecord &r : readRecording(demoPath()))
+            typed = typed || (r.carriesCharacter() && r.editNumber == 4 && r.character() == QLatin1Char('q'));
+        QVERIFY(typed);
+    }
+
+    void testsAndScriptsNeverSeeTheChooser()
+    {
+        // This runs on the offscreen platform, where nobody could answer it.
+        QVERIFY(!chooserOffered(parseStartOptions({})));
+        QVERIFY(parseStartOptions({}).offerLanguageChooser());
+        QVERIFY(!parseStartOptions({QStringLiteral("--lang"), QStringLiteral("en")}).offerLanguageChooser());
+        QVERIFY(!parseStartOptions({QStringLiteral("demo")}).offerLanguageChooser());
+    }
+
+private:
+    template <typename T> T *find(const char *name) const
+    {
+        T *child = window->findChild<T *>(QLatin1String(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+    void showWindow()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QString demoPath() const { return dir.filePath(kDemoFileName); }
+    // The filter the command of the menu item offers (the dialog is answered with a cancel).
+    QString askedFilter(const char *item)
+    {
+        QString filter;
+        setFileNameAsker([&filter](QWidget *, const FileQuestion &q) {
+            filter = q.filter;
+            return QString();
+        });
+        find<QAction>(item)->trigger();
+        return filter;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    QStringList messages;
+};
+
+QTEST_MAIN(StartAndLanguageWindowTest)
+#include "StartAndLanguageWindowTest.moc"
