@@ -2,15 +2,17 @@
 # Writes data/demo from data/demo-script.txt against the real window under a
 # virtual X display, then replays it there and keeps screenshots to look at.
 # Usage: scripts/make-demo.sh [BUILD_DIR] [SHOTS_DIR]
-# Needs the program's option "--write-demo SCRIPT OUT" (see the demo controller).
+# Uses the program's option "--write-demo SCRIPT OUT".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build}/bin
 shots=${2:-/tmp/tamblor-demo-shots}
 screen="-screen 0 1024x768x24"
 
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "$screen" \
-  "$bin/tamblor" --write-demo data/demo-script.txt data/demo
+# Written from the folder of the executables, where the start-up pictures are.
+root=$PWD
+(cd "$bin" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "$screen" \
+  ./tamblor --write-demo "$root/data/demo-script.txt" "$root/data/demo")
 "$bin/tamblor-demo" dump data/demo | wc -l | xargs echo "records:"
 cp data/demo "$bin/demo"
 

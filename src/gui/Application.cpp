@@ -44,9 +44,9 @@ void applyStartOptions(MainWindow &window, const StartOptions &options)
         window.demo()->setRecordChecked(true);
 }
 
-// The chooser's buttons set the language (or "Play") before the main window's
-// first showing, which translates the interface or starts the playback.
-void connectChooser(TForm2 &chooser, MainWindow &window)
+} // namespace
+
+void connectLanguageChooser(TForm2 &chooser, MainWindow &window)
 {
     QObject::connect(&chooser, &TForm2::englishChosen, &window, [&window] {
         window.document().english = true;
@@ -66,8 +66,6 @@ void connectChooser(TForm2 &chooser, MainWindow &window)
                      Qt::QueuedConnection);
 }
 
-} // namespace
-
 bool chooserOffered(const StartOptions &options)
 {
     const QString platform = QGuiApplication::platformName();
@@ -85,7 +83,7 @@ int runMainWindow(const StartOptions &options)
     applyStartOptions(window, options);
     TForm2 chooser; // created hidden, as the other windows
     if (chooserOffered(options)) {
-        connectChooser(chooser, window);
+        connectLanguageChooser(chooser, window);
         chooser.show();
     } else {
         window.show();

@@ -472,11 +472,13 @@ int runChild(const QString &how)
     return runMainWindow(parseStartOptions({QStringLiteral("--lang"), QStringLiteral("ru")}));
 }
 
-// Look mode: saves each page of the window as a PNG (for looking at the layout).
-int saveShots(const QString &dir)
+// Look mode: saves each page of the window as a PNG (for looking at the layout),
+// in English when asked.
+int saveShots(const QString &dir, bool english)
 {
     setMessageReporter([](QWidget *, const QString &) {});
     MainWindow window;
+    window.document().english = english;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 2;
@@ -501,7 +503,7 @@ int main(int argc, char **argv)
     if (mode.startsWith(QLatin1String("--child-")))
         return runChild(mode);
     if (mode == QLatin1String("--shots") && argc > 2)
-        return saveShots(QString::fromLocal8Bit(argv[2]));
+        return saveShots(QString::fromLocal8Bit(argv[2]), argc > 3 && QLatin1String(argv[3]) == QLatin1String("en"));
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

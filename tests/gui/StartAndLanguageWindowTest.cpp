@@ -10,6 +10,7 @@
 #include "gui/PageTabs.h"
 #include "gui/demo/DemoController.h"
 #include "gui/lang/EnglishInterface.h"
+#include "gui/lang/LanguageChooser.h"
 #include "io/DemoRecording.h"
 #include "lang/EnglishTexts.h"
 
@@ -201,6 +202,61 @@ private slots:
         for (const DemoRecord &r : readRecording(demoPath()))
             typed = typed || (r.carriesCharacter() && r.editNumber == 4 && r.character() == QLatin1Char('q'));
         QVERIFY(typed);
+    }
+
+    void chooserButtonsDecideTheFirstShowing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("English") << "Button1" << true << false;
+        QTest::newRow("Russian") << "Button2" << false << false;
+        QTest::newRow("demonstration") << "Button3" << false << true;
+    }
+    void chooserButtonsDecideTheFirstShowing()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, english);
+        QFETCH(bool, playing);
+        QFile file(demoPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 20; ++i)
+            file.write(encodeDemoRecord(DemoRecord::move(10 + i, 10)));
+        file.close();
+        window->document().english = !english; // the button decides, whatever was there
+        TForm2 chooser;
+        connectLanguageChooser(chooser, *window);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QVERIFY(!window->isVisible());
+        QTest::mouseClick(chooser.findChild<QPushButton *>(button), Qt::LeftButton);
+        QVERIFY(chooser.isHidden());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->document().english, english);
+        QCOMPARE(find<QToolButton>("SpeedButton2")->text(), english ? QStringLiteral("Create") : QStringLiteral("Создать"));
+        QCOMPARE(find<QCheckBox>("CheckBox33")->isChecked(), playing);
+        QCOMPARE(window->timer()->isActive(), playing);
+    }
+
+    // The shipped recording still fits the window's layout: replayed tick by
+    // tick (Qt events here), it types the texts and builds and ages the seal.
+    void shippedRecordingBuildsASeal()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(TAMBLOR_SOURCE_DIR "/data/demo"), demoPath()));
+        window->demo()->setPlayChecked(true);
+        showWindow();
+        window->timer()->stop();
+        for (int tick = 0; tick < 2000 && find<QCheckBox>("CheckBox33")->isChecked(); ++tick) {
+            window->demo()->Timer1Timer();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!find<QCheckBox>("CheckBox33")->isChecked());
+        QVERIFY(messages.isEmpty());
+        QVERIFY(find<QLineEdit>("Edit1")->text().startsWith(QStringLiteral("ОБЩЕСТВО")));
+        QCOMPARE(find<QLineEdit>("Edit26")->text(), QStringLiteral("ДЛЯ"));
+        QCOMPARE(window->pages()->currentIndex(), 4);
+        QVERIFY(window->document().sealCommandsShown);
+        QVERIFY(window->document().undoAvailable); // "Авто" was pressed after "Создать"
     }
 
     void testsAndScriptsNeverSeeTheChooser()
