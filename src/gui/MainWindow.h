@@ -19,6 +19,7 @@ class ControlBinder;
 class CreatePageReactions;
 class EditorReactions;
 class FileCommands;
+class PictureReactions;
 class FullScreenView;
 class ShapeEditorReactions;
 class ImageView;
@@ -38,6 +39,7 @@ public:
     FullScreenView *fullScreenView() const { return fullScreen_.get(); }
     CreatePageReactions *createPageReactions() const { return createReactions_; }
     FileCommands *fileCommands() const { return files_; }
+    PictureReactions *pictureReactions() const { return pictures_; }
     QTimer *timer() const { return timer_; }
 
     // Sets every control from the document (start-up, after opening a parameter file).
@@ -68,7 +70,6 @@ private:
     void buildStatusAndTimer();
     void connectCommands();
     void fillFontLists();
-    void loadStartupPictures();
 
     bool beforePageShows(int index);
     void createCommand();
@@ -92,6 +93,7 @@ private:
     ShapeEditorReactions *shapeReactions_ = nullptr;
     CreatePageReactions *createReactions_ = nullptr;
     FileCommands *files_ = nullptr;
+    PictureReactions *pictures_ = nullptr;
     ImageView *preview_ = nullptr;
     ModelViewWidget *modelView_ = nullptr;
     QTimer *timer_ = nullptr;
