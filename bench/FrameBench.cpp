@@ -7,6 +7,8 @@
 #include "frame/FrameControls.h"
 #include "raster/Canvas.h"
 
+#include "BenchApp.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -14,19 +16,10 @@ using namespace tamblor;
 
 namespace {
 
-void startApp()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
-}
-
 // A fresh document with the supplied pictures loaded.
 void prepare(SealDocument &doc)
 {
-    startApp();
+    tamblor::bench::app();
     doc.startDir = QStringLiteral(TAMBLOR_SOURCE_DIR "/data");
     if (!loadStartupPictures(doc, Progress()).isEmpty())
         throw std::runtime_error("supplied pictures missing");

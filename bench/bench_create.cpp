@@ -7,22 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include "BenchApp.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 using namespace tamblor;
 
 namespace {
-
-QGuiApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
 
 Progress statusSink()
 {
@@ -39,7 +31,7 @@ void loadExample(SealDocument &doc, const QString &name)
 
 void BM_CreateExample(benchmark::State &state, const char *name)
 {
-    app();
+    tamblor::bench::app();
     SealDocument doc;
     loadExample(doc, QString::fromLatin1(name));
     const Progress progress = statusSink();
@@ -76,7 +68,7 @@ void fillEverything(SealDocument &doc)
 
 void BM_CreateFullRound(benchmark::State &state)
 {
-    app();
+    tamblor::bench::app();
     SealDocument doc;
     fillEverything(doc);
     const Progress progress = statusSink();
@@ -88,7 +80,7 @@ BENCHMARK(BM_CreateFullRound)->Unit(benchmark::kMillisecond);
 
 void BM_CreateFullHexagonSplit(benchmark::State &state)
 {
-    app();
+    tamblor::bench::app();
     SealDocument doc;
     loadExample(doc, QStringLiteral("hexagon-split"));
     fillEverything(doc);

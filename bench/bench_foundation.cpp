@@ -4,6 +4,8 @@
 #include "document/SealDocument.h"
 #include "raster/Preview.h"
 
+#include "BenchApp.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -11,19 +13,9 @@ using namespace tamblor;
 
 namespace {
 
-QGuiApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
-
 void BM_CreateDefault(benchmark::State &state)
 {
-    app();
+    tamblor::bench::app();
     SealDocument doc;
     for (auto _ : state)
         createSeal(doc, Progress());
@@ -32,7 +24,7 @@ BENCHMARK(BM_CreateDefault)->Unit(benchmark::kMillisecond);
 
 void BM_Rotate30(benchmark::State &state)
 {
-    app();
+    tamblor::bench::app();
     SealDocument doc;
     createSeal(doc, Progress());
     // A ring of ink so the rotation has pixels to move.
@@ -55,7 +47,7 @@ BENCHMARK(BM_Rotate30)->Unit(benchmark::kMillisecond);
 
 void BM_ShowImage(benchmark::State &state)
 {
-    app();
+    tamblor::bench::app();
     SealDocument doc;
     createSeal(doc, Progress());
     doc.zoomed = state.range(0) != 0;

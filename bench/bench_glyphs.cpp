@@ -4,6 +4,8 @@
 #include "raster/Canvas.h"
 #include "text/GlyphPainter.h"
 
+#include "BenchApp.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -11,19 +13,9 @@ using namespace tamblor;
 
 namespace {
 
-QGuiApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
-
 void runPutchar(benchmark::State &state, bool selectEachTime)
 {
-    app();
+    tamblor::bench::app();
     SealDocument doc;
     doc.workImage = QImage(768, 768, QImage::Format_RGB32);
     doc.workImage.fill(Qt::white);

@@ -4,6 +4,7 @@
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
+#include "gui/PictureReactions.h"
 #include "io/SealBitmap.h"
 #include "lang/EnglishTexts.h"
 #include "util/Error.h"
@@ -106,7 +107,7 @@ void FileCommands::openParameters()
 
 PictureReload FileCommands::pictureReload()
 {
-    return {}; // the picture loaders are not in the window yet: the names are kept, the pictures stay
+    return window_.pictureReactions()->reloadHooks();
 }
 
 } // namespace tamblor

@@ -34,7 +34,7 @@ public:
 private:
     // The picture loaders that opening a parameter file runs after the document
     // is read: the centre picture (when "Картинка в центре" is checked) and the
-    // frame picture. Connect the picture loaders here once the window has them.
+    // frame picture.
     PictureReload pictureReload();
     bool run(const std::function<void()> &command);
 

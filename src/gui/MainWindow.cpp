@@ -11,6 +11,7 @@
 #include "gui/FileCommands.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
+#include "gui/PictureReactions.h"
 #include "gui/ShapeEditorReactions.h"
 #include "gui/demo/DemoController.h"
 #include "gui/lang/EnglishInterface.h"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), doc_(std::make_un
     shapeReactions_ = new ShapeEditorReactions(*doc_, *binder_, *this);
     createReactions_ = new CreatePageReactions(*doc_, *binder_, *this);
     files_ = new FileCommands(*doc_, *this);
+    pictures_ = new PictureReactions(*doc_, *binder_, *this);
     demo_ = new DemoController(this);
     connectCommands();
 
@@ -73,7 +75,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), doc_(std::make_un
     connect(about_.get(), &AboutWindow::hidden, this, [this] { setEnabled(true); });
     fullScreen_ = std::make_unique<FullScreenView>(); // hidden until "Full scr"
 
-    loadStartupPictures();
+    pictures_->loadStartupPictures();
     fillFontLists();
     refreshFromDocument();
     showImage();
@@ -180,37 +182,13 @@ void MainWindow::fillFontLists()
     }
 }
 
-// The default centre picture and the first frame picture from the start
-// directory. A picture that cannot be read is reported once, with all the
-// names that failed, and start-up goes on without it.
-void MainWindow::loadStartupPictures()
-{
-    QStringList failures;
-    const QDir start(doc_->startDir);
-    auto load = [&](const QString &name, QImage &target, const QString &view) {
-        const QString path = start.filePath(name);
-        QFile file(path);
-        QImage image;
-        if (!file.open(QIODevice::ReadOnly) || !image.load(&file, "BMP")) {
-            failures << QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
-            return;
-        }
-        target = image;
-        if (auto *shown = control<ImageView>(view))
-            shown->setImage(image);
-    };
-    load(QStringLiteral("rusgerb.bmp"), doc_->centrePicture, QStringLiteral("Image7"));
-    load(QStringLiteral("r1.bmp"), doc_->framePicture, QStringLiteral("Image3"));
-    if (!failures.isEmpty())
-        reportMessage(this, failures.join(QLatin1Char('\n')));
-}
-
 void MainWindow::refreshFromDocument()
 {
     binder_->refreshAll();
     reactions_->refreshDerived();
     shapeReactions_->refresh();
     createReactions_->refresh();
+    pictures_->refresh();
     syncSealControls();
     modelView_->update();
 }

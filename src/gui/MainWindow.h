@@ -20,6 +20,7 @@ class CreatePageReactions;
 class DemoController;
 class EditorReactions;
 class FileCommands;
+class PictureReactions;
 class FullScreenView;
 class ShapeEditorReactions;
 class ImageView;
@@ -39,6 +40,7 @@ public:
     FullScreenView *fullScreenView() const { return fullScreen_.get(); }
     CreatePageReactions *createPageReactions() const { return createReactions_; }
     FileCommands *fileCommands() const { return files_; }
+    PictureReactions *pictureReactions() const { return pictures_; }
     QTimer *timer() const { return timer_; }
     // The demonstration player and recorder ("Play" CheckBox33, "Record" CheckBox32).
     DemoController *demo() const { return demo_; }
@@ -75,7 +77,6 @@ private:
     void buildStatusAndTimer();
     void connectCommands();
     void fillFontLists();
-    void loadStartupPictures();
     // The first showing: centres the window, opens the demonstration recording
     // when "Play" or "Record" is checked, translates, starts Timer1 for the demonstration.
     void FormShow();
@@ -104,6 +105,7 @@ private:
     ShapeEditorReactions *shapeReactions_ = nullptr;
     CreatePageReactions *createReactions_ = nullptr;
     FileCommands *files_ = nullptr;
+    PictureReactions *pictures_ = nullptr;
     ImageView *preview_ = nullptr;
     ModelViewWidget *modelView_ = nullptr;
     QTimer *timer_ = nullptr;

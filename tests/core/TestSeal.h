@@ -15,22 +15,8 @@
 
 namespace tamblor::testseal {
 
-// Text needs a GUI application (fonts); the tests otherwise run without one.
-inline void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "core_tests";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 inline void drawTestSeal(QImage &image, WinColour ink)
 {
-    ensureGuiApplication();
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -6,6 +6,8 @@
 #include "geometry/RadiusBoxes.h"
 #include "raster/Canvas.h"
 
+#include <algorithm>
+
 namespace tamblor {
 
 void restoreWorkImage(SealDocument &doc)

@@ -1,0 +1,46 @@
+#pragma once
+// The picture controls of the window: the frame picture on "Форма печати"
+// (Image3 thumbnail, "Загрузить", UpDown18 choosing r1..r4, UpDown1 stepping the
+// thickness) and the centre picture on "Центр печти" (Image7 preview,
+// "Загрузить картинку"), plus loading the pictures at start-up and after a
+// parameter file was opened. Every rule is a call into the core's frame module.
+
+#include "io/ParameterFile.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace tamblor {
+
+struct SealDocument;
+class ControlBinder;
+class MainWindow;
+
+class PictureReactions : public QObject {
+    Q_OBJECT
+public:
+    PictureReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window);
+
+    // Start-up: "rusgerb.bmp" and "r1.bmp" from the start directory; a picture
+    // that cannot be read is reported once and start-up goes on.
+    void loadStartupPictures();
+    // The loaders that opening a parameter file runs after the document is read.
+    PictureReload reloadHooks();
+    // Image3 and Image7 from the document.
+    void refresh();
+
+private:
+    void loadFramePicture();          // SpeedButton1Click
+    void chooseFramePicture(int pos); // UpDown18Click
+    void stepThickness(int direction); // UpDown1Click
+    void loadCentrePicture();         // SpeedButton14Click
+    QString pictureFilter() const;
+    bool run(const std::function<void()> &command);
+
+    SealDocument &doc_;
+    ControlBinder &binder_;
+    MainWindow &window_;
+};
+
+} // namespace tamblor

@@ -1,0 +1,186 @@
+// The picture controls as a user drives them: the frame picture chosen with
+// UpDown18 or loaded with "Загрузить", the thickness stepped with UpDown1, the
+// centre picture loaded with "Загрузить картинку", and the pictures missing at
+// start-up. File names come from a replaced dialog.
+
+#include "document/SealDocument.h"
+#include "gui/Dialogs.h"
+#include "gui/MainWindow.h"
+#include "gui/MessageReport.h"
+#include "gui/widgets/UpDown.h"
+#include "io/BmpFile.h"
+#include "util/Numbers.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace tamblor;
+
+class PictureControlsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpLoadsBothPictures();
+    void missingPicturesGiveOneMessage();
+    void upDown18SetsThePresets();
+    void upDown1StepsTheThicknessNeverBelowZero();
+    void unreadableFramePictureKeepsThePrevious();
+    void centrePictureLoadedAndPreviewed();
+
+private:
+    std::unique_ptr<MainWindow> newWindow()
+    {
+        auto w = std::make_unique<MainWindow>();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qFatal("window not shown");
+        return w;
+    }
+    template <typename T = QWidget> T *find(const char *name) const
+    {
+        T *child = window->findChild<T *>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+    void click(const char *button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+    void answerDialog(const QString &name)
+    {
+        setFileNameAsker([name](QWidget *, const FileQuestion &) { return name; });
+    }
+    SealDocument &doc() { return window->document(); }
+    QString writePicture(const QString &name, int w, int h, QRgb colour)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = dir.filePath(name);
+        writeFileAtomically(path, encodeBmp24(image));
+        return path;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QStringList messages;
+    QTemporaryDir dir;
+    QString startDir = QDir::currentPath();
+};
+
+void PictureControlsWindowTest::init()
+{
+    setDecimalSeparator(QLatin1Char(','));
+    setMessageReporter([this](QWidget *, const QString &text) { messages << text; });
+    QDir::setCurrent(startDir); // the test runs beside the default pictures
+    window = newWindow();
+    messages.clear();
+}
+
+void PictureControlsWindowTest::cleanup()
+{
+    window.reset();
+    setMessageReporter({});
+    setFileNameAsker({});
+    QDir::setCurrent(startDir);
+}
+
+void PictureControlsWindowTest::startUpLoadsBothPictures()
+{
+    QVERIFY(!doc().framePicture.isNull());
+    QVERIFY(!doc().centrePicture.isNull());
+    QVERIFY(doc().framePicName.endsWith(QStringLiteral("r1.bmp")));
+    QVERIFY(doc().centrePicName.endsWith(QStringLiteral("rusgerb.bmp")));
+    QCOMPARE(doc().frameThumbnail.size(), QSize(60, 39));
+    QCOMPARE(doc().centrePictureInk.size(), QSize(89, 89));
+}
+
+void PictureControlsWindowTest::missingPicturesGiveOneMessage()
+{
+    window.reset();
+    QDir::setCurrent(dir.path()); // no pictures here
+    window = newWindow();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QStringLiteral("rusgerb.bmp")));
+    QVERIFY(messages.first().contains(QStringLiteral("r1.bmp")));
+    // The rest of the start-up happened: defaults in place, and a build works.
+    QCOMPARE(find<QLineEdit>("Edit7")->text(), QStringLiteral("19,1"));
+    QVERIFY(window->changePage(4));
+    click("SpeedButton2");
+    QCOMPARE(messages.size(), 1);
+}
+
+void PictureControlsWindowTest::upDown18SetsThePresets()
+{
+    find<UpDown>("UpDown18")->click(UpDown::Button::Up);
+    QCOMPARE(doc().settings.framePictureChoice, 2);
+    QVERIFY(doc().framePicName.endsWith(QStringLiteral("r2.bmp")));
+    QCOMPARE(find<QLineEdit>("Edit9")->text(), QStringLiteral("0,3"));
+    QCOMPARE(find<QSpinBox>("SpinEdit10")->value(), 10);
+    QVERIFY(!find<QCheckBox>("CheckBox14")->isChecked());
+    QVERIFY(find<QCheckBox>("CheckBox15")->isChecked());
+    QVERIFY(!find<QCheckBox>("CheckBox16")->isChecked());
+    find<UpDown>("UpDown18")->click(UpDown::Button::Up);
+    QCOMPARE(find<QLineEdit>("Edit9")->text(), QStringLiteral("1,5"));
+    QCOMPARE(find<QSpinBox>("SpinEdit10")->value(), 40);
+    QVERIFY(find<QCheckBox>("CheckBox14")->isChecked());
+    QVERIFY(find<QCheckBox>("CheckBox16")->isChecked());
+    QCOMPARE(messages, QStringList());
+}
+
+void PictureControlsWindowTest::upDown1StepsTheThicknessNeverBelowZero()
+{
+    auto *edit = find<QLineEdit>("Edit9");
+    edit->setText(QStringLiteral("0,15"));
+    find<UpDown>("UpDown1")->click(UpDown::Button::Up);
+    QCOMPARE(edit->text(), QStringLiteral("0,25"));
+    for (int i = 0; i < 4; ++i)
+        find<UpDown>("UpDown1")->click(UpDown::Button::Down);
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+    QCOMPARE(doc().settings.frameThicknessText, QStringLiteral("0"));
+    edit->setText(QStringLiteral("abc"));
+    find<UpDown>("UpDown1")->click(UpDown::Button::Up);
+    QCOMPARE(messages, QStringList{QStringLiteral("'abc' is not a valid floating point value")});
+}
+
+void PictureControlsWindowTest::unreadableFramePictureKeepsThePrevious()
+{
+    const QImage before = doc().framePicture;
+    const QString name = doc().framePicName;
+    const QString bad = dir.filePath(QStringLiteral("bad.bmp"));
+    writeFileAtomically(bad, QByteArray("not a bitmap at all"));
+    answerDialog(bad);
+    click("SpeedButton1");
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(doc().framePicture, before);
+    QCOMPARE(doc().framePicName, name);
+
+    messages.clear();
+    answerDialog(writePicture(QStringLiteral("tile.bmp"), 30, 20, qRgb(0, 0, 0)));
+    click("SpeedButton1");
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(doc().framePicture.size(), QSize(30, 20));
+    // A dark picture gives a grey thumbnail.
+    QCOMPARE(doc().frameThumbnail.pixel(10, 10), qRgb(128, 128, 128));
+}
+
+void PictureControlsWindowTest::centrePictureLoadedAndPreviewed()
+{
+    answerDialog(writePicture(QStringLiteral("emblem.bmp"), 40, 40, qRgb(10, 10, 10)));
+    click("SpeedButton14");
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(doc().centrePicture.size(), QSize(40, 40));
+    QCOMPARE(doc().centrePictureInk.pixel(44, 44), qRgb(0, 0, 0));
+    // Cancelling the dialog changes nothing.
+    answerDialog(QString());
+    click("SpeedButton14");
+    QCOMPARE(doc().centrePicture.size(), QSize(40, 40));
+}
+
+QTEST_MAIN(PictureControlsWindowTest)
+#include "PictureControlsWindowTest.moc"
