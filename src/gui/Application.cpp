@@ -1,6 +1,7 @@
 #include "gui/Application.h"
 
 #include "document/SealDocument.h"
+#include "frame/DefaultPictures.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/demo/ControlLocator.h"
@@ -9,6 +10,7 @@
 #include "util/Error.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 
 namespace tamblor {
@@ -77,7 +79,7 @@ int runMainWindow(const StartOptions &options)
 {
     // The main window decides when the program ends, and with which code.
     QApplication::setQuitOnLastWindowClosed(false);
-    MainWindow window;
+    MainWindow window(nullptr, chooseStartDir(QDir::currentPath(), QCoreApplication::applicationDirPath()));
     QObject::connect(&window, &MainWindow::exitRequested, qApp, [](int code) { QCoreApplication::exit(code); },
                      Qt::QueuedConnection);
     applyStartOptions(window, options);

@@ -51,8 +51,11 @@ constexpr int kFontLists[] = {1, 2, 3, 4, 5, 6, 8, 9, 10};
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), doc_(std::make_unique<SealDocument>())
+MainWindow::MainWindow(QWidget *parent, const QString &startDir)
+    : QMainWindow(parent), doc_(std::make_unique<SealDocument>())
 {
+    if (!startDir.isEmpty())
+        doc_->startDir = startDir;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tamblor 0.76"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -31,7 +31,9 @@ class Progress;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // startDir: where pictures named without a folder (and the recording) are
+    // looked up; the current directory when empty.
+    explicit MainWindow(QWidget *parent = nullptr, const QString &startDir = QString());
     ~MainWindow() override;
 
     SealDocument &document() { return *doc_; }

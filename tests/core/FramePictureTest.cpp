@@ -12,6 +12,7 @@
 #include "util/Error.h"
 #include "util/Numbers.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -286,4 +287,16 @@ TEST_F(PictureFiles, StartUpReportsEachMissingPictureAndGoesOn)
     doc.settings.centrePicture = true;
     EXPECT_TRUE(reloadDocumentPictures(doc, Progress()).isEmpty());
     EXPECT_EQ(doc.centrePicture.size(), QSize(30, 30));
+}
+
+TEST(StartDirectory, ProgramFolderServesWhenTheCurrentOneLacksThePictures)
+{
+    QTemporaryDir current, program, empty;
+    QFile(program.filePath(QStringLiteral("r1.bmp"))).open(QIODevice::WriteOnly);
+    // The current folder without pictures: the program's folder has them.
+    EXPECT_EQ(chooseStartDir(current.path(), program.path()), program.path());
+    // Neither has them, or the current one has them: the current folder stays.
+    EXPECT_EQ(chooseStartDir(current.path(), empty.path()), current.path());
+    QFile(current.filePath(QStringLiteral("rusgerb.bmp"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(chooseStartDir(current.path(), program.path()), current.path());
 }

@@ -5,6 +5,9 @@
 #include "frame/FrameControls.h"
 #include "util/Error.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace tamblor {
 
 namespace {
@@ -19,7 +22,20 @@ void collectFailure(QStringList &messages, Load load)
     }
 }
 
+bool holdsSuppliedPictures(const QString &dir)
+{
+    const QDir d(dir);
+    return QFileInfo::exists(d.filePath(kDefaultCentrePicture)) || QFileInfo::exists(d.filePath(kDefaultFramePicture));
+}
+
 } // namespace
+
+QString chooseStartDir(const QString &currentDir, const QString &programDir)
+{
+    if (!holdsSuppliedPictures(currentDir) && !programDir.isEmpty() && holdsSuppliedPictures(programDir))
+        return programDir;
+    return currentDir;
+}
 
 QStringList loadStartupPictures(SealDocument &doc, const Progress &progress)
 {

@@ -13,6 +13,11 @@ class Progress;
 inline const QString kDefaultCentrePicture = QStringLiteral("rusgerb.bmp");
 inline const QString kDefaultFramePicture = QStringLiteral("r1.bmp");
 
+// The start directory of the program: the current directory, unless it lacks
+// the supplied pictures and the program's own folder has them (the program
+// started from elsewhere, e.g. the source tree, still finds its pictures).
+QString chooseStartDir(const QString &currentDir, const QString &programDir);
+
 // Start-up: the centre picture "rusgerb.bmp", then the frame picture "r1.bmp",
 // both from startDir. Returns the message of each picture that could not be
 // read (empty when both loaded); a failing one leaves its picture empty.
