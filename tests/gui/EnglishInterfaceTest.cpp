@@ -198,11 +198,6 @@ private slots:
 
     void dialogFiltersFollowTheLanguage()
     {
-        const QString russian = QStringLiteral("Файл параметров|*.t73");
-        QCOMPARE(dialogNameFilter(QStringLiteral("SaveDialog2"), true, russian),
-                 QStringLiteral("File of parameters (*.t73)"));
-        QCOMPARE(dialogNameFilter(QStringLiteral("OpenDialog2"), false, russian),
-                 QStringLiteral("Файл параметров (*.t73)"));
         QCOMPARE(toQtNameFilter(QStringLiteral("Pictures|*.bmp;*.dib|All|*.*")),
                  QStringLiteral("Pictures (*.bmp *.dib);;All (*.*)"));
     }

@@ -23,10 +23,5 @@ int Random::below(int range)
     return dist(engine_);
 }
 
-double Random::unit()
-{
-    std::uniform_real_distribution<double> dist(0.0, 1.0);
-    return dist(engine_);
-}
 
 } // namespace tamblor

@@ -13,8 +13,6 @@ public:
     std::uint64_t currentSeed() const { return seed_; }
     // Uniform integer in 0..range-1 (range > 0), as Random(range) of the old runtime.
     int below(int range);
-    // Uniform real in [0, 1).
-    double unit();
 
 private:
     std::uint64_t seed_ = 0;

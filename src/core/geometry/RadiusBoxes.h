@@ -11,7 +11,6 @@ enum class RadiusBox { X, Y };
 
 // clearing: paints the model view white with a red centre cross; pen back to black.
 void clearing(Canvas &model);
-inline void clearModelView(Canvas &model) { clearing(model); }
 
 // Edit7exit / Edit8Exit on the texts in doc.settings.radiusXText / radiusYText.
 // Throws TamblorError on a box that is not a number (the model view is then

@@ -435,7 +435,7 @@ void readModelView(ByteReader &in, SealDocument &doc)
     if (view.width() != kModelSide || view.height() != kModelSide)
         view = QImage(kModelSide, kModelSide, QImage::Format_RGB32);
     Canvas canvas(view);
-    clearModelView(canvas);
+    clearing(canvas);
     for (int n = 0; n < count; ++n) {
         const int x = in.byte();
         const int y = in.byte();

@@ -118,33 +118,20 @@ void Canvas::polygons(const QPoint *points, int polygonCount, int pointsEach)
         p.drawPolygon(points + static_cast<std::ptrdiff_t>(i) * pointsEach, pointsEach);
 }
 
-void Canvas::drawEllipse(int x1, int y1, int x2, int y2, bool filled)
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
+    const int left = std::min(x1, x2), top = std::min(y1, y2);
+    const int w = std::abs(x2 - x1), h = std::abs(y2 - y1);
+    if (w < 1 || h < 1)
+        return;
     QPainter p(image_);
     setUpPainter(p, penMode_);
     QPen pen(QColor(toQRgb(pen_)));
     pen.setWidth(penWidth_);
     p.setPen(pen);
-    if (filled)
-        p.setBrush(QColor(toQRgb(brush_)));
-    else
-        p.setBrush(Qt::NoBrush);
-    const int left = std::min(x1, x2), top = std::min(y1, y2);
-    const int w = std::abs(x2 - x1), h = std::abs(y2 - y1);
-    if (w < 1 || h < 1)
-        return;
+    p.setBrush(QColor(toQRgb(brush_)));
     // The bounding box excludes its right and bottom edge.
-    p.drawEllipse(QRect(left, top, w - 1 + 1, h - 1 + 1).adjusted(0, 0, -1, -1));
-}
-
-void Canvas::ellipse(int x1, int y1, int x2, int y2)
-{
-    drawEllipse(x1, y1, x2, y2, true);
-}
-
-void Canvas::ellipseOutline(int x1, int y1, int x2, int y2)
-{
-    drawEllipse(x1, y1, x2, y2, false);
+    p.drawEllipse(QRect(left, top, w - 1, h - 1));
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)

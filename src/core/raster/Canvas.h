@@ -58,8 +58,6 @@ public:
     void polygons(const QPoint *points, int polygonCount, int pointsEach);
     // Ellipse inside the bounding box (x1, y1)-(x2, y2), right and bottom excluded.
     void ellipse(int x1, int y1, int x2, int y2);
-    // Outline-only ellipse (hollow brush).
-    void ellipseOutline(int x1, int y1, int x2, int y2);
     // Rectangle in the box (x1, y1)-(x2, y2) (corners in any order), right and
     // bottom excluded: interior with the brush, outline with the pen, each pixel
     // touched once so that a not-xor rectangle drawn twice leaves no trace.
@@ -70,7 +68,6 @@ public:
     void setPixel(int x, int y, WinColour colour);
 
 private:
-    void drawEllipse(int x1, int y1, int x2, int y2, bool filled);
 
     QImage *image_;
     WinColour pen_ = kBlack;

@@ -30,9 +30,7 @@ double parseFloatText(const QString &text);
 // Throws TamblorError("'<text>' is not a valid integer value").
 int parseIntText(const QString &text);
 
-// Integer division and modulo as the layout arithmetic uses them: C++ already
-// truncates toward zero and gives the remainder the dividend's sign.
-constexpr int divTrunc(int a, int b) { return a / b; }
-constexpr int modSigned(int a, int b) { return a % b; }
+// Integer division and modulo: C++'s / and % already truncate toward zero and
+// give the remainder the dividend's sign, as the layout arithmetic needs.
 
 } // namespace tamblor

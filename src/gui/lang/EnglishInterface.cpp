@@ -90,10 +90,4 @@ QStringList applyEnglishTexts(QWidget *window)
     return missed;
 }
 
-QString dialogNameFilter(const QString &dialogName, bool english, const QString &russianFilter)
-{
-    const QString englishFilter = english ? englishDialogFilter(dialogName) : QString();
-    return toQtNameFilter(englishFilter.isEmpty() ? russianFilter : englishFilter);
-}
-
 } // namespace tamblor

@@ -16,8 +16,4 @@ namespace tamblor {
 // table that were not found or could not take their text.
 QStringList applyEnglishTexts(QWidget *window);
 
-// The filter a file dialog offers, as a Qt name filter: the English one of the
-// table when english, else russianFilter ("Description|*.ext") converted.
-QString dialogNameFilter(const QString &dialogName, bool english, const QString &russianFilter);
-
 } // namespace tamblor
