@@ -6,6 +6,8 @@
 #include "util/Numbers.h"
 
 #include <QDir>
+#include <algorithm>
+#include <cmath>
 
 namespace tamblor {
 
@@ -46,7 +48,9 @@ SealDocument::SealDocument()
 
 int SealDocument::mmToPx(double mm) const
 {
-    return roundi(mm * imageSize / sealSizeMm);
+    constexpr double kFar = 1 << 20;
+    const double px = double(imageSize) * mm / double(sealSizeMm);
+    return std::isfinite(px) ? roundi(std::clamp(px, -kFar, kFar)) : 0;
 }
 
 const std::array<StarGlyph, 17> &starTable()

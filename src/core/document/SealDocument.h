@@ -245,6 +245,8 @@ struct SealDocument {
     // Bitmap coordinate of working-image coordinate 0.
     int imageHalf() const { return imageSize / 2; }
     // Millimetres to working-image pixels: Round(mm * imageSize / sealSizeMm).
+    // Kept within +-2^20 pixels (0 for a value that is not finite), so absurd
+    // lengths from a file cannot overflow the depths and positions built on it.
     int mmToPx(double mm) const;
 };
 

@@ -1,6 +1,7 @@
 #include "frame/CentrePicture.h"
 
 #include "build/Progress.h"
+#include "document/EditorPages.h"
 #include "document/SealDocument.h"
 #include "frame/PicturePath.h"
 #include "geometry/InsetPath.h"
@@ -24,13 +25,6 @@ constexpr long long kFarPixels = 1'000'000;
 int clampedPixels(long long value)
 {
     return static_cast<int>(std::clamp(value, -kFarPixels, kFarPixels));
-}
-
-// Millimetres of an offset box to pixels, Round(mm * imageSize / sealSizeMm).
-int offsetPixels(const SealDocument &doc, const QString &text)
-{
-    const double px = parseFloatText(text) * doc.imageSize / doc.sealSizeMm;
-    return clampedPixels(roundHalfEven(std::clamp(px, double(-kFarPixels), double(kFarPixels))));
 }
 
 bool isDark(QRgb c, int threshold)
@@ -134,7 +128,7 @@ PictureBox centrePictureBox(const SealDocument &doc)
     if (box.hy == 0)
         box.hy = 1;
     const int half = doc.imageSize / 2;
-    box.centre = {offsetPixels(doc, s.pictureOffsetXText) + half, offsetPixels(doc, s.pictureOffsetYText) + half};
+    box.centre = {doc.mmToPx(pictureOffsetXMm(doc)) + half, doc.mmToPx(pictureOffsetYMm(doc)) + half};
     return box;
 }
 

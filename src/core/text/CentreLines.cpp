@@ -14,14 +14,6 @@ namespace tamblor {
 
 namespace {
 
-constexpr double kFarIndent = 1 << 20;
-
-int indentPixels(const SealDocument &doc, double mm)
-{
-    const double px = double(doc.imageSize) * mm / double(doc.sealSizeMm);
-    return std::isfinite(px) ? roundi(std::clamp(px, -kFarIndent, kFarIndent)) : 0;
-}
-
 FontStyle centreStyle(const CentreLine &line)
 {
     // The caption style the lines start from is plain: no underline, no strike-out.
@@ -43,7 +35,7 @@ CentreBlock measureCentreBlock(const SealDocument &doc, GlyphPainter &painter)
         const auto k = static_cast<std::size_t>(i);
         painter.setsf(line.size, line.font, centreStyle(line));
         block.height[k] = line.text.isEmpty() ? 0 : std::min(painter.textHeight(QStringLiteral("Q")), 0xFFFF);
-        block.indentPx[k] = indentPixels(doc, line.indent);
+        block.indentPx[k] = doc.mmToPx(line.indent);
         block.total += block.indentPx[k] + block.height[k];
     }
     int pos = block.top();

@@ -2,6 +2,7 @@
 
 #include "build/Progress.h"
 #include "build/Stages.h"
+#include "document/EditorPages.h"
 #include "document/SealDocument.h"
 #include "frame/CentrePicture.h"
 #include "raster/Canvas.h"
@@ -14,15 +15,6 @@
 namespace tamblor {
 
 namespace {
-
-// Depths and thicknesses stay far inside int range whatever a document holds.
-constexpr double kFarDepth = 1 << 20;
-
-int millimetresToPixels(const SealDocument &doc, double mm)
-{
-    const double px = double(doc.imageSize) * mm / double(doc.sealSizeMm);
-    return std::isfinite(px) ? roundi(std::clamp(px, -kFarDepth, kFarDepth)) : 0;
-}
 
 QString layoutText(const QString &text)
 {
@@ -106,8 +98,8 @@ void RingTextLayout::circleline(int rowNumber)
     splitMode_ = false;
     bothLines_ = false;
 
-    lineGap_ = millimetresToPixels(doc_, doc_.settings.letterGapTenths / 10.0);
-    doc_.ringInset += millimetresToPixels(doc_, r.topIndent);
+    lineGap_ = doc_.mmToPx(letterGapMm(doc_));
+    doc_.ringInset += doc_.mmToPx(r.topIndent);
     seamless_ = upper.isEmpty() || lower.isEmpty();
 
     const int hU = lineHeight(1), hL = lineHeight(2);
@@ -297,8 +289,8 @@ void RingTextLayout::finishRow()
 {
     const RingRow &r = row();
     if (!lineText(1).isEmpty() || !lineText(2).isEmpty())
-        doc_.ringInset += millimetresToPixels(doc_, r.bottomIndent);
-    const int underline = millimetresToPixels(doc_, r.underline);
+        doc_.ringInset += doc_.mmToPx(r.bottomIndent);
+    const int underline = doc_.mmToPx(r.underline);
     if (r.underline > 0)
         drawBand(doc_, canvas_, underline, path_);
     doc_.ringInset += underline;
@@ -308,7 +300,7 @@ void RingTextLayout::finishRow()
 
 void RingTextLayout::drawOutline()
 {
-    const int t = millimetresToPixels(doc_, parseFloatText(doc_.settings.outlineText));
+    const int t = doc_.mmToPx(outlineThicknessMm(doc_));
     if (t > 0)
         drawBand(doc_, canvas_, t, path_);
     doc_.ringInset += t;
