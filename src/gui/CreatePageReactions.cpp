@@ -11,7 +11,6 @@
 #include "raster/Ageing.h"
 #include "raster/Canvas.h"
 #include "raster/InkColour.h"
-#include "util/Error.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -67,13 +66,7 @@ template <typename T> T *CreatePageReactions::control(const QString &name) const
 
 bool CreatePageReactions::run(const std::function<void()> &command)
 {
-    try {
-        command();
-        return true;
-    } catch (const TamblorError &e) {
-        reportMessage(&window_, e.message());
-    }
-    return false;
+    return runReported(&window_, command);
 }
 
 void CreatePageReactions::connectEffect(int number, Effect effect)

@@ -5,7 +5,6 @@
 #include "gui/ControlBinder.h"
 #include "gui/MessageReport.h"
 #include "text/Fonts.h"
-#include "util/Error.h"
 #include "util/Numbers.h"
 
 #include <QAbstractButton>
@@ -107,11 +106,7 @@ void EditorReactions::connectButton(const QString &name, void (*action)(SealDocu
     if (!button)
         return;
     connect(button, &QAbstractButton::clicked, this, [this, action] {
-        try {
-            action(doc_);
-        } catch (const TamblorError &e) {
-            reportMessage(root_, e.message());
-        }
+        runReported(root_, [&] { action(doc_); });
         // A failed store may have changed nothing on screen, but paging or
         // clearing changes the slots: show them either way.
         binder_.refreshAll();
@@ -156,16 +151,14 @@ void EditorReactions::boxChanged(const NumberPair &pair)
 {
     const QString text = *std::get<QString *>(controlField(doc_, *slotNamed(pair.box)));
     int &counter = *std::get<int *>(controlField(doc_, *slotNamed(pair.upDown)));
-    try {
+    runReported(root_, [&] {
         if (pair.wholeNumber) {
             if (!text.isEmpty())
                 counter = std::clamp(parseIntText(text), pair.minimum, pair.maximum);
         } else {
             tenthsFromText(text, counter, pair.minimum, pair.maximum);
         }
-    } catch (const TamblorError &e) {
-        reportMessage(root_, e.message());
-    }
+    });
     binder_.refresh(pair.upDown);
 }
 

@@ -7,7 +7,6 @@
 #include "gui/PictureReactions.h"
 #include "io/SealBitmap.h"
 #include "lang/EnglishTexts.h"
-#include "util/Error.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,13 +41,7 @@ FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&win
 
 bool FileCommands::run(const std::function<void()> &command)
 {
-    try {
-        command();
-        return true;
-    } catch (const TamblorError &e) {
-        reportMessage(&window_, e.message());
-    }
-    return false;
+    return runReported(&window_, command);
 }
 
 QString FileCommands::dialogFilter(const char *dialogName) const

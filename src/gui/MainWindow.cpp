@@ -209,15 +209,7 @@ bool MainWindow::beforePageShows(int index)
 
 bool MainWindow::run(const std::function<void()> &command)
 {
-    try {
-        command();
-        return true;
-    } catch (const TamblorError &e) {
-        reportMessage(this, e.message());
-    } catch (const std::exception &e) {
-        reportMessage(this, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    return runReported(this, command);
 }
 
 void MainWindow::setStatus(const QString &text)

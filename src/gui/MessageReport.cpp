@@ -1,5 +1,9 @@
 #include "gui/MessageReport.h"
 
+#include "util/Error.h"
+
+#include <exception>
+
 #include <QMessageBox>
 
 namespace tamblor {
@@ -53,6 +57,20 @@ MessageReporter setMessageReporter(MessageReporter reporter)
     reporterReplaced() = reporter && !(plain && *plain == &showMessageBox);
     currentReporter() = reporter ? std::move(reporter) : MessageReporter(showMessageBox);
     return previous;
+}
+
+bool runReported(QWidget *parent, const std::function<void()> &command)
+{
+    try {
+        command();
+        return true;
+    } catch (const TamblorError &e) {
+        reportMessage(parent, e.message());
+    } catch (const std::exception &e) {
+        // Anything else (out of memory, say) is reported too: the window stays usable.
+        reportMessage(parent, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
 }
 
 } // namespace tamblor

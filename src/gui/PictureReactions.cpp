@@ -12,7 +12,6 @@
 #include "gui/MessageReport.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/UpDown.h"
-#include "util/Error.h"
 
 #include <QAbstractButton>
 #include <QTimer>
@@ -40,13 +39,7 @@ QString PictureReactions::pictureFilter() const
 
 bool PictureReactions::run(const std::function<void()> &command)
 {
-    try {
-        command();
-        return true;
-    } catch (const TamblorError &e) {
-        reportMessage(&window_, e.message());
-    }
-    return false;
+    return runReported(&window_, command);
 }
 
 void PictureReactions::loadStartupPictures()

@@ -6,7 +6,6 @@
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "gui/widgets/UpDown.h"
-#include "util/Error.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -161,11 +160,7 @@ void ShapeEditorReactions::sizeChanged(const QString &name)
 
 void ShapeEditorReactions::run(const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const TamblorError &e) {
-        reportMessage(&window_, e.message());
-    }
+    runReported(&window_, handler);
     view_->update();
     binder_.refresh(kRadiusBoxes);
 }

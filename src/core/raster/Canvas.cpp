@@ -7,13 +7,6 @@
 namespace tamblor {
 
 namespace {
-void setUpPainter(QPainter &p, Canvas::PenMode mode)
-{
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (mode == Canvas::PenMode::NotXor)
-        p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-}
-
 // One pixel drawn with colour in the given pen mode.
 inline QRgb combine(QRgb destination, QRgb colour, Canvas::PenMode mode)
 {
@@ -32,6 +25,19 @@ void paintSpan(QImage &image, int y, int x0, int x1, QRgb colour, Canvas::PenMod
         line[x] = combine(line[x], colour, mode);
 }
 } // namespace
+
+// A painter over the image with the canvas's pen (colour, width, mode) and brush,
+// antialiasing off.
+void Canvas::setUpPainter(QPainter &p) const
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (penMode_ == PenMode::NotXor)
+        p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    QPen pen(QColor(toQRgb(pen_)));
+    pen.setWidth(penWidth_);
+    p.setPen(pen);
+    p.setBrush(QColor(toQRgb(brush_)));
+}
 
 Canvas::Canvas(QImage &image) : image_(&image)
 {
@@ -93,9 +99,8 @@ void Canvas::lineTo(int x, int y)
         return;
     }
     QPainter p(image_);
-    setUpPainter(p, penMode_);
-    QPen pen(QColor(toQRgb(pen_)));
-    pen.setWidth(penWidth_);
+    setUpPainter(p);
+    QPen pen = p.pen();
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     p.drawLine(from, to);
@@ -109,11 +114,7 @@ void Canvas::polygon(const QPoint *points, int count)
 void Canvas::polygons(const QPoint *points, int polygonCount, int pointsEach)
 {
     QPainter p(image_);
-    setUpPainter(p, penMode_);
-    QPen pen(QColor(toQRgb(pen_)));
-    pen.setWidth(penWidth_);
-    p.setPen(pen);
-    p.setBrush(QColor(toQRgb(brush_)));
+    setUpPainter(p);
     for (int i = 0; i < polygonCount; ++i)
         p.drawPolygon(points + static_cast<std::ptrdiff_t>(i) * pointsEach, pointsEach);
 }
@@ -125,11 +126,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     if (w < 1 || h < 1)
         return;
     QPainter p(image_);
-    setUpPainter(p, penMode_);
-    QPen pen(QColor(toQRgb(pen_)));
-    pen.setWidth(penWidth_);
-    p.setPen(pen);
-    p.setBrush(QColor(toQRgb(brush_)));
+    setUpPainter(p);
     // The bounding box excludes its right and bottom edge.
     p.drawEllipse(QRect(left, top, w - 1, h - 1));
 }
@@ -142,11 +139,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     if (penWidth_ != 1) {
         QPainter p(image_);
-        setUpPainter(p, penMode_);
-        QPen pen(QColor(toQRgb(pen_)));
-        pen.setWidth(penWidth_);
-        p.setPen(pen);
-        p.setBrush(QColor(toQRgb(brush_)));
+        setUpPainter(p);
         p.drawRect(QRect(QPoint(left, top), QPoint(right, bottom)));
         return;
     }

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <cstdint>
 
+class QPainter;
+
 namespace tamblor {
 
 using WinColour = std::uint32_t; // 0x00BBGGRR
@@ -68,6 +70,7 @@ public:
     void setPixel(int x, int y, WinColour colour);
 
 private:
+    void setUpPainter(QPainter &p) const;
 
     QImage *image_;
     WinColour pen_ = kBlack;
