@@ -14,13 +14,6 @@ namespace tamblor {
 
 namespace {
 
-QString valueOf(const QStringList &args, int &i)
-{
-    if (i + 1 >= args.size())
-        throw TamblorError(QStringLiteral("Option %1 needs a value").arg(args.at(i)));
-    return args.at(++i);
-}
-
 int intInRange(const QString &option, const QString &text, int min, int max)
 {
     bool ok = false;
@@ -64,7 +57,7 @@ bool parseEditingOption(const QStringList &args, int &i, RenderOptions &options)
     const QString &a = args.at(i);
     auto &steps = options.afterBuild;
     if (a == QLatin1String("--rotate")) {
-        const int degrees = intInRange(a, valueOf(args, i), -360, 360);
+        const int degrees = intInRange(a, takeValue(args, i), -360, 360);
         steps.push_back([degrees](SealDocument &doc) { rotateSeal(doc, degrees, Progress()); });
     } else if (a == QLatin1String("--negative")) {
         steps.push_back(effectStep(&negative));
@@ -77,16 +70,16 @@ bool parseEditingOption(const QStringList &args, int &i, RenderOptions &options)
     } else if (a == QLatin1String("--spoil")) {
         steps.push_back(effectStep(&spoil));
     } else if (a == QLatin1String("--direction")) {
-        const SmudgeDirection direction = parseDirection(valueOf(args, i));
+        const SmudgeDirection direction = parseDirection(takeValue(args, i));
         steps.push_back([direction](SealDocument &doc) { setSmudgeDirection(doc, direction); });
     } else if (a == QLatin1String("--lines")) {
-        const int lines = intInRange(a, valueOf(args, i), 1, 5000);
+        const int lines = intInRange(a, takeValue(args, i), 1, 5000);
         steps.push_back([lines](SealDocument &doc) { doc.settings.ageingLines = lines; });
     } else if (a == QLatin1String("--tolerance")) {
-        const int tolerance = intInRange(a, valueOf(args, i), 1, 9);
+        const int tolerance = intInRange(a, takeValue(args, i), 1, 9);
         steps.push_back([tolerance](SealDocument &doc) { doc.settings.ageingTolerance = tolerance; });
     } else if (a == QLatin1String("--ink")) {
-        options.ink = parseInk(valueOf(args, i));
+        options.ink = parseInk(takeValue(args, i));
     } else {
         return false;
     }

@@ -25,13 +25,6 @@ namespace tamblor {
 
 namespace {
 
-QString takeValue(const QStringList &args, int &i)
-{
-    if (i + 1 >= args.size())
-        throw TamblorError(QStringLiteral("Option %1 needs a value").arg(args.at(i)));
-    return args.at(++i);
-}
-
 bool isParameterFile(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("t73"), Qt::CaseInsensitive) == 0;
@@ -111,6 +104,13 @@ void writeOutput(SealDocument &doc, const QString &path)
 }
 
 } // namespace
+
+QString takeValue(const QStringList &args, int &i)
+{
+    if (i + 1 >= args.size())
+        throw TamblorError(QStringLiteral("Option %1 needs a value").arg(args.at(i)));
+    return args.at(++i);
+}
 
 QString renderUsage()
 {

@@ -29,6 +29,10 @@ struct RenderOptions {
     std::optional<std::uint32_t> ink;
 };
 
+// The value of option args[i]: args[i + 1], moving i on. Throws TamblorError
+// ("Option X needs a value") when the option is last.
+QString takeValue(const QStringList &args, int &i);
+
 // Parses the arguments (without the program name). Throws TamblorError on a bad one.
 RenderOptions parseRenderArguments(const QStringList &arguments);
 
