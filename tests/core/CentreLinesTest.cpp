@@ -5,24 +5,14 @@
 #include "text/CentreLines.h"
 #include "text/GlyphPainter.h"
 
+#include "SealTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace tamblor;
+using namespace tamblor::testsupport;
 
 namespace {
-
-QRect inkBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
 
 int heightOfQ(const SealDocument &doc, int size)
 {

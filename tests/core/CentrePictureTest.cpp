@@ -38,15 +38,7 @@ protected:
 
     void useSquare(int half)
     {
-        doc.contourRound = false;
-        const std::vector<QPoint> points{{-half, -half}, {half, -half}, {half, half}, {-half, half}, {-half, -half}};
-        doc.vertexCount = 0;
-        for (const QPoint &p : points) {
-            ++doc.vertexCount;
-            doc.vertexX(doc.vertexCount) = p.x();
-            doc.vertexY(doc.vertexCount) = p.y();
-            doc.vertexFlags(doc.vertexCount) = 0;
-        }
+        setVertices(doc, {{-half, -half}, {half, -half}, {half, half}, {-half, half}, {-half, -half}});
     }
 
     SealDocument doc;

@@ -54,15 +54,8 @@ protected:
 
     void useSquare(const std::vector<QPoint> &points)
     {
-        doc.contourRound = false;
+        setVertices(doc, points);
         doc.pathShape = ShapeRectangle;
-        doc.vertexCount = 0;
-        for (const QPoint &p : points) {
-            ++doc.vertexCount;
-            doc.vertexX(doc.vertexCount) = p.x();
-            doc.vertexY(doc.vertexCount) = p.y();
-            doc.vertexFlags(doc.vertexCount) = 0;
-        }
     }
 
     SealDocument doc;

@@ -2,6 +2,7 @@
 // Helpers of the frame and centre picture tests: small pictures, BMP files in a
 // temporary start directory, and looking at the working image.
 
+#include "SealTestSupport.h"
 #include "io/BmpFile.h"
 
 #include <QDir>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 namespace tamblor::frametest {
+
+using testsupport::inkBounds;
+using testsupport::setVertices;
 
 inline QImage filledPicture(int w, int h, QRgb colour)
 {
@@ -46,19 +50,6 @@ inline int inkCount(const QImage &image)
             count += (line[x] & 0xFFFFFF) != 0xFFFFFF;
     }
     return count;
-}
-
-// Bounding box of the ink, in bitmap coordinates (empty when there is none).
-inline QRect inkBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
-                bounds |= QRect(x, y, 1, 1);
-    }
-    return bounds;
 }
 
 } // namespace tamblor::frametest

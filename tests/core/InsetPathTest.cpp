@@ -3,26 +3,17 @@
 #include "geometry/InsetPath.h"
 #include "raster/Canvas.h"
 
+#include "SealTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 using namespace tamblor;
+using namespace tamblor::testsupport;
 
 namespace {
-
-void setVertices(SealDocument &doc, const std::vector<QPoint> &points)
-{
-    doc.contourRound = false;
-    doc.vertexCount = 0;
-    for (const QPoint &p : points) {
-        ++doc.vertexCount;
-        doc.vertexX(doc.vertexCount) = p.x();
-        doc.vertexY(doc.vertexCount) = p.y();
-        doc.vertexFlags(doc.vertexCount) = 0;
-    }
-}
 
 QPoint sample(const InsetPath &path, int i)
 {

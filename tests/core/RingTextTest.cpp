@@ -9,6 +9,8 @@
 #include "text/RingText.h"
 #include "util/Error.h"
 
+#include "SealTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 #include <vector>
 
 using namespace tamblor;
+using namespace tamblor::testsupport;
 
 namespace {
 
@@ -32,19 +35,6 @@ int inkIn(const QImage &image, QRect rect)
             n += (line[x] & 0xFFFFFF) != 0xFFFFFF;
     }
     return n;
-}
-
-QRect inkBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
 }
 
 // A document with every row empty, the default circle and no outline ring, and
@@ -94,18 +84,6 @@ void makePolygon(SealDocument &doc, int sides)
     mrect(doc, sides, 63.0, 63.0, nullptr);
     sampleVertexList(doc);
     ASSERT_FALSE(doc.contourRound);
-}
-
-void makeRectangle(SealDocument &doc, const std::vector<QPoint> &corners)
-{
-    doc.contourRound = false;
-    doc.vertexCount = 0;
-    for (const QPoint &p : corners) {
-        ++doc.vertexCount;
-        doc.vertexX(doc.vertexCount) = p.x();
-        doc.vertexY(doc.vertexCount) = p.y();
-        doc.vertexFlags(doc.vertexCount) = 0;
-    }
 }
 
 const std::vector<QPoint> kWideRectangle{{-340, -220}, {340, -220}, {340, 220}, {-340, 220}, {-340, -220}};
@@ -488,7 +466,7 @@ TEST(RingTextSplit, WordsStayOnTheirSides)
         SCOPED_TRACE(c.name);
         RingStage stage;
         if (c.rectangle)
-            makeRectangle(stage.doc, kWideRectangle);
+            setVertices(stage.doc, kWideRectangle);
         else
             makePolygon(stage.doc, 6);
         stage.doc.settings.splitBySides = true;
@@ -536,7 +514,7 @@ TEST(RingTextSplit, WordsStayOnTheirSides)
 TEST(RingTextSplit, UpperTextOnlyTakesEverySideFromSideOne)
 {
     RingStage stage;
-    makeRectangle(stage.doc, kWideRectangle);
+    setVertices(stage.doc, kWideRectangle);
     stage.doc.settings.splitBySides = true;
     stage.doc.settings.cornerStars = false;
     stage.row(1).text[0] = QStringLiteral("ОДИН ДВА ТРИ ЧЕТЫРЕ");
@@ -561,7 +539,7 @@ TEST(RingTextSplit, RangeBeyondTheLimitIsReportedInTheStatusBar)
         const double a = 2 * M_PI * (k % sides) / sides - M_PI / 2;
         corners.emplace_back(static_cast<int>(std::lround(340 * std::cos(a))), static_cast<int>(std::lround(340 * std::sin(a))));
     }
-    makeRectangle(doc, corners);
+    setVertices(doc, corners);
     doc.builtOnce = true; // keep this contour: no rebuild from the radius boxes
     doc.settings.splitBySides = true;
     doc.lines[1].size = {10, 10};
