@@ -5,6 +5,7 @@
 #include "document/SealDocument.h"
 #include "gui/CreatePageReactions.h"
 #include "gui/Dialogs.h"
+#include "WindowTestKit.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/output/FullScreenView.h"
@@ -71,10 +72,7 @@ private slots:
 private:
     template <typename T = QWidget> T *find(const char *name) const
     {
-        T *child = window->findChild<T *>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
+        return windowtest::control<T>(window.get(), QString::fromLatin1(name));
     }
     void click(const char *button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
     SealDocument &doc() { return window->document(); }
@@ -315,10 +313,8 @@ int saveShots(const QString &dir)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc > 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--shots"))
-        return saveShots(QString::fromLocal8Bit(argv[2]));
     CreatePageWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::runWindowTest(test, argc, argv, saveShots);
 }
 
 #include "CreatePageWindowTest.moc"

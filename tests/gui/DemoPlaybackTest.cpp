@@ -1,5 +1,6 @@
 // Playback and recording against a small window that has the controls the
 // demonstration looks for by name, on the offscreen platform (Qt events).
+#include "WindowTestKit.h"
 #include "gui/demo/ControlLocator.h"
 #include "gui/demo/DemoController.h"
 #include "gui/demo/InputInjector.h"
@@ -92,19 +93,6 @@ void writeRecording(const QString &path, const std::vector<DemoRecord> &records,
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-std::vector<DemoRecord> readRecording(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    DemoReader reader(&f);
-    std::vector<DemoRecord> records;
-    DemoRecord r;
-    while (reader.next(&r) == DemoReader::Status::Record)
-        records.push_back(r);
-    return records;
 }
 
 // The record's point is on tab index of bar, not on the bar's scroll arrows.
@@ -301,7 +289,7 @@ private slots:
             *DemoRecord::typed(50, 60, QLatin1Char('k'), 2),
             clickAt(button),
         };
-        const std::vector<DemoRecord> written = readRecording(path);
+        const std::vector<DemoRecord> written = windowtest::readRecording(path);
         QCOMPARE(written.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
             QVERIFY2(written[i] == expected[i], qPrintable(QString::number(i)));
@@ -318,7 +306,7 @@ private slots:
         writeScriptedRecording(window.get(), script, path);
         QCOMPARE(window->notebook->currentIndex(), 0);
         QCOMPARE(pageChanges.count(), 0);
-        const auto records = readRecording(path);
+        const auto records = windowtest::readRecording(path);
         QCOMPARE(records.size(), std::size_t(3));
         const QTabBar *bar = window->notebook->tabBar();
         QVERIFY(hitsTab(bar, records[1], 4)); // the last tab does not fit: aimed past the arrows
@@ -340,7 +328,7 @@ private slots:
         script.close();
         QCOMPARE(writeRecordingOfScriptFile(window.get(), scriptPath, path), 0);
         QCOMPARE(window->pos(), QPoint(0, 0));
-        const auto records = readRecording(path);
+        const auto records = windowtest::readRecording(path);
         QCOMPARE(records.size(), std::size_t(2));
         const QTabBar *bar = window->notebook->tabBar();
         QVERIFY(hitsTab(bar, records[0], 2));

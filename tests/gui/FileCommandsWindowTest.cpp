@@ -3,6 +3,7 @@
 // opened with every page following the document. File names come from a
 // replaced dialog.
 
+#include "WindowTestKit.h"
 #include "document/EditorPages.h"
 #include "document/SealDocument.h"
 #include "gui/Dialogs.h"
@@ -50,18 +51,11 @@ private slots:
 private:
     std::unique_ptr<MainWindow> newWindow()
     {
-        auto w = std::make_unique<MainWindow>();
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qFatal("window not shown");
-        return w;
+        return windowtest::shownWindow();
     }
     template <typename T = QWidget> T *find(const char *name, MainWindow *in = nullptr) const
     {
-        T *child = (in ? in : window.get())->findChild<T *>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
+        return windowtest::control<T>(in ? in : window.get(), QString::fromLatin1(name));
     }
     void click(const char *button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
     void trigger(const char *action, MainWindow *in = nullptr) { find<QAction>(action, in)->trigger(); }

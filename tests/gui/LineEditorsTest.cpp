@@ -5,6 +5,7 @@
 
 #include "document/EditorPages.h"
 #include "document/SealDocument.h"
+#include "WindowTestKit.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
@@ -80,10 +81,7 @@ private slots:
 private:
     template <typename T> T *find(const QString &name) const
     {
-        T *child = window->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
+        return windowtest::control<T>(window.get(), name);
     }
     void click(const QString &button) { QTest::mouseClick(find<QToolButton>(button), Qt::LeftButton); }
     void clickTimes(const QString &button, int times)
@@ -631,10 +629,8 @@ int saveShots(const QString &dir)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc > 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--shots"))
-        return saveShots(QString::fromLocal8Bit(argv[2]));
     LineEditorsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::runWindowTest(test, argc, argv, saveShots);
 }
 
 #include "LineEditorsTest.moc"

@@ -1,6 +1,7 @@
 // The main window as a user drives it: page changes and their write-back,
 // "Создать", rotation and undo, the about window, the exit codes.
 
+#include "WindowTestKit.h"
 #include "document/EditorPages.h"
 #include "document/SealDocument.h"
 #include "gui/AboutWindow.h"
@@ -64,10 +65,7 @@ private slots:
 private:
     template <typename T> T *find(const QString &name) const
     {
-        T *child = window->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
+        return windowtest::control<T>(window.get(), name);
     }
     void click(const QString &button) { QTest::mouseClick(find<QToolButton>(button), Qt::LeftButton); }
     void typeInto(const QString &name, const QString &text)

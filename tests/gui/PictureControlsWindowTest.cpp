@@ -3,6 +3,7 @@
 // centre picture loaded with "Загрузить картинку", and the pictures missing at
 // start-up. File names come from a replaced dialog.
 
+#include "WindowTestKit.h"
 #include "document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
@@ -39,18 +40,11 @@ private slots:
 private:
     std::unique_ptr<MainWindow> newWindow()
     {
-        auto w = std::make_unique<MainWindow>();
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qFatal("window not shown");
-        return w;
+        return windowtest::shownWindow();
     }
     template <typename T = QWidget> T *find(const char *name) const
     {
-        T *child = window->findChild<T *>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
+        return windowtest::control<T>(window.get(), QString::fromLatin1(name));
     }
     void click(const char *button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
     void answerDialog(const QString &name)

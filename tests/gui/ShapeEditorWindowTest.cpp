@@ -2,6 +2,7 @@
 // enlarged model view, the radius boxes and their stepping buttons.
 
 #include "document/SealDocument.h"
+#include "WindowTestKit.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
@@ -395,10 +396,8 @@ int saveShots(const QString &dir)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc > 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--shots"))
-        return saveShots(QString::fromLocal8Bit(argv[2]));
     ShapeEditorWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::runWindowTest(test, argc, argv, saveShots);
 }
 
 #include "ShapeEditorWindowTest.moc"

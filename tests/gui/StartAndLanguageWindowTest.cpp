@@ -2,6 +2,7 @@
 // set before it, and the demonstration (play and record) opened from the start
 // directory and driven by Timer1.
 
+#include "WindowTestKit.h"
 #include "document/SealDocument.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
@@ -43,19 +44,6 @@ QString captionOf(const QObject *o)
     if (const QVariant title = o->property("title"); title.isValid())
         return title.toString();
     return o->findChild<QLabel *>()->text(); // the sheet panel
-}
-
-std::vector<DemoRecord> readRecording(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    DemoReader reader(&f);
-    std::vector<DemoRecord> records;
-    DemoRecord r;
-    while (reader.next(&r) == DemoReader::Status::Record)
-        records.push_back(r);
-    return records;
 }
 
 } // namespace
@@ -199,7 +187,7 @@ private slots:
         QVERIFY(ticks.wait(1000));
         window->close();
         bool typed = false;
-        for (const DemoRecord &r : readRecording(demoPath()))
+        for (const DemoRecord &r : windowtest::readRecording(demoPath()))
             typed = typed || (r.carriesCharacter() && r.editNumber == 4 && r.character() == QLatin1Char('q'));
         QVERIFY(typed);
     }
@@ -271,10 +259,7 @@ private slots:
 private:
     template <typename T> T *find(const char *name) const
     {
-        T *child = window->findChild<T *>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
+        return windowtest::control<T>(window.get(), QString::fromLatin1(name));
     }
     void showWindow()
     {
