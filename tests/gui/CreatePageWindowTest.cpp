@@ -84,9 +84,7 @@ private:
 void CreatePageWindowTest::init()
 {
     setMessageReporter([this](QWidget *, const QString &text) { messages << text; });
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = windowtest::shownWindow();
     QVERIFY(window->changePage(4));
     doc().random.seed(73);
     click("SpeedButton2");

@@ -119,9 +119,7 @@ void LineEditorsTest::init()
 {
     setDecimalSeparator(QLatin1Char(','));
     setMessageReporter([this](QWidget *, const QString &message) { messages << message; });
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = windowtest::shownWindow();
     messages.clear(); // the default pictures may be missing in the build folder
 }
 

@@ -88,9 +88,7 @@ void MainWindowTest::init()
     setDecimalSeparator(QLatin1Char(','));
     messages.clear();
     setMessageReporter([this](QWidget *, const QString &text) { messages << text; });
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = windowtest::shownWindow();
     messages.clear(); // the default pictures may be missing in the build folder
 }
 

@@ -120,9 +120,7 @@ void ShapeEditorWindowTest::init()
 {
     setDecimalSeparator(QLatin1Char(','));
     setMessageReporter([this](QWidget *, const QString &text) { messages << text; });
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = windowtest::shownWindow();
     QVERIFY(window->changePage(3));
     // The pointer starts away from the model view: a move to where the last test
     // left it would be no move at all.
