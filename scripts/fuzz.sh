@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under ASan + UBSan into build-fuzz/ and
 # runs each for a short time (TAMBLOR_FUZZ_SECONDS, default 25): the bitmap reader,
-# seeded with the BMP conformance suite read in place (new inputs go to
+# seeded with the BMP conformance suite kept in tests/data (new inputs go to
 # build-fuzz/corpus), and the parameter-file reader, seeded with files that the
 # renderer of build/ writes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${TAMBLOR_FUZZ_SECONDS:-25}
-suite=$(pwd)/../shared/testdata/bmpsuite
+suite=$(pwd)/tests/data/bmpsuite
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DTAMBLOR_BUILD_FUZZ=ON -DTAMBLOR_BUILD_TESTS=OFF -DTAMBLOR_BUILD_BENCH=OFF >/dev/null

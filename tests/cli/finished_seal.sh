@@ -5,7 +5,7 @@
 set -euo pipefail
 bin=$1
 src=$2
-suite=$src/../shared/testdata/bmpsuite
+suite=$src/tests/data/bmpsuite
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work

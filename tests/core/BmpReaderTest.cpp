@@ -32,6 +32,10 @@ QByteArray fileBytes(const QString &path)
 
 QByteArray withWidthHeight(QByteArray bytes, qint32 w, qint32 h)
 {
+    if (bytes.size() < 26) {
+        ADD_FAILURE() << "fixture too short to hold a bitmap header: " << bytes.size() << " bytes";
+        return bytes;
+    }
     qToLittleEndian(w, bytes.data() + 18);
     qToLittleEndian(h, bytes.data() + 22);
     return bytes;
@@ -89,7 +93,7 @@ TEST(BmpReader, BadSuiteRefusedWithMessage)
 TEST(BmpReader, QuestionableSuiteOpensOrIsRefused)
 {
     const QStringList files = bmpSuiteFiles("q");
-    ASSERT_EQ(files.size(), 43);
+    ASSERT_EQ(files.size(), 41); // the suite less the two files with embedded colour profiles
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
         try {
