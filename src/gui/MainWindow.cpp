@@ -65,7 +65,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
         doc_->startDir = startDir;
     useInterfaceLook();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tamblor 0.76"));
+    setWindowTitle(QStringLiteral("Tamblor " TAMBLOR_VERSION));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
