@@ -8,11 +8,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
+#include <cmath>
 
 namespace tamblor {
 
@@ -92,18 +94,45 @@ void rotationGroup(QWidget *parent)
     kit::speedButton(group, QStringLiteral("SpeedButton17"), QStringLiteral("Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
 }
 
+// An arrow from the centre towards (dx, dy), each -1, 0 or 1; a dot for (0, 0).
+// Drawn rather than typed, so that no font decides how it looks.
+QIcon directionIcon(int dx, int dy)
+{
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(7, 7);
+    if (dx == 0 && dy == 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(0, 0), 2, 2);
+        return QIcon(pixmap);
+    }
+    p.rotate(std::atan2(dy, dx) * 180 / M_PI);
+    p.setPen(QPen(Qt::black, 1.4));
+    p.drawLine(QPointF(-5, 0), QPointF(5, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    const QPointF head[] = {{6, 0}, {1.5, -3.5}, {1.5, 3.5}};
+    p.drawPolygon(head, 3);
+    return QIcon(pixmap);
+}
+
 void ageingGroup(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QStringLiteral("Редактирование:"), QStringLiteral("Label61"),
                                   QRect(kRightX, 188, 366, 138));
 
     // The 3 x 3 grid of directions, SpeedButton18..26 row by row; the centre is down at start.
-    static const char *arrows[] = {"↖", "↑", "↗", "←", "•", "→", "↙", "↓", "↘"};
     auto *buttons = new QButtonGroup(group);
     buttons->setObjectName(QStringLiteral("AgeingDirections"));
     for (int i = 0; i < 9; ++i) {
-        QToolButton *b = kit::speedButton(group, QStringLiteral("SpeedButton%1").arg(18 + i), QString::fromUtf8(arrows[i]),
+        QToolButton *b = kit::speedButton(group, QStringLiteral("SpeedButton%1").arg(18 + i), QString(),
                                           QRect(8 + 22 * (i % 3), 24 + 22 * (i / 3), 22, 22));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setIcon(directionIcon(i % 3 - 1, i / 3 - 1));
+        b->setIconSize(QSize(14, 14));
         b->setCheckable(true);
         b->setChecked(i == 4);
         buttons->addButton(b, 18 + i);
