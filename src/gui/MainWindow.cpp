@@ -63,7 +63,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
 {
     if (!startDir.isEmpty())
         doc_->startDir = startDir;
-    useInterfaceLook();
+    useInterfaceLook(); // the style and font every control below is placed for
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tamblor " TAMBLOR_VERSION));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -157,11 +157,13 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("demo"));
         QProcessEnvironment env = otherFontSetUp();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        const Run run = runProgram(QStringLiteral("xvfb-run"),
-                                   {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
-                                    kBinDir + QStringLiteral("/tamblor"), QStringLiteral("--write-demo"),
-                                    kSourceDir + QStringLiteral("/data/demo-script.txt"), out},
-                                   env, kBinDir);
+        const QStringList arguments = {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
+                                       kBinDir + QStringLiteral("/tamblor"), QStringLiteral("--write-demo"),
+                                       kSourceDir + QStringLiteral("/data/demo-script.txt"), out};
+        Run run = runProgram(QStringLiteral("xvfb-run"), arguments, env, kBinDir);
+        // Two virtual displays started at once may pick the same number: try again.
+        for (int attempt = 0; attempt < 2 && run.exitCode != 0 && run.err.contains("xvfb-run: error"); ++attempt)
+            run = runProgram(QStringLiteral("xvfb-run"), arguments, env, kBinDir);
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QFile written(out), shipped(kSourceDir + QStringLiteral("/data/demo"));
         QVERIFY(written.open(QIODevice::ReadOnly));
