@@ -54,7 +54,10 @@ constexpr int kFontLists[] = {1, 2, 3, 4, 5, 6, 8, 9, 10};
 constexpr int kMenuBarHeight = 22;
 constexpr int kStatusBarHeight = 20;
 constexpr QRect kPagesGeometry(4, 4, 712, 420);
-constexpr QSize kWindowSize(720, kMenuBarHeight + 4 + 420 + 2 + kStatusBarHeight);
+constexpr int kGapAbovePages = kPagesGeometry.y(), kGapBelowPages = 2;
+constexpr QSize kWindowSize(kPagesGeometry.x() + kPagesGeometry.width() + kPagesGeometry.x(),
+                            kMenuBarHeight + kGapAbovePages + kPagesGeometry.height() + kGapBelowPages +
+                                kStatusBarHeight);
 
 } // namespace
 
