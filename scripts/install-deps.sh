@@ -9,6 +9,7 @@ packages=(
   libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-symbola
   xvfb xauth imagemagick python3-pil poppler-utils
+  dpkg-dev desktop-file-utils appstream librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do

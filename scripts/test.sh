@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs every test through ctest: the normal build, then the ASan + UBSan build.
-# TAMBLOR_SKIP_SANITIZE=1 skips the second pass; then a short fuzz run of the
+# Runs every test through ctest: the normal build, then the .deb built from it,
+# unpacked and tried (scripts/check-package.sh), then the ASan + UBSan build.
+# TAMBLOR_SKIP_SANITIZE=1 skips the sanitizer pass; then a short fuzz run of the
 # bitmap reader (clang, ASan + UBSan), skipped with TAMBLOR_SKIP_FUZZ=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+bash scripts/check-package.sh build
 if [ "${TAMBLOR_SKIP_SANITIZE:-0}" != 1 ]; then
   TAMBLOR_CMAKE_ARGS="-DTAMBLOR_BUILD_BENCH=OFF" bash scripts/build.sh build-sanitize Sanitize
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -120,7 +120,8 @@ QString renderUsage()
         "       IN.bmp opens a finished seal (no build); --pdf prints the working image at true size\n"
         "       on an A4 page at N dpi (600), centred at X,Y mm from the top-left corner (150,230)\n"
         "       tamblor-render [IN.json|IN.t73] --dump\n"
-        "       tamblor-render [IN.json|IN.t73] -o OUT.t73 [--dump]   (parameter file, nothing is built)\n") +
+        "       tamblor-render [IN.json|IN.t73] -o OUT.t73 [--dump]   (parameter file, nothing is built)\n"
+        "       tamblor-render --help | --version\n") +
            editingUsage();
 }
 
@@ -174,9 +175,12 @@ int runRender(const RenderOptions &options)
         if (options.seed)
             doc.random.seed(*options.seed);
         doc.english = options.english;
-        // The default pictures lie beside the executable.
-        if (QCoreApplication::instance() != nullptr)
-            doc.startDir = QCoreApplication::applicationDirPath();
+        // The default pictures lie beside the executable, or in ../share/tamblor when installed.
+        if (QCoreApplication::instance() != nullptr) {
+            const QString programDir = QCoreApplication::applicationDirPath();
+            const QString supplied = suppliedDataDir(programDir);
+            doc.startDir = supplied.isEmpty() ? programDir : supplied;
+        }
         warnAboutPictures(loadStartupPictures(doc, Progress()));
         const bool finishedSeal = !options.input.isEmpty() && isBitmapPath(options.input);
         if (finishedSeal)

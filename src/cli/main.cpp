@@ -29,6 +29,10 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStringList args = QGuiApplication::arguments();
     args.removeFirst();
+    if (args.contains(QStringLiteral("--version"))) {
+        std::fputs("tamblor-render " TAMBLOR_VERSION "\n", stdout);
+        return 0;
+    }
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fputs(tamblor::renderUsage().toUtf8().constData(), stdout);
         return 0;

@@ -84,7 +84,7 @@ QImage AboutWindow::drawPicture()
     QFont version(QStringLiteral("DejaVu Sans"));
     version.setPixelSize(14);
     p.setFont(version);
-    p.drawText(QRectF(100, 48, 98, 20), Qt::AlignCenter, QStringLiteral("версия 0.76"));
+    p.drawText(QRectF(100, 48, 98, 20), Qt::AlignCenter, QStringLiteral("версия " TAMBLOR_VERSION));
     small.setBold(false);
     small.setPixelSize(9);
     p.setFont(small);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <cstring>
 
 namespace tamblor {
 
@@ -34,6 +35,41 @@ int writeDemo(const QStringList &arguments, qsizetype at)
     setMessageReporter([](QWidget *, const QString &text) { printError(text); });
     MainWindow window;
     return writeRecordingOfScriptFile(&window, arguments.at(at + 1), arguments.at(at + 2));
+}
+
+bool asked(int argc, char **argv, const char *option)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    return false;
+}
+
+// "--help" and "--version" answer on standard output without a display.
+int printHelpOrVersion(int argc, char **argv)
+{
+    if (!asked(argc, argv, "--help") && !asked(argc, argv, "-h")) {
+        std::fputs("tamblor " TAMBLOR_VERSION "\n", stdout);
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    const QString startDir = chooseStartDir(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    const QString help = QStringLiteral(
+        "usage: tamblor [demo | record] [--lang ru|en]\n"
+        "       tamblor --write-demo SCRIPT OUT\n"
+        "       tamblor --help | --version\n"
+        "Designs office seals in a window.\n"
+        "  demo            replay the recording \"demo\" of the start directory\n"
+        "  record          record a demonstration into \"demo\" of the start directory\n"
+        "  --lang ru|en    start in Russian or English, without the language chooser\n"
+        "  --write-demo SCRIPT OUT\n"
+        "                  write the recording of a demonstration script against the window\n"
+        "The pictures (rusgerb.bmp, r1.bmp .. r4.bmp) and \"demo\" are read from the start directory: the\n"
+        "current one when it has them, else the program's folder or its ../share/tamblor.\n"
+        "Start directory now: %1\n")
+        .arg(QDir::toNativeSeparators(startDir));
+    std::fputs(help.toUtf8().constData(), stdout);
+    return 0;
 }
 
 void applyStartOptions(MainWindow &window, const StartOptions &options)
@@ -95,9 +131,13 @@ int runMainWindow(const StartOptions &options)
 
 int runApplication(int argc, char **argv)
 {
+    if (asked(argc, argv, "--help") || asked(argc, argv, "-h") || asked(argc, argv, "--version"))
+        return printHelpOrVersion(argc, argv);
+    // The window's measures do not follow the screen's or the desktop's dots per inch.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamblor"));
-    QApplication::setApplicationVersion(QStringLiteral("0.76"));
+    QApplication::setApplicationVersion(QStringLiteral(TAMBLOR_VERSION));
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (const qsizetype at = arguments.indexOf(QLatin1String("--write-demo")); at >= 0)
         return writeDemo(arguments, at);

@@ -9,6 +9,7 @@
 #include "gui/CreatePageReactions.h"
 #include "gui/EditorReactions.h"
 #include "gui/FileCommands.h"
+#include "gui/InterfaceLook.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
 #include "gui/PictureReactions.h"
@@ -40,7 +41,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace tamblor {
@@ -49,6 +49,16 @@ namespace {
 
 constexpr int kFontLists[] = {1, 2, 3, 4, 5, 6, 8, 9, 10};
 
+// The window's frame, fixed like every control of its pages: the menu bar, the
+// notebook and the status bar, in pixels.
+constexpr int kMenuBarHeight = 22;
+constexpr int kStatusBarHeight = 20;
+constexpr QRect kPagesGeometry(4, 4, 712, 420);
+constexpr int kGapAbovePages = kPagesGeometry.y(), kGapBelowPages = 2;
+constexpr QSize kWindowSize(kPagesGeometry.x() + kPagesGeometry.width() + kPagesGeometry.x(),
+                            kMenuBarHeight + kGapAbovePages + kPagesGeometry.height() + kGapBelowPages +
+                                kStatusBarHeight);
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, const QString &startDir)
@@ -56,8 +66,9 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
 {
     if (!startDir.isEmpty())
         doc_->startDir = startDir;
+    useInterfaceLook(); // the style and font every control below is placed for
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tamblor 0.76"));
+    setWindowTitle(QStringLiteral("Tamblor " TAMBLOR_VERSION));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
@@ -84,13 +95,14 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     showImage();
     timer_->stop();
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border, no maximise
+    setFixedSize(kWindowSize); // a fixed single border, no maximise
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenu()
 {
+    menuBar()->setFixedHeight(kMenuBarHeight);
     QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
     file->setObjectName(QStringLiteral("File1"));
     auto add = [this](QMenu *menu, const QString &name, const QString &caption) {
@@ -124,16 +136,14 @@ void MainWindow::buildMenu()
 void MainWindow::buildPages()
 {
     auto *central = new QWidget(this);
-    auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(4, 4, 4, 0);
     pages_ = new PageTabs(central);
+    pages_->setGeometry(kPagesGeometry);
     pages_->addTab(new LinesPage, QStringLiteral("Строки"));
     pages_->addTab(new ParamsPage, QStringLiteral("Параметры строк"));
     pages_->addTab(new CentrePage, QStringLiteral("Центр печти"));
     pages_->addTab(new ShapePage(&doc_->modelView), QStringLiteral("Форма печати"));
     pages_->addTab(new CreatePage, QStringLiteral("Создание и редактирование"));
     pages_->setGuard([this](int index) { return beforePageShows(index); });
-    layout->addWidget(pages_);
 
     // The recorder's two switches live on the window, always hidden.
     for (auto [name, caption] : {std::pair{"CheckBox32", "Record"}, std::pair{"CheckBox33", "Play"}}) {
@@ -151,6 +161,7 @@ void MainWindow::buildStatusAndTimer()
 {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFixedHeight(kStatusBarHeight);
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kDemoTickMs);

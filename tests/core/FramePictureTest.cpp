@@ -12,6 +12,7 @@
 #include "util/Error.h"
 #include "util/Numbers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -299,4 +300,23 @@ TEST(StartDirectory, ProgramFolderServesWhenTheCurrentOneLacksThePictures)
     EXPECT_EQ(chooseStartDir(current.path(), empty.path()), current.path());
     QFile(current.filePath(QStringLiteral("rusgerb.bmp"))).open(QIODevice::WriteOnly);
     EXPECT_EQ(chooseStartDir(current.path(), program.path()), current.path());
+}
+
+TEST(StartDirectory, InstalledProgramFindsItsPicturesInShareTamblor)
+{
+    // prefix/bin/tamblor with prefix/share/tamblor/r1.bmp, started from an empty folder.
+    QTemporaryDir prefix, current;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/tamblor")));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString data = prefix.filePath(QStringLiteral("share/tamblor"));
+    EXPECT_EQ(suppliedDataDir(bin), QString());
+    EXPECT_EQ(chooseStartDir(current.path(), bin), current.path());
+    QFile(QDir(data).filePath(QStringLiteral("rusgerb.bmp"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(suppliedDataDir(bin), data);
+    EXPECT_EQ(chooseStartDir(current.path(), bin), data);
+    // Pictures beside the program come before the shared folder.
+    QFile(QDir(bin).filePath(QStringLiteral("r1.bmp"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(chooseStartDir(current.path(), bin), bin);
+    EXPECT_EQ(suppliedDataDir(QString()), QString());
 }

@@ -30,11 +30,22 @@ bool holdsSuppliedPictures(const QString &dir)
 
 } // namespace
 
+QString suppliedDataDir(const QString &programDir)
+{
+    if (programDir.isEmpty())
+        return {};
+    for (const QString &dir : {programDir, QDir::cleanPath(programDir + QStringLiteral("/../share/tamblor"))})
+        if (holdsSuppliedPictures(dir))
+            return dir;
+    return {};
+}
+
 QString chooseStartDir(const QString &currentDir, const QString &programDir)
 {
-    if (!holdsSuppliedPictures(currentDir) && !programDir.isEmpty() && holdsSuppliedPictures(programDir))
-        return programDir;
-    return currentDir;
+    if (holdsSuppliedPictures(currentDir))
+        return currentDir;
+    const QString supplied = suppliedDataDir(programDir);
+    return supplied.isEmpty() ? currentDir : supplied;
 }
 
 QStringList loadStartupPictures(SealDocument &doc, const Progress &progress)

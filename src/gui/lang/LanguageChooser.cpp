@@ -1,5 +1,7 @@
 #include "gui/lang/LanguageChooser.h"
 
+#include "gui/InterfaceLook.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +26,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Language"));
     setFixedSize(263, 113);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = interfaceFont(); // the face of the main window, as on every machine
     font.setPixelSize(11);
     setFont(font);
 

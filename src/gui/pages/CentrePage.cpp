@@ -1,21 +1,14 @@
 #include "gui/pages/CentrePage.h"
 
+#include "gui/InterfaceLook.h"
 #include "gui/pages/PageKit.h"
-#include "gui/widgets/LineTextBox.h"
 #include "gui/widgets/ImageView.h"
+#include "gui/widgets/LineTextBox.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QSpinBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace tamblor {
 
@@ -23,102 +16,79 @@ namespace {
 
 constexpr int kLineLabels[3] = {36, 37, 39};
 
-QGroupBox *centreLines(QWidget *parent)
+// Columns of the centre-line table, in pixels of its block.
+constexpr int kNumberX = 8, kTextX = 28, kTextWidth = 220, kFontX = 254, kFontWidth = 136, kSizeX = 396,
+              kSizeWidth = 52, kBoldX = 454, kBoldWidth = 36, kItalicX = 494, kItalicWidth = 40, kIndentX = 540;
+constexpr int kFirstRowY = 36, kRowStep = 26;
+
+void centreLines(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Строки:"), parent);
-    group->setObjectName(QStringLiteral("Label46"));
-    auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    kit::headings(grid, group,
-                  {QStringLiteral("№"), QStringLiteral("Текст:"), QStringLiteral("Шрифт:"), QStringLiteral("Размер:"),
-                   QStringLiteral("Bold:"), QStringLiteral("Italic:"), QStringLiteral("Отступ:")},
-                  {QString(), QStringLiteral("Label41"), QStringLiteral("Label42"), QStringLiteral("Label43"), QString(),
-                   QString(), QStringLiteral("Label47")});
-    QFont arial(QStringLiteral("Arial"));
+    QGroupBox *group = kit::group(parent, QStringLiteral("Строки:"), QStringLiteral("Label46"), QRect(6, 6, 612, 120));
+    kit::headings(group, {{QStringLiteral("№"), {}, kNumberX, 18},
+                          {QStringLiteral("Текст:"), QStringLiteral("Label41"), kTextX, 120},
+                          {QStringLiteral("Шрифт:"), QStringLiteral("Label42"), kFontX, 120},
+                          {QStringLiteral("Размер:"), QStringLiteral("Label43"), kSizeX, kSizeWidth + 6},
+                          {QStringLiteral("Bold:"), {}, kBoldX, kBoldWidth},
+                          {QStringLiteral("Italic:"), {}, kItalicX, kItalicWidth},
+                          {QStringLiteral("Отступ:"), QStringLiteral("Label47"), kIndentX, 68}},
+                  kFirstRowY - 18);
+    // The centre texts show in the Arial of the seal: its metric twin, the interface face, at 13 pixels.
+    QFont arial = interfaceFont();
     arial.setPixelSize(13);
     for (int k = 0; k < 3; ++k) {
-        const int r = k + 1;
-        grid->addWidget(kit::label(group, QStringLiteral("%1:").arg(r), QStringLiteral("Label%1").arg(kLineLabels[k])), r, 0);
-        QLineEdit *text = kit::edit(group, QStringLiteral("Edit%1").arg(26 + k));
+        const int y = kFirstRowY + k * kRowStep;
+        kit::label(group, QStringLiteral("%1:").arg(k + 1), QStringLiteral("Label%1").arg(kLineLabels[k]),
+                   QRect(kNumberX, y, 18, kit::kBoxHeight));
+        QLineEdit *text = kit::edit(group, QStringLiteral("Edit%1").arg(26 + k), QRect(kTextX, y, kTextWidth, kit::kBoxHeight));
         text->setFont(arial);
         makeLineTextBox(text);
-        grid->addWidget(text, r, 1);
-        grid->addWidget(kit::fontCombo(group, QStringLiteral("ComboBox%1").arg(8 + k)), r, 2);
-        grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit%1").arg(11 + k)), r, 3);
-        grid->addWidget(kit::check(group, QStringLiteral("CheckBox%1").arg(22 + 2 * k)), r, 4, Qt::AlignCenter);
-        grid->addWidget(kit::check(group, QStringLiteral("CheckBox%1").arg(23 + 2 * k)), r, 5, Qt::AlignCenter);
-        grid->addWidget(kit::numberPair(group, QStringLiteral("Edit%1").arg(29 + k), QStringLiteral("UpDown%1").arg(19 + k)),
-                        r, 6);
+        kit::fontCombo(group, QStringLiteral("ComboBox%1").arg(8 + k), QRect(kFontX, y, kFontWidth, kit::kBoxHeight));
+        kit::spin(group, QStringLiteral("SpinEdit%1").arg(11 + k), QRect(kSizeX, y, kSizeWidth, kit::kBoxHeight));
+        kit::bareCheck(group, QStringLiteral("CheckBox%1").arg(22 + 2 * k), kBoldX, kBoldWidth - 8, y);
+        kit::bareCheck(group, QStringLiteral("CheckBox%1").arg(23 + 2 * k), kItalicX, kItalicWidth - 8, y);
+        kit::numberPair(group, QStringLiteral("Edit%1").arg(29 + k), QStringLiteral("UpDown%1").arg(19 + k), {kIndentX, y});
     }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnMinimumWidth(1, 220);
-    return group;
 }
 
-QGroupBox *centrePicture(QWidget *parent)
+void centrePicture(QWidget *parent)
 {
-    auto *group = new QGroupBox(parent);
-    auto *layout = new QHBoxLayout(group);
-    layout->setContentsMargins(6, 4, 6, 4);
-
-    auto *pictureColumn = new QVBoxLayout;
+    QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 134, 612, 144));
     auto *preview = new ImageView(QStringLiteral("Image7"), QSize(89, 89), 1, group);
+    preview->move(28, 8);
     preview->setToolTip(QStringLiteral("Картинка для центра печати"));
-    pictureColumn->addWidget(preview, 0, Qt::AlignHCenter);
-    pictureColumn->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton14"), QStringLiteral("Загрузить картинку")));
-    pictureColumn->addStretch(1);
-    auto *converted = new ImageView(QStringLiteral("Image8"), QSize(89, 89), 1, group);
-    converted->hide();
-    layout->addLayout(pictureColumn);
+    kit::speedButton(group, QStringLiteral("SpeedButton14"), QStringLiteral("Загрузить картинку"),
+                     QRect(8, 104, 130, kit::kButtonHeight));
+    (new ImageView(QStringLiteral("Image8"), QSize(89, 89), 1, group))->hide();
 
-    auto *grid = new QGridLayout;
-    grid->setVerticalSpacing(3);
-    grid->addWidget(kit::check(group, QStringLiteral("CheckBox28"), QStringLiteral("Картинка в центре")), 0, 0, 1, 4);
-    grid->addWidget(kit::label(group, QStringLiteral("Яркость:"), QStringLiteral("Label48")), 1, 0);
-    QSlider *brightness = kit::track(group, QStringLiteral("TrackBar1"));
-    brightness->setToolTip(QStringLiteral("Изменение яркости картинки"));
-    grid->addWidget(brightness, 1, 1, 1, 4);
-    grid->addWidget(kit::label(group, QStringLiteral("Размеры в %:"), QStringLiteral("Label49")), 2, 0);
-    grid->addWidget(kit::label(group, QStringLiteral("X")), 2, 1, Qt::AlignRight);
-    grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit14")), 2, 2);
-    grid->addWidget(kit::label(group, QStringLiteral("Y")), 2, 3, Qt::AlignRight);
-    grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit15")), 2, 4);
-    grid->addWidget(kit::check(group, QStringLiteral("CheckBox29"), QStringLiteral("Авторазмер")), 3, 0, 1, 4);
-    grid->addWidget(kit::label(group, QStringLiteral("Центр:"), QStringLiteral("Label52")), 4, 0);
-    grid->addWidget(kit::label(group, QStringLiteral("по X"), QStringLiteral("Label53")), 4, 1, Qt::AlignRight);
-    grid->addWidget(kit::numberPair(group, QStringLiteral("Edit32"), QStringLiteral("UpDown22")), 4, 2);
-    grid->addWidget(kit::label(group, QStringLiteral("по Y"), QStringLiteral("Label54")), 4, 3, Qt::AlignRight);
-    grid->addWidget(kit::numberPair(group, QStringLiteral("Edit33"), QStringLiteral("UpDown23")), 4, 4);
-    grid->setColumnStretch(5, 1);
-    layout->addLayout(grid, 1);
-    return group;
+    const int x = 156, captionWidth = 96, controlX = x + captionWidth + 4;
+    const int h = kit::kBoxHeight;
+    kit::check(group, QStringLiteral("CheckBox28"), QStringLiteral("Картинка в центре"), QRect(x, 8, 220, 20));
+    kit::label(group, QStringLiteral("Яркость:"), QStringLiteral("Label48"), QRect(x, 32, captionWidth, h));
+    kit::track(group, QStringLiteral("TrackBar1"), QRect(controlX, 32, 200, h))
+        ->setToolTip(QStringLiteral("Изменение яркости картинки"));
+    kit::label(group, QStringLiteral("Размеры в %:"), QStringLiteral("Label49"), QRect(x, 58, captionWidth, h));
+    kit::label(group, QStringLiteral("X"), QString(), QRect(controlX, 58, 14, h));
+    kit::spin(group, QStringLiteral("SpinEdit14"), QRect(controlX + 16, 58, 60, h));
+    kit::label(group, QStringLiteral("Y"), QString(), QRect(controlX + 92, 58, 14, h));
+    kit::spin(group, QStringLiteral("SpinEdit15"), QRect(controlX + 108, 58, 60, h));
+    kit::check(group, QStringLiteral("CheckBox29"), QStringLiteral("Авторазмер"), QRect(x, 86, 220, 20));
+    kit::label(group, QStringLiteral("Центр:"), QStringLiteral("Label52"), QRect(x, 112, captionWidth, h));
+    kit::label(group, QStringLiteral("по X"), QStringLiteral("Label53"), QRect(controlX, 112, 34, h));
+    kit::numberPair(group, QStringLiteral("Edit32"), QStringLiteral("UpDown22"), {controlX + 36, 112});
+    kit::label(group, QStringLiteral("по Y"), QStringLiteral("Label54"), QRect(controlX + 110, 112, 34, h));
+    kit::numberPair(group, QStringLiteral("Edit33"), QStringLiteral("UpDown23"), {controlX + 146, 112});
 }
 
 } // namespace
 
 CentrePage::CentrePage(QWidget *parent) : QWidget(parent)
 {
-    auto *top = new QHBoxLayout;
-    top->addWidget(centreLines(this), 1);
-    auto *side = new QVBoxLayout;
-    side->addWidget(kit::pagingButtons(this, QStringLiteral("SpeedButton13"), QStringLiteral("SpeedButton12")));
-    side->addStretch(1);
-    side->addWidget(kit::speedButton(this, QStringLiteral("SpeedButton35"), QStringLiteral("Очистка")));
-    top->addLayout(side);
-
-    auto *outline = new QHBoxLayout;
-    outline->addWidget(kit::label(this, QStringLiteral("Толщина обвода:"), QStringLiteral("Label55")));
-    outline->addWidget(kit::numberPair(this, QStringLiteral("Edit34"), QStringLiteral("UpDown24")));
-    outline->addStretch(1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(top);
-    layout->addWidget(centrePicture(this));
-    layout->addLayout(outline);
-    layout->addStretch(1);
+    centreLines(this);
+    kit::pagingButtons(this, QStringLiteral("SpeedButton13"), QStringLiteral("SpeedButton12"), {630, 12});
+    kit::speedButton(this, QStringLiteral("SpeedButton35"), QStringLiteral("Очистка"), QRect(624, 100, 76, kit::kButtonHeight));
+    centrePicture(this);
+    kit::label(this, QStringLiteral("Толщина обвода:"), QStringLiteral("Label55"), QRect(8, 288, 124, kit::kBoxHeight));
+    kit::numberPair(this, QStringLiteral("Edit34"), QStringLiteral("UpDown24"), {136, 288});
 }
 
 } // namespace tamblor

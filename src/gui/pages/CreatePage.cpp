@@ -6,173 +6,160 @@
 
 #include <QButtonGroup>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <cmath>
 
 namespace tamblor {
 
 namespace {
 
-QWidget *previewArea(QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    auto *frame = new QFrame(box);
-    frame->setFrameShape(QFrame::Box);
-    auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
-    frameLayout->addWidget(
-        new ImageView(QStringLiteral("Image5"), QSize(kPreviewSize, kPreviewSize), CreatePage::kPreviewZoom, frame));
-    grid->addWidget(frame, 0, 0);
+constexpr int kPreviewFrame = kPreviewSize * CreatePage::kPreviewZoom + 4;
 
-    auto *vertical = new QScrollBar(Qt::Vertical, box);
+void previewColumn(QWidget *parent)
+{
+    QToolButton *create = kit::speedButton(parent, QStringLiteral("SpeedButton2"), QStringLiteral("Создать"),
+                                           QRect(8, 6, kPreviewFrame, kit::kButtonHeight));
+    QFont bold = create->font();
+    bold.setBold(true);
+    create->setFont(bold);
+
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(8, 34, kPreviewFrame, kPreviewFrame);
+    (new ImageView(QStringLiteral("Image5"), QSize(kPreviewSize, kPreviewSize), CreatePage::kPreviewZoom, frame))
+        ->move(2, 2);
+    auto *vertical = new QScrollBar(Qt::Vertical, parent);
     vertical->setObjectName(QStringLiteral("ScrollBar2"));
-    auto *horizontal = new QScrollBar(Qt::Horizontal, box);
+    vertical->setGeometry(8 + kPreviewFrame, 34, 16, kPreviewFrame);
+    auto *horizontal = new QScrollBar(Qt::Horizontal, parent);
     horizontal->setObjectName(QStringLiteral("ScrollBar1"));
+    horizontal->setGeometry(8, 34 + kPreviewFrame, kPreviewFrame, 16);
     for (QScrollBar *bar : {horizontal, vertical}) {
         bar->setRange(0, 617);
         bar->hide();
     }
-    grid->addWidget(vertical, 0, 1);
-    grid->addWidget(horizontal, 1, 0);
-    return box;
+
+    // Shown by "Создать" (and "Undo" by an editing step), under the preview.
+    const int y = 34 + kPreviewFrame + 18;
+    struct Button {
+        const char *name;
+        const char *caption;
+        int x;
+        int width;
+    };
+    const Button buttons[] = {{"SpeedButton15", "+", 8, 28},
+                              {"SpeedButton36", "Full scr", 40, 64},
+                              {"SpeedButton33", "Сохранить", 108, 84},
+                              {"SpeedButton31", "Undo", 196, 60}};
+    for (const Button &b : buttons)
+        kit::speedButton(parent, QString::fromLatin1(b.name), QString::fromUtf8(b.caption),
+                         QRect(b.x, y, b.width, kit::kButtonHeight))
+            ->hide();
 }
 
-QWidget *previewColumn(QWidget *parent)
+constexpr int kRightX = 8 + kPreviewFrame + 24;
+
+void colourGroup(QWidget *parent)
 {
-    auto *box = new QWidget(parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-
-    QToolButton *create = kit::speedButton(box, QStringLiteral("SpeedButton2"), QStringLiteral("Создать"));
-    create->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    QFont bold = create->font();
-    bold.setBold(true);
-    create->setFont(bold);
-    layout->addWidget(create);
-    layout->addWidget(previewArea(box), 0, Qt::AlignLeft);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(3);
-    QToolButton *zoom = kit::speedButton(box, QStringLiteral("SpeedButton15"), QStringLiteral("+"));
-    zoom->setFixedWidth(28);
-    QToolButton *fullScreen = kit::speedButton(box, QStringLiteral("SpeedButton36"), QStringLiteral("Full scr"));
-    QToolButton *save = kit::speedButton(box, QStringLiteral("SpeedButton33"), QStringLiteral("Сохранить"));
-    QToolButton *undo = kit::speedButton(box, QStringLiteral("SpeedButton31"), QStringLiteral("Undo"));
-    for (QToolButton *b : {zoom, fullScreen, save, undo}) {
-        b->hide();
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    layout->addStretch(1);
-    return box;
-}
-
-QGroupBox *colourGroup(QWidget *parent)
-{
-    auto *group = new QGroupBox(parent);
-    auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
+    QGroupBox *group = kit::group(parent, QString(), QString(), QRect(kRightX, 6, 180, 110));
     const char *channels[] = {"R:", "G:", "B:"};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(kit::label(group, QString::fromLatin1(channels[i])), i, 0);
-        grid->addWidget(kit::track(group, QStringLiteral("TrackBar%1").arg(2 + i)), i, 1);
+        kit::label(group, QString::fromLatin1(channels[i]), QString(), QRect(8, 6 + 22 * i, 18, 20));
+        kit::track(group, QStringLiteral("TrackBar%1").arg(2 + i), QRect(26, 6 + 22 * i, 90, 20));
     }
     auto *swatch = new QFrame(group);
     swatch->setObjectName(QStringLiteral("Shape1"));
     swatch->setFrameShape(QFrame::Box);
-    swatch->setFixedSize(36, 36);
+    swatch->setGeometry(128, 6, 36, 36);
     swatch->setAutoFillBackground(true);
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, Qt::black);
     swatch->setPalette(palette);
-    grid->addWidget(swatch, 0, 2, 2, 1, Qt::AlignCenter);
-    grid->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton16"), QStringLiteral("Цвет")), 2, 2);
-    grid->addWidget(kit::button(group, QStringLiteral("Button1"), QStringLiteral("Негатив")), 3, 0, 1, 3);
-    grid->setColumnStretch(1, 1);
-    return group;
+    kit::speedButton(group, QStringLiteral("SpeedButton16"), QStringLiteral("Цвет"), QRect(120, 48, 52, kit::kButtonHeight));
+    kit::button(group, QStringLiteral("Button1"), QStringLiteral("Негатив"), QRect(8, 78, 164, kit::kButtonHeight));
 }
 
-QGroupBox *rotationGroup(QWidget *parent)
+void rotationGroup(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Угол поворота"), parent);
-    group->setObjectName(QStringLiteral("Label60"));
-    auto *row = new QHBoxLayout(group);
-    row->setContentsMargins(6, 4, 6, 4);
-    row->addWidget(kit::spin(group, QStringLiteral("SpinEdit16")));
-    row->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton17"), QStringLiteral("Повернуть")));
-    row->addStretch(1);
-    return group;
+    QGroupBox *group = kit::group(parent, QStringLiteral("Угол поворота"), QStringLiteral("Label60"),
+                                  QRect(kRightX, 122, 180, 58));
+    kit::spin(group, QStringLiteral("SpinEdit16"), QRect(8, 26, 62, kit::kBoxHeight));
+    kit::speedButton(group, QStringLiteral("SpeedButton17"), QStringLiteral("Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
 }
 
-QGroupBox *ageingGroup(QWidget *parent)
+// An arrow from the centre towards (dx, dy), each -1, 0 or 1; a dot for (0, 0).
+// Drawn rather than typed, so that no font decides how it looks.
+QIcon directionIcon(int dx, int dy)
 {
-    auto *group = new QGroupBox(QStringLiteral("Редактирование:"), parent);
-    group->setObjectName(QStringLiteral("Label61"));
-    auto *layout = new QHBoxLayout(group);
-    layout->setContentsMargins(6, 4, 6, 4);
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(7, 7);
+    if (dx == 0 && dy == 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(0, 0), 2, 2);
+        return QIcon(pixmap);
+    }
+    p.rotate(std::atan2(dy, dx) * 180 / M_PI);
+    p.setPen(QPen(Qt::black, 1.4));
+    p.drawLine(QPointF(-5, 0), QPointF(5, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    const QPointF head[] = {{6, 0}, {1.5, -3.5}, {1.5, 3.5}};
+    p.drawPolygon(head, 3);
+    return QIcon(pixmap);
+}
+
+void ageingGroup(QWidget *parent)
+{
+    QGroupBox *group = kit::group(parent, QStringLiteral("Редактирование:"), QStringLiteral("Label61"),
+                                  QRect(kRightX, 188, 366, 138));
 
     // The 3 x 3 grid of directions, SpeedButton18..26 row by row; the centre is down at start.
-    static const char *arrows[] = {"↖", "↑", "↗", "←", "•", "→", "↙", "↓", "↘"};
-    auto *directions = new QGridLayout;
-    directions->setSpacing(0);
     auto *buttons = new QButtonGroup(group);
     buttons->setObjectName(QStringLiteral("AgeingDirections"));
     for (int i = 0; i < 9; ++i) {
-        QToolButton *b = kit::speedButton(group, QStringLiteral("SpeedButton%1").arg(18 + i), QString::fromUtf8(arrows[i]));
+        QToolButton *b = kit::speedButton(group, QStringLiteral("SpeedButton%1").arg(18 + i), QString(),
+                                          QRect(8 + 22 * (i % 3), 24 + 22 * (i / 3), 22, 22));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setIcon(directionIcon(i % 3 - 1, i / 3 - 1));
+        b->setIconSize(QSize(14, 14));
         b->setCheckable(true);
-        b->setFixedSize(22, 22);
         b->setChecked(i == 4);
         buttons->addButton(b, 18 + i);
-        directions->addWidget(b, i / 3, i % 3);
     }
-    layout->addLayout(directions);
 
-    auto *grid = new QGridLayout;
-    grid->setVerticalSpacing(2);
-    grid->addWidget(kit::label(group, QStringLiteral("Кол-во линий:"), QStringLiteral("Label62")), 0, 0);
-    grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit18")), 0, 1);
-    grid->addWidget(kit::label(group, QStringLiteral("Допуск:"), QStringLiteral("Label63")), 1, 0);
-    grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit19")), 1, 1);
-    auto *actions = new QGridLayout;
-    actions->setSpacing(2);
-    actions->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton27"), QStringLiteral("Размазать")), 0, 0);
-    actions->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton28"), QStringLiteral("Неточность")), 0, 1);
-    actions->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton29"), QStringLiteral("Авто")), 1, 0);
-    actions->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton30"), QStringLiteral("Испортить")), 1, 1);
-    grid->addLayout(actions, 2, 0, 1, 2);
-    layout->addLayout(grid, 1);
-    return group;
+    const int x = 86, h = kit::kBoxHeight;
+    kit::label(group, QStringLiteral("Кол-во линий:"), QStringLiteral("Label62"), QRect(x, 24, 100, h));
+    kit::spin(group, QStringLiteral("SpinEdit18"), QRect(x + 104, 24, 70, h));
+    kit::label(group, QStringLiteral("Допуск:"), QStringLiteral("Label63"), QRect(x, 50, 100, h));
+    kit::spin(group, QStringLiteral("SpinEdit19"), QRect(x + 104, 50, 70, h));
+    const int w = 92, b = kit::kButtonHeight;
+    kit::speedButton(group, QStringLiteral("SpeedButton27"), QStringLiteral("Размазать"), QRect(x, 80, w, b));
+    kit::speedButton(group, QStringLiteral("SpeedButton28"), QStringLiteral("Неточность"), QRect(x + w + 4, 80, w, b));
+    kit::speedButton(group, QStringLiteral("SpeedButton29"), QStringLiteral("Авто"), QRect(x, 80 + b + 4, w, b));
+    kit::speedButton(group, QStringLiteral("SpeedButton30"), QStringLiteral("Испортить"), QRect(x + w + 4, 80 + b + 4, w, b));
 }
 
-QGroupBox *printGroup(QWidget *parent)
+void printGroup(QWidget *parent)
 {
-    auto *group = new QGroupBox(parent);
-    auto *layout = new QHBoxLayout(group);
-    layout->setContentsMargins(6, 4, 6, 4);
-    auto *column = new QVBoxLayout;
-    column->addWidget(kit::label(group, QStringLiteral("Расположение:"), QStringLiteral("Label64")));
-    column->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton32"), QStringLiteral("Распечатать")));
-    column->addStretch(1);
-    layout->addLayout(column);
+    QGroupBox *group = kit::group(parent, QString(), QString(), QRect(kRightX + 188, 6, 178, 174));
+    kit::label(group, QStringLiteral("Расположение:"), QStringLiteral("Label64"), QRect(8, 6, 160, 18));
+    kit::speedButton(group, QStringLiteral("SpeedButton32"), QStringLiteral("Распечатать"), QRect(8, 28, 94, kit::kButtonHeight));
 
     // The sheet: 63 x 82 pixels, 3 pixels to 10 mm; Shape6 and Shape7 draw the cross.
     auto *sheet = new QFrame(group);
     sheet->setObjectName(QStringLiteral("Panel1"));
-    sheet->setFixedSize(63, 82);
+    sheet->setGeometry(106, 60, 63, 82);
     sheet->setFrameShape(QFrame::Panel);
     sheet->setFrameShadow(QFrame::Raised);
     auto *caption = new QLabel(QStringLiteral("Лист A4"), sheet);
@@ -188,26 +175,17 @@ QGroupBox *printGroup(QWidget *parent)
         palette.setColor(QPalette::Window, Qt::black);
         bar->setPalette(palette);
     }
-    layout->addWidget(sheet);
-    layout->addStretch(1);
-    return group;
 }
 
 } // namespace
 
 CreatePage::CreatePage(QWidget *parent) : QWidget(parent)
 {
-    auto *right = new QGridLayout;
-    right->addWidget(colourGroup(this), 0, 0);
-    right->addWidget(rotationGroup(this), 1, 0);
-    right->addWidget(printGroup(this), 0, 1, 2, 1);
-    right->addWidget(ageingGroup(this), 2, 0, 1, 2);
-    right->setRowStretch(3, 1);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(previewColumn(this));
-    layout->addLayout(right, 1);
+    previewColumn(this);
+    colourGroup(this);
+    rotationGroup(this);
+    printGroup(this);
+    ageingGroup(this);
 
     // Hidden work surfaces of the drawing and raster routines.
     for (const char *name : {"Image9", "Image10", "Image11", "PaintBox2"}) {

@@ -5,15 +5,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace tamblor::kit {
 
@@ -27,119 +25,112 @@ const ControlSlot &slotNamed(const QString &name)
     qFatal("control %s is not in the control table", qPrintable(name));
 }
 
-} // namespace
-
-QLineEdit *edit(QWidget *parent, const QString &name, int width)
+template <typename W> W *placed(W *widget, const QString &name, QRect geometry)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (width > 0)
-        e->setFixedWidth(width);
-    return e;
+    if (!name.isEmpty())
+        widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
 }
 
-QSpinBox *spin(QWidget *parent, const QString &name)
+} // namespace
+
+QLineEdit *edit(QWidget *parent, const QString &name, QRect geometry)
+{
+    return placed(new QLineEdit(parent), name, geometry);
+}
+
+QSpinBox *spin(QWidget *parent, const QString &name, QRect geometry)
 {
     const ControlSlot &slot = slotNamed(name);
-    auto *s = new QSpinBox(parent);
-    s->setObjectName(name);
+    auto *s = placed(new QSpinBox(parent), name, geometry);
     s->setRange(slot.minimum, slot.maximum);
     return s;
 }
 
-QCheckBox *check(QWidget *parent, const QString &name, const QString &caption)
+QCheckBox *check(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
 {
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
+    return placed(new QCheckBox(caption, parent), name, geometry);
 }
 
-QLabel *label(QWidget *parent, const QString &text, const QString &name)
+QCheckBox *bareCheck(QWidget *parent, const QString &name, int x, int width, int y)
 {
-    auto *l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
+    return check(parent, name, QString(),
+                 QRect(x + (width - kBareCheckSize) / 2, y + (kBoxHeight - kBareCheckSize) / 2, kBareCheckSize,
+                       kBareCheckSize));
+}
+
+QLabel *label(QWidget *parent, const QString &text, const QString &name, QRect geometry)
+{
+    auto *l = placed(new QLabel(text, parent), name, geometry);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
-QToolButton *speedButton(QWidget *parent, const QString &name, const QString &caption)
+QToolButton *speedButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
 {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
+    auto *b = placed(new QToolButton(parent), name, geometry);
     b->setText(caption);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
+    return placed(new QPushButton(caption, parent), name, geometry);
 }
 
-UpDown *upDown(QWidget *parent, const QString &name)
+UpDown *upDown(QWidget *parent, const QString &name, QPoint at)
 {
     const ControlSlot &slot = slotNamed(name);
-    return new UpDown(name, slot.minimum, slot.maximum, slot.minimum, parent);
+    auto *counter = new UpDown(name, slot.minimum, slot.maximum, slot.minimum, parent);
+    counter->move(at);
+    return counter;
 }
 
-QSlider *track(QWidget *parent, const QString &name)
+QSlider *track(QWidget *parent, const QString &name, QRect geometry)
 {
     const ControlSlot &slot = slotNamed(name);
-    auto *t = new QSlider(Qt::Horizontal, parent);
-    t->setObjectName(name);
+    auto *t = placed(new QSlider(Qt::Horizontal, parent), name, geometry);
     t->setRange(slot.minimum, slot.maximum);
     return t;
 }
 
-QComboBox *fontCombo(QWidget *parent, const QString &name)
+QComboBox *fontCombo(QWidget *parent, const QString &name, QRect geometry)
 {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
+    auto *c = placed(new QComboBox(parent), name, geometry);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumContentsLength(12);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
 }
 
-QWidget *numberPair(QWidget *parent, const QString &editName, const QString &upDownName, int editWidth)
+QGroupBox *group(QWidget *parent, const QString &title, const QString &name, QRect geometry)
 {
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    row->addWidget(edit(box, editName, editWidth));
-    row->addWidget(upDown(box, upDownName));
-    row->addStretch(1);
-    return box;
+    return placed(new QGroupBox(title, parent), name, geometry);
 }
 
-QWidget *pagingButtons(QWidget *parent, const QString &backName, const QString &forwardName)
+void numberPair(QWidget *parent, const QString &editName, const QString &upDownName, QPoint at, int editWidth)
 {
-    auto *box = new QWidget(parent);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    auto arrow = [box](const QString &name, Qt::ArrowType type) {
-        auto *b = new QToolButton(box);
-        b->setObjectName(name);
+    edit(parent, editName, QRect(at, QSize(editWidth, kBoxHeight)));
+    upDown(parent, upDownName, at + QPoint(editWidth + 1, 0));
+}
+
+void pagingButtons(QWidget *parent, const QString &backName, const QString &forwardName, QPoint at)
+{
+    auto arrow = [parent](const QString &name, Qt::ArrowType type, QPoint where) {
+        auto *b = placed(new QToolButton(parent), name, QRect(where, QSize(24, 22)));
         b->setArrowType(type);
-        b->setFixedSize(24, 22);
-        return b;
     };
-    column->addWidget(arrow(backName, Qt::UpArrow));
-    column->addWidget(arrow(forwardName, Qt::DownArrow));
-    column->addStretch(1);
-    return box;
+    arrow(backName, Qt::UpArrow, at);
+    arrow(forwardName, Qt::DownArrow, at + QPoint(0, 24));
 }
 
-void headings(QGridLayout *grid, QWidget *parent, const QStringList &texts, const QStringList &names)
+void headings(QWidget *parent, const QList<Heading> &columns, int y, int height)
 {
-    for (int c = 0; c < texts.size(); ++c)
-        if (!texts[c].isEmpty())
-            grid->addWidget(label(parent, texts[c], names.value(c)), 0, c, Qt::AlignLeft | Qt::AlignBottom);
+    for (const Heading &h : columns) {
+        QLabel *l = label(parent, h.text, h.name, QRect(h.x, y, h.width, height));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
 }
 
 } // namespace tamblor::kit

@@ -2,13 +2,18 @@
 // Small builders for the controls of the five pages. Every control gets its
 // numbered name as object name; ranges of the numbered controls come from the
 // control table, so they are written down in one place.
+//
+// Every control is placed at a fixed position and size, in pixels of its
+// parent, as a form designer places it: no layout sizes a control from the
+// fonts of the machine, so the window looks and replays the same everywhere.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,26 +28,45 @@ class UpDown;
 
 namespace kit {
 
-QLineEdit *edit(QWidget *parent, const QString &name, int width = 0);
-QSpinBox *spin(QWidget *parent, const QString &name);
-QCheckBox *check(QWidget *parent, const QString &name, const QString &caption = {});
-QLabel *label(QWidget *parent, const QString &text, const QString &name = {});
-QToolButton *speedButton(QWidget *parent, const QString &name, const QString &caption);
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption);
-UpDown *upDown(QWidget *parent, const QString &name);
-QSlider *track(QWidget *parent, const QString &name);
+// The usual height of a box, a list and a button.
+inline constexpr int kBoxHeight = 22;
+inline constexpr int kButtonHeight = 24;
+inline constexpr int kCheckHeight = 20;
+// An up-down counter: two arrows of 16 x 11.
+inline constexpr int kUpDownWidth = 16;
+inline constexpr int kUpDownHeight = 22;
+// A check box without a caption, to be centred in a column.
+inline constexpr int kBareCheckSize = 16;
+
+QLineEdit *edit(QWidget *parent, const QString &name, QRect geometry);
+QSpinBox *spin(QWidget *parent, const QString &name, QRect geometry);
+QCheckBox *check(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
+// A check box without a caption, centred on the column that starts at x and is width wide.
+QCheckBox *bareCheck(QWidget *parent, const QString &name, int x, int width, int y);
+QLabel *label(QWidget *parent, const QString &text, const QString &name, QRect geometry);
+QToolButton *speedButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
+UpDown *upDown(QWidget *parent, const QString &name, QPoint at);
+QSlider *track(QWidget *parent, const QString &name, QRect geometry);
 // Editable font list (filled with the installed families later).
-QComboBox *fontCombo(QWidget *parent, const QString &name);
+QComboBox *fontCombo(QWidget *parent, const QString &name, QRect geometry);
+QGroupBox *group(QWidget *parent, const QString &title, const QString &name, QRect geometry);
 
-// A number box with its up-down counter side by side, as one widget.
-QWidget *numberPair(QWidget *parent, const QString &editName, const QString &upDownName, int editWidth = 44);
+// A number box editWidth wide with its up-down counter just right of it.
+void numberPair(QWidget *parent, const QString &editName, const QString &upDownName, QPoint at, int editWidth = 44);
 
-// Two arrow buttons that move a page's row window back and forward.
-QWidget *pagingButtons(QWidget *parent, const QString &backName, const QString &forwardName);
+// Two arrow buttons, one above the other, that move a page's row window back and forward.
+void pagingButtons(QWidget *parent, const QString &backName, const QString &forwardName, QPoint at);
 
-// Adds column headings to row 0 of grid; names[c], when given, names heading c
-// (the English interface finds its captions by name).
-void headings(QGridLayout *grid, QWidget *parent, const QStringList &texts, const QStringList &names = {});
+// One column heading of a table of rows.
+struct Heading {
+    QString text;
+    QString name; // given when the English interface has a caption for it
+    int x;
+    int width;
+};
+// Headings standing on the line y + height (texts at the bottom of their place).
+void headings(QWidget *parent, const QList<Heading> &columns, int y, int height = 16);
 
 } // namespace kit
 } // namespace tamblor

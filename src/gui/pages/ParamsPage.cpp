@@ -5,112 +5,83 @@
 
 #include <QCheckBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace tamblor {
 
 namespace {
 
-QWidget *starChooser(QWidget *parent, int k)
+// Columns of the row table, in pixels of its frame.
+constexpr int kNumberX = 8, kUnderlineX = 30, kTopX = 150, kBottomX = 270, kInverseX = 390, kInverseWidth = 70,
+              kStarX = 470, kAngleX = 550;
+constexpr int kFirstRowY = 40, kRowStep = 30;
+
+// Edit22..24, read-only, shows the star of the row; UpDown14..16 picks it.
+void starChooser(QWidget *parent, int k, int y)
 {
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    QLineEdit *glyph = kit::edit(box, QStringLiteral("Edit%1").arg(22 + k), 30);
+    QLineEdit *glyph = kit::edit(parent, QStringLiteral("Edit%1").arg(22 + k), QRect(kStarX, y - 2, 30, 26));
     glyph->setReadOnly(true);
     glyph->setAlignment(Qt::AlignCenter);
     QFont large = glyph->font(); // the face follows the chosen star
     large.setPixelSize(17);
     glyph->setFont(large);
-    row->addWidget(glyph);
-    UpDown *counter = kit::upDown(box, QStringLiteral("UpDown%1").arg(14 + k));
+    UpDown *counter = kit::upDown(parent, QStringLiteral("UpDown%1").arg(14 + k), {kStarX + 31, y});
     counter->setToolTip(QStringLiteral("Переключение \"звёздочек\""));
-    row->addWidget(counter);
-    row->addStretch(1);
-    return box;
 }
 
-// The heading of the underline column: two captions, one under the other.
-QWidget *underlineHeading(QWidget *parent)
+void rowParameters(QWidget *parent)
 {
-    auto *box = new QWidget(parent);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(kit::label(box, QStringLiteral("Толщина линии"), QStringLiteral("Label30")));
-    column->addWidget(kit::label(box, QStringLiteral("подчёркивания"), QStringLiteral("Label31")));
-    return box;
-}
-
-QGroupBox *rowParameters(QWidget *parent)
-{
-    auto *group = new QGroupBox(parent);
-    auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(3);
-    kit::headings(grid, group,
-                  {QStringLiteral("№"), QString(), QStringLiteral("Отступ сверху"), QStringLiteral("Отступ снизу"),
-                   QStringLiteral("Инверсия"), QStringLiteral("Звезда"), QStringLiteral("Угол поворота")},
-                  {QString(), QString(), QStringLiteral("Label32"), QStringLiteral("Label33"), QStringLiteral("Label34"),
-                   QStringLiteral("Label35"), QStringLiteral("Label29")});
-    grid->addWidget(underlineHeading(group), 0, 1, Qt::AlignLeft | Qt::AlignBottom);
+    QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 6, 640, 134));
+    // The heading of the underline column: two captions, one under the other.
+    kit::headings(group, {{QStringLiteral("Толщина линии"), QStringLiteral("Label30"), kUnderlineX, 110}}, 4);
+    kit::headings(group,
+                  {{QStringLiteral("№"), {}, kNumberX, 18},
+                   {QStringLiteral("подчёркивания"), QStringLiteral("Label31"), kUnderlineX, 110},
+                   {QStringLiteral("Отступ сверху"), QStringLiteral("Label32"), kTopX, 110},
+                   {QStringLiteral("Отступ снизу"), QStringLiteral("Label33"), kBottomX, 110},
+                   {QStringLiteral("Инверсия"), QStringLiteral("Label34"), kInverseX, kInverseWidth},
+                   {QStringLiteral("Звезда"), QStringLiteral("Label35"), kStarX, 70},
+                   {QStringLiteral("Угол поворота"), QStringLiteral("Label29"), kAngleX, 100}},
+                  20);
     for (int k = 0; k < 3; ++k) {
-        const int r = k + 1;
-        auto pair = [group](int edit, int upDown) {
-            return kit::numberPair(group, QStringLiteral("Edit%1").arg(edit), QStringLiteral("UpDown%1").arg(upDown));
+        const int y = kFirstRowY + k * kRowStep;
+        auto pair = [group, y](int edit, int upDown, int x) {
+            kit::numberPair(group, QStringLiteral("Edit%1").arg(edit), QStringLiteral("UpDown%1").arg(upDown), {x, y});
         };
-        grid->addWidget(kit::label(group, QStringLiteral("%1:").arg(r), QStringLiteral("Label%1").arg(25 + k)), r, 0);
-        grid->addWidget(pair(13 + k, 5 + k), r, 1);
-        grid->addWidget(pair(16 + k, 8 + k), r, 2);
-        grid->addWidget(pair(19 + k, 11 + k), r, 3);
-        grid->addWidget(kit::check(group, QStringLiteral("CheckBox%1").arg(17 + k)), r, 4, Qt::AlignCenter);
-        grid->addWidget(starChooser(group, k), r, 5);
-        grid->addWidget(pair(10 + k, 2 + k), r, 6);
+        kit::label(group, QStringLiteral("%1:").arg(k + 1), QStringLiteral("Label%1").arg(25 + k),
+                   QRect(kNumberX, y, 18, kit::kBoxHeight));
+        pair(13 + k, 5 + k, kUnderlineX);
+        pair(16 + k, 8 + k, kTopX);
+        pair(19 + k, 11 + k, kBottomX);
+        kit::bareCheck(group, QStringLiteral("CheckBox%1").arg(17 + k), kInverseX, 50, y);
+        starChooser(group, k, y);
+        pair(10 + k, 2 + k, kAngleX);
     }
-    return group;
 }
 
-QGroupBox *allRowSettings(QWidget *parent)
+void allRowSettings(QWidget *parent)
 {
-    auto *group = new QGroupBox(parent);
-    auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(3);
-    grid->addWidget(kit::check(group, QStringLiteral("CheckBox20"), QStringLiteral("Автораспределение")), 0, 0);
-    grid->addWidget(kit::check(group, QStringLiteral("CheckBox21"), QStringLiteral("Минимальный отступ")), 1, 0);
-    grid->addWidget(kit::check(group, QStringLiteral("CheckBox31"), QStringLiteral("Угловые кавычки")), 2, 0);
-    grid->addWidget(kit::label(group, QStringLiteral("Отступ в строке"), QStringLiteral("Label38")), 0, 1, Qt::AlignRight);
-    grid->addWidget(kit::numberPair(group, QStringLiteral("Edit25"), QStringLiteral("UpDown17")), 0, 2);
-    QCheckBox *split = kit::check(group, QStringLiteral("CheckBox1"), QStringLiteral("Разбиение по сторонам"));
-    QCheckBox *cornerStars = kit::check(group, QStringLiteral("CheckBox30"), QStringLiteral("\"Звёздочки\" в улах"));
-    split->hide();
-    cornerStars->hide();
-    grid->addWidget(split, 1, 1, 1, 2);
-    grid->addWidget(cornerStars, 2, 1, 1, 2);
-    grid->setColumnStretch(3, 1);
-    return group;
+    QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 148, 640, 86));
+    const int checkWidth = 200;
+    kit::check(group, QStringLiteral("CheckBox20"), QStringLiteral("Автораспределение"), QRect(8, 8, checkWidth, 20));
+    kit::check(group, QStringLiteral("CheckBox21"), QStringLiteral("Минимальный отступ"), QRect(8, 32, checkWidth, 20));
+    kit::check(group, QStringLiteral("CheckBox31"), QStringLiteral("Угловые кавычки"), QRect(8, 56, checkWidth, 20));
+    kit::label(group, QStringLiteral("Отступ в строке"), QStringLiteral("Label38"), QRect(230, 7, 120, kit::kBoxHeight));
+    kit::numberPair(group, QStringLiteral("Edit25"), QStringLiteral("UpDown17"), {354, 7});
+    kit::check(group, QStringLiteral("CheckBox1"), QStringLiteral("Разбиение по сторонам"), QRect(230, 32, checkWidth, 20))
+        ->hide();
+    kit::check(group, QStringLiteral("CheckBox30"), QStringLiteral("\"Звёздочки\" в улах"), QRect(230, 56, checkWidth, 20))
+        ->hide();
 }
 
 } // namespace
 
 ParamsPage::ParamsPage(QWidget *parent) : QWidget(parent)
 {
-    auto *rows = new QHBoxLayout;
-    rows->addWidget(rowParameters(this), 1);
-    rows->addWidget(kit::pagingButtons(this, QStringLiteral("SpeedButton11"), QStringLiteral("SpeedButton10")));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(rows);
-    layout->addWidget(allRowSettings(this));
-    layout->addStretch(1);
+    rowParameters(this);
+    kit::pagingButtons(this, QStringLiteral("SpeedButton11"), QStringLiteral("SpeedButton10"), {656, 12});
+    allRowSettings(this);
 }
 
 } // namespace tamblor

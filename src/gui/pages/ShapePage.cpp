@@ -8,15 +8,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace tamblor {
@@ -52,7 +49,7 @@ QIcon shapeIcon(ShapeIcon kind)
     return QIcon(pixmap);
 }
 
-QWidget *shapeTools(QWidget *parent)
+void shapeTools(QWidget *parent)
 {
     struct Tool {
         int number;
@@ -66,132 +63,89 @@ QWidget *shapeTools(QWidget *parent)
         {6, ShapeIcon::Circle, "Окружность"},
         {7, ShapeIcon::Rectangle, "Прямоугольник"},
     };
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    auto *group = new QButtonGroup(box);
+    auto *group = new QButtonGroup(parent);
     group->setObjectName(QStringLiteral("ShapeTools"));
     group->setExclusive(true);
+    int x = 8;
     for (const Tool &tool : tools) {
-        auto *b = new QToolButton(box);
+        auto *b = new QToolButton(parent);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(tool.number));
+        b->setGeometry(x, 6, 28, 28);
         b->setIcon(shapeIcon(tool.icon));
         b->setIconSize(QSize(20, 20));
         b->setCheckable(true);
         b->setToolTip(QString::fromUtf8(tool.hint));
         group->addButton(b, tool.number);
-        row->addWidget(b);
+        x += 30;
     }
-    row->addStretch(1);
-    return box;
 }
 
 // A radius box with its spin button (SpinButton1 / SpinButton2); the spin
 // button is a plain up-down pair of arrows whose clicks the shape tools handle.
-QWidget *radiusBox(QWidget *parent, const QString &editName, const QString &spinName)
+void radiusBox(QWidget *parent, const QString &editName, const QString &spinName, QPoint at)
 {
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    row->addWidget(kit::edit(box, editName, 50));
-    row->addWidget(new UpDown(spinName, -1000000, 1000000, 0, box));
-    row->addStretch(1);
-    return box;
+    kit::edit(parent, editName, QRect(at, QSize(50, kit::kBoxHeight)));
+    (new UpDown(spinName, -1000000, 1000000, 0, parent))->move(at + QPoint(51, 0));
 }
 
-QGroupBox *sizeAndRadii(QWidget *parent)
-{
-    auto *group = new QGroupBox(parent);
-    auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(3);
-    grid->addWidget(kit::label(group, QStringLiteral("Размер в мм:"), QStringLiteral("Label16")), 0, 0);
-    grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit7")), 0, 1);
+// Captions at x = 8, their controls at kControlX, one row every 26 pixels.
+constexpr int kCaptionWidth = 170, kControlX = 182, kRowStep = 26;
 
-    QLabel *pixelsLabel = kit::label(group, QStringLiteral("Размер в пикс.:"), QStringLiteral("Label17"));
-    QSpinBox *pixels = kit::spin(group, QStringLiteral("SpinEdit8"));
+QRect captionAt(int y)
+{
+    return QRect(8, y, kCaptionWidth, kit::kBoxHeight);
+}
+
+void sizeAndRadii(QWidget *parent)
+{
+    QGroupBox *group = kit::group(parent, QString(), QString(), QRect(300, 6, 300, 142));
+    const int h = kit::kBoxHeight;
+    kit::label(group, QStringLiteral("Размер в мм:"), QStringLiteral("Label16"), captionAt(8));
+    kit::spin(group, QStringLiteral("SpinEdit7"), QRect(kControlX, 8, 60, h));
+    // Two rows that show only when asked: the pixel size (never) and the sides of a polygon.
+    QLabel *pixelsLabel = kit::label(group, QStringLiteral("Размер в пикс.:"), QStringLiteral("Label17"), captionAt(8 + kRowStep));
+    QSpinBox *pixels = kit::spin(group, QStringLiteral("SpinEdit8"), QRect(kControlX, 8 + kRowStep, 70, h));
+    QLabel *sidesLabel = kit::label(group, QStringLiteral("Число сторон:"), QStringLiteral("Label18"), captionAt(8 + 2 * kRowStep));
+    QSpinBox *sides = kit::spin(group, QStringLiteral("SpinEdit9"), QRect(kControlX, 8 + 2 * kRowStep, 60, h));
+    for (QWidget *hidden : std::initializer_list<QWidget *>{pixelsLabel, pixels, sidesLabel, sides})
+        hidden->hide();
     pixelsLabel->setBuddy(pixels);
-    pixelsLabel->hide();
-    pixels->hide();
-    grid->addWidget(pixelsLabel, 1, 0);
-    grid->addWidget(pixels, 1, 1);
-
-    QLabel *sidesLabel = kit::label(group, QStringLiteral("Число сторон:"), QStringLiteral("Label18"));
-    QSpinBox *sides = kit::spin(group, QStringLiteral("SpinEdit9"));
     sidesLabel->setBuddy(sides);
-    sidesLabel->hide();
-    sides->hide();
-    grid->addWidget(sidesLabel, 2, 0);
-    grid->addWidget(sides, 2, 1);
-
-    grid->addWidget(kit::label(group, QStringLiteral("Радиус X:"), QStringLiteral("Label19")), 3, 0);
-    grid->addWidget(radiusBox(group, QStringLiteral("Edit7"), QStringLiteral("SpinButton1")), 3, 1);
-    grid->addWidget(kit::label(group, QStringLiteral("Радиус Y:"), QStringLiteral("Label20")), 4, 0);
-    grid->addWidget(radiusBox(group, QStringLiteral("Edit8"), QStringLiteral("SpinButton2")), 4, 1);
-    grid->setColumnStretch(2, 1);
-    return group;
+    kit::label(group, QStringLiteral("Радиус X:"), QStringLiteral("Label19"), captionAt(8 + 3 * kRowStep));
+    radiusBox(group, QStringLiteral("Edit7"), QStringLiteral("SpinButton1"), {kControlX, 8 + 3 * kRowStep});
+    kit::label(group, QStringLiteral("Радиус Y:"), QStringLiteral("Label20"), captionAt(8 + 4 * kRowStep));
+    radiusBox(group, QStringLiteral("Edit8"), QStringLiteral("SpinButton2"), {kControlX, 8 + 4 * kRowStep});
 }
 
-QGroupBox *frame(QWidget *parent)
+void frame(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Рамка:"), parent);
-    group->setObjectName(QStringLiteral("Label22"));
-    auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(3);
+    QGroupBox *group = kit::group(parent, QStringLiteral("Рамка:"), QStringLiteral("Label22"), QRect(300, 156, 300, 176));
+    (new ImageView(QStringLiteral("Image3"), QSize(60, 39), 1, group))->move(8, 22);
+    kit::upDown(group, QStringLiteral("UpDown18"), {70, 30});
+    kit::speedButton(group, QStringLiteral("SpeedButton1"), QStringLiteral("Загрузить"), QRect(90, 29, 90, kit::kButtonHeight));
+    (new ImageView(QStringLiteral("Image4"), QSize(60, 39), 1, group))->hide();
 
-    auto *picture = new QHBoxLayout;
-    picture->setSpacing(2);
-    picture->addWidget(new ImageView(QStringLiteral("Image3"), QSize(60, 39), 1, group));
-    picture->addWidget(kit::upDown(group, QStringLiteral("UpDown18")));
-    picture->addWidget(kit::speedButton(group, QStringLiteral("SpeedButton1"), QStringLiteral("Загрузить")));
-    picture->addStretch(1);
-    auto *loaded = new ImageView(QStringLiteral("Image4"), QSize(60, 39), 1, group);
-    loaded->hide();
-    grid->addLayout(picture, 0, 0, 1, 2);
-
-    grid->addWidget(kit::label(group, QStringLiteral("Кол-во картинок:"), QStringLiteral("Label23")), 1, 0);
-    grid->addWidget(kit::spin(group, QStringLiteral("SpinEdit10")), 1, 1);
-    grid->addWidget(kit::label(group, QStringLiteral("Толщина рамки в мм:"), QStringLiteral("Label24")), 2, 0);
-    grid->addWidget(kit::numberPair(group, QStringLiteral("Edit9"), QStringLiteral("UpDown1")), 2, 1);
-    grid->addWidget(kit::check(group, QStringLiteral("CheckBox14"), QStringLiteral("Выпуклость")), 3, 0, 1, 2);
-    QCheckBox *even = kit::check(group, QStringLiteral("CheckBox15"), QStringLiteral("Равномерность"));
-    QCheckBox *alongSide = kit::check(group, QStringLiteral("CheckBox16"), QStringLiteral("Распр-ние по стороне"));
-    even->hide();
-    alongSide->hide();
-    grid->addWidget(even, 4, 0, 1, 2);
-    grid->addWidget(alongSide, 5, 0, 1, 2);
-    grid->setColumnStretch(2, 1);
-    return group;
+    kit::label(group, QStringLiteral("Кол-во картинок:"), QStringLiteral("Label23"), captionAt(70));
+    kit::spin(group, QStringLiteral("SpinEdit10"), QRect(kControlX, 70, 60, kit::kBoxHeight));
+    kit::label(group, QStringLiteral("Толщина рамки в мм:"), QStringLiteral("Label24"), captionAt(96));
+    kit::numberPair(group, QStringLiteral("Edit9"), QStringLiteral("UpDown1"), {kControlX, 96});
+    kit::check(group, QStringLiteral("CheckBox14"), QStringLiteral("Выпуклость"), QRect(8, 124, 200, 20));
+    kit::check(group, QStringLiteral("CheckBox15"), QStringLiteral("Равномерность"), QRect(8, 148, 130, 20))->hide();
+    kit::check(group, QStringLiteral("CheckBox16"), QStringLiteral("Распр-ние по стороне"), QRect(140, 148, 156, 20))->hide();
 }
 
 } // namespace
 
 ShapePage::ShapePage(const QImage *modelView, QWidget *parent) : QWidget(parent)
 {
-    auto *left = new QVBoxLayout;
-    left->addWidget(shapeTools(this));
-    left->addWidget(kit::label(this, QStringLiteral("Макет формы:"), QStringLiteral("Label15")));
+    shapeTools(this);
+    kit::label(this, QStringLiteral("Макет формы:"), QStringLiteral("Label15"), QRect(8, 40, 200, 16));
     auto *border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
-    auto *borderLayout = new QVBoxLayout(border);
-    borderLayout->setContentsMargins(1, 1, 1, 1);
-    borderLayout->addWidget(new ModelViewWidget(modelView, 2, border));
-    left->addWidget(border, 0, Qt::AlignLeft);
-    left->addStretch(1);
-
-    auto *right = new QVBoxLayout;
-    right->addWidget(sizeAndRadii(this));
-    right->addWidget(frame(this));
-    right->addStretch(1);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(left);
-    layout->addSpacing(12);
-    layout->addLayout(right, 1);
+    border->setGeometry(8, 58, 270, 270);
+    (new ModelViewWidget(modelView, 2, border))->move(2, 2);
+    sizeAndRadii(this);
+    frame(this);
 }
 
 } // namespace tamblor

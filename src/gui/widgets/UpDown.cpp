@@ -1,7 +1,6 @@
 #include "gui/widgets/UpDown.h"
 
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace tamblor {
@@ -11,12 +10,9 @@ UpDown::UpDown(const QString &name, int minimum, int maximum, int position, QWid
       position_(std::clamp(position, minimum_, maximum_))
 {
     setObjectName(name);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(makeArrow(Qt::UpArrow, Button::Up));
-    layout->addWidget(makeArrow(Qt::DownArrow, Button::Down));
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(16, 22);
+    makeArrow(Qt::UpArrow, Button::Up)->move(0, 0);
+    makeArrow(Qt::DownArrow, Button::Down)->move(0, 11);
 }
 
 QToolButton *UpDown::makeArrow(Qt::ArrowType arrow, Button button)

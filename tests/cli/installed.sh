@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# "cmake --install" into an empty prefix: the programs land in bin/, the
+# pictures, the demonstration and the examples in share/tamblor/, the desktop
+# files where desktops look; started from "/", the installed programs find
+# their pictures there (a render matches the build tree's pixel for pixel).
+# Also --version and --help of both programs.
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+src=$2
+build=$(dirname "$bin")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "$*"; exit 1; }
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" > "$tmp/install.log"
+
+version=$(sed -n 's/^project(Tamblor VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
+[ -n "$version" ] || fail "no version in CMakeLists.txt"
+share=$prefix/share/tamblor
+for f in bin/tamblor bin/tamblor-render share/tamblor/rusgerb.bmp share/tamblor/r1.bmp share/tamblor/r4.bmp \
+         share/tamblor/demo share/tamblor/examples/round-company.json \
+         share/applications/org.tamblor.Tamblor.desktop share/metainfo/org.tamblor.Tamblor.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.tamblor.Tamblor.svg \
+         share/icons/hicolor/16x16/apps/org.tamblor.Tamblor.png share/icons/hicolor/256x256/apps/org.tamblor.Tamblor.png; do
+  [ -e "$prefix/$f" ] || fail "not installed: $f"
+done
+[ ! -e "$prefix/bin/tamblor-demo" ] || fail "the recording tool is for developers, not installed"
+
+# Rendered from "/" by the installed renderer and in the build tree: the same pixels.
+example=round-company.json
+(cd / && "$prefix/bin/tamblor-render" --seed 7 "$share/examples/$example" -o "$tmp/installed.bmp") 2> "$tmp/err"
+[ ! -s "$tmp/err" ] || { cat "$tmp/err"; fail "installed renderer complained"; }
+"$bin/tamblor-render" --seed 7 "$src/examples/$example" -o "$tmp/built.bmp"
+cmp -s "$tmp/installed.bmp" "$tmp/built.bmp" || fail "installed render differs from the build tree's"
+
+# The window, started from "/", takes share/tamblor as its start directory.
+[ "$(cd / && "$prefix/bin/tamblor" --version)" = "tamblor $version" ] || fail "tamblor --version"
+[ "$("$prefix/bin/tamblor-render" --version)" = "tamblor-render $version" ] || fail "tamblor-render --version"
+(cd / && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/tamblor" --help) > "$tmp/help"
+grep -q "^usage: tamblor" "$tmp/help" || fail "tamblor --help: no usage"
+grep -qx "Start directory now: $share" "$tmp/help" || { cat "$tmp/help"; fail "start directory from /"; }
+"$prefix/bin/tamblor-render" --help | grep -q -- "--version" || fail "tamblor-render --help does not name --version"
