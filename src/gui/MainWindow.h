@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QDropEvent;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -64,6 +65,9 @@ public:
     // The controls that follow the working image: the commands that need a seal,
     // "Undo", and the preview's scroll bars.
     void syncSealControls();
+    // A document or seal to open once the window has first been shown (a file
+    // named on the command line), as a drop of it would.
+    void openWhenShown(const QString &path);
 
 signals:
     // The program is to end with this exit code ("Выход" gives 1, closing the window 0).
@@ -72,9 +76,16 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A .t73, .json or .bmp file dropped on the window opens as the menu would open it.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenu();
+    // Accepts a drag, or opens a drop, that carries a document or seal; false
+    // for anything else (left to the control under the pointer).
+    bool takeDrop(QDropEvent *event);
     void buildPages();
     void buildStatusAndTimer();
     void connectCommands();
@@ -113,6 +124,7 @@ private:
     QTimer *timer_ = nullptr;
     DemoController *demo_ = nullptr;
     bool firstShow_ = true;
+    QString openOnShow_;
 };
 
 } // namespace tamblor
