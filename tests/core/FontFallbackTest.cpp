@@ -33,23 +33,37 @@ bool haveFaces()
     return families.contains(QStringLiteral("Liberation Sans")) && families.contains(QStringLiteral("DejaVu Sans"));
 }
 
-// One text drawn by the painter at the centre of a white sheet: the ink, cut
-// to its bounds (an empty image when nothing was drawn).
+// The ink of image cut to its bounds (an empty image when there is none).
+QImage cropToInk(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] != 0xFFFFFFFFu)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds.isEmpty() ? QImage() : image.copy(bounds);
+}
+
+QImage whiteSheet()
+{
+    QImage image(220, 220, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// One text drawn by the painter on a white sheet, standing on (110, 150): its ink.
 QImage drawnInk(const QString &text, const QString &face, FontStyle style = {}, int size = 40)
 {
     SealDocument doc;
-    QImage image(400, 400, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = whiteSheet();
     Canvas canvas(image);
     GlyphPainter painter(doc);
     painter.setsf(size, face, style);
-    painter.putchar(text, 0, 200, 200, false, false, canvas);
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != 0xFFFFFFFFu)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds.isEmpty() ? QImage() : image.copy(bounds);
+    painter.putchar(text, 0, 110, 150, false, false, canvas);
+    return cropToInk(image);
 }
 
 // What a face shows for a character it has no glyph for (its ".notdef" box).
@@ -57,15 +71,9 @@ QImage notdefBox(const QString &family, int size = 40)
 {
     QFont font = sealFont(family, size, {});
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
-    QImage image(400, 400, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    textOutRotated(image, font, 150, 150, 0, kUnassigned, kBlack);
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != 0xFFFFFFFFu)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds.isEmpty() ? QImage() : image.copy(bounds);
+    QImage image = whiteSheet();
+    textOutRotated(image, font, 80, 80, 0, kUnassigned, kBlack);
+    return cropToInk(image);
 }
 
 QImage sealWithRow(const QString &upper, const QString &font)

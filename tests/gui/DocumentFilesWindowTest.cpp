@@ -354,5 +354,45 @@ void DocumentFilesWindowTest::recentMenuComesAfterTheFileItems()
     QCOMPARE(find<QMenu>("RecentMenu")->title(), QStringLiteral("Recent"));
 }
 
-QTEST_MAIN(DocumentFilesWindowTest)
+// Pictures for looking at: the lines page and the centre page holding texts in
+// other scripts, the file menu and its recent files.
+int saveShots(const QString &folder)
+{
+    QTemporaryDir settingsDir, files;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    setMessageReporter([](QWidget *, const QString &) {});
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 2;
+    auto box = [&window](const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); };
+    box("Edit1")->setText(kKazakh);
+    box("Edit2")->setText(QStringLiteral("Oʻzbekiston, Azərbaycan: ğ ş ç ə ı"));
+    box("Edit3")->setText(QStringLiteral("Biełaruś: ć č ł ń ś š ź ž ŭ"));
+    box("Edit26")->setText(kGeorgian);
+    box("Edit27")->setText(QStringLiteral("Հայաստան"));
+    for (const char *name : {"first.json", "second.t73", "seal.bmp"})
+        window.fileCommands()->recentFiles()->add(files.filePath(QLatin1String(name)));
+    window.grab().save(QDir(folder).filePath(QStringLiteral("lines-page.png")));
+    if (!window.changePage(2))
+        return 3;
+    window.grab().save(QDir(folder).filePath(QStringLiteral("centre-page.png")));
+    auto *file = window.findChild<QMenu *>(QStringLiteral("File1"));
+    file->popup(window.mapToGlobal(QPoint(0, 20)));
+    QTest::qWait(200);
+    file->grab().save(QDir(folder).filePath(QStringLiteral("file-menu.png")));
+    auto *recent = window.findChild<QMenu *>(QStringLiteral("RecentMenu"));
+    recent->popup(window.mapToGlobal(QPoint(200, 20)));
+    QTest::qWait(200);
+    recent->grab().save(QDir(folder).filePath(QStringLiteral("recent-menu.png")));
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    DocumentFilesWindowTest test;
+    return windowtest::runWindowTest(test, argc, argv, saveShots);
+}
+
 #include "DocumentFilesWindowTest.moc"
