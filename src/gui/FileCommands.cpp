@@ -10,7 +10,6 @@
 #include "io/JsonDocumentFile.h"
 #include "io/SealBitmap.h"
 #include "lang/EnglishTexts.h"
-#include "util/Error.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -166,7 +165,8 @@ bool FileCommands::openDocument(const QString &path)
     case DocumentKind::Unknown:
         break;
     }
-    return run([&] { throw TamblorError(QStringLiteral("Cannot open file %1").arg(path)); });
+    reportMessage(&window_, QStringLiteral("Cannot open file %1").arg(path)); // unreadable, and the name says nothing
+    return false;
 }
 
 void FileCommands::openRecent(const QString &path)

@@ -289,6 +289,11 @@ void DocumentFilesWindowTest::fileNamedAtStartOpensOnceShown()
     QVERIFY(QTest::qWaitForWindowExposed(started.get()));
     QTRY_COMPARE(find<QLineEdit>("Edit1", started.get())->text(), kKazakh);
     QCOMPARE(messages, QStringList());
+
+    // A name that says nothing and no file behind it: one message, nothing opened.
+    QVERIFY(!started->fileCommands()->openDocument(dir->filePath("nothing")));
+    QCOMPARE(messages, QStringList{"Cannot open file " + dir->filePath("nothing")});
+    QCOMPARE(find<QLineEdit>("Edit1", started.get())->text(), kKazakh);
 }
 
 void DocumentFilesWindowTest::recentFilesSurviveARestart()
