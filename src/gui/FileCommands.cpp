@@ -2,6 +2,7 @@
 
 #include "document/SealDocument.h"
 #include "gui/Dialogs.h"
+#include "gui/DocumentDrops.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PictureReactions.h"
@@ -50,6 +51,7 @@ FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&win
     connect(action("N6"), &QAction::triggered, this, &FileCommands::openParameters);
     recent_ = new RecentFiles(window.findChild<QMenu *>(QStringLiteral("RecentMenu")),
                               [this](const QString &path) { openRecent(path); }, this);
+    new DocumentDrops(window, [this](const QString &path) { openDocument(path); }, this);
 }
 
 bool FileCommands::run(const std::function<void()> &command)

@@ -24,7 +24,6 @@
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "io/DemoRecording.h"
-#include "io/DocumentKind.h"
 #include "raster/Preview.h"
 #include "util/Error.h"
 
@@ -32,13 +31,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -89,12 +85,6 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     timer_->stop();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border, no maximise
-    setAcceptDrops(true);
-    // Text boxes take drops of their own; a document dropped on one opens too.
-    for (QWidget *child : findChildren<QWidget *>()) {
-        if (child->acceptDrops())
-            child->installEventFilter(this);
-    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -340,50 +330,6 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::openWhenShown(const QString &path)
 {
     openOnShow_ = path;
-}
-
-namespace {
-
-// The local file a drag carries, when it names a document or seal by its kind.
-QString droppedDocument(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile() || !hasDocumentExtension(url.toLocalFile()))
-        return QString();
-    return url.toLocalFile();
-}
-
-} // namespace
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    takeDrop(event);
-}
-
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    takeDrop(event);
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    const auto type = event->type();
-    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)
-        return takeDrop(static_cast<QDropEvent *>(event));
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool MainWindow::takeDrop(QDropEvent *event)
-{
-    const QString path = droppedDocument(event->mimeData());
-    if (path.isEmpty())
-        return false;
-    event->acceptProposedAction();
-    if (event->type() == QEvent::Drop)
-        files_->openDocument(path);
-    return true;
 }
 
 void MainWindow::FormShow()

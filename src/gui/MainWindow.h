@@ -7,7 +7,6 @@
 #include <memory>
 
 class QAction;
-class QDropEvent;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -76,16 +75,9 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // A .t73, .json or .bmp file dropped on the window opens as the menu would open it.
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenu();
-    // Accepts a drag, or opens a drop, that carries a document or seal; false
-    // for anything else (left to the control under the pointer).
-    bool takeDrop(QDropEvent *event);
     void buildPages();
     void buildStatusAndTimer();
     void connectCommands();
