@@ -45,6 +45,9 @@ BENCHMARK_CAPTURE(BM_CreateExample, triangle, "triangle")->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_CreateExample, inverted_row, "inverted-row")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateExample, rectangle_split, "rectangle-split")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CreateExample, hexagon_split, "hexagon-split")->Unit(benchmark::kMillisecond);
+// Kazakh letters in the row's own face; Georgian drawn from a fallback face.
+BENCHMARK_CAPTURE(BM_CreateExample, kazakh_round, "kazakh-round")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateExample, georgian_round, "georgian-round")->Unit(benchmark::kMillisecond);
 
 // Every row and every centre line filled, small type so that the rows fit.
 void fillEverything(SealDocument &doc)

@@ -1,5 +1,6 @@
 // Cost of one glyph drawn by putchar: a 30-point letter turned to a new angle
-// each time (as along a ring), and the same with its font selection.
+// each time (as along a ring), the same with its font selection, and a letter
+// the row's face lacks, drawn from a fallback face.
 #include "document/SealDocument.h"
 #include "raster/Canvas.h"
 #include "text/GlyphPainter.h"
@@ -13,7 +14,7 @@ using namespace tamblor;
 
 namespace {
 
-void runPutchar(benchmark::State &state, bool selectEachTime)
+void runPutchar(benchmark::State &state, bool selectEachTime, const QString &glyph = QStringLiteral("Ж"))
 {
     tamblor::bench::app();
     SealDocument doc;
@@ -22,7 +23,6 @@ void runPutchar(benchmark::State &state, bool selectEachTime)
     Canvas canvas(doc.workImage);
     GlyphPainter glyphs(doc);
     glyphs.setsf(30, QStringLiteral("Arial"), {});
-    const QString glyph = QStringLiteral("Ж");
     int angle = 0;
     for (auto _ : state) {
         if (selectEachTime)
@@ -44,5 +44,13 @@ void BM_SetsfAndPutchar30Point(benchmark::State &state)
     runPutchar(state, true);
 }
 BENCHMARK(BM_SetsfAndPutchar30Point);
+
+// A Georgian letter: the row's face (Liberation Sans) lacks it, so it is drawn
+// from the fallback face.
+void BM_PutcharFromFallbackFace(benchmark::State &state)
+{
+    runPutchar(state, false, QStringLiteral("ქ"));
+}
+BENCHMARK(BM_PutcharFromFallbackFace);
 
 } // namespace

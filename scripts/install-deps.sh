@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-symbola
+  fonts-dejavu-extra libfontconfig-dev
   xvfb xauth imagemagick python3-pil poppler-utils
   dpkg-dev desktop-file-utils appstream librsvg2-bin
 )

@@ -8,6 +8,7 @@
 #include "frame/DefaultPictures.h"
 #include "io/BmpFile.h"
 #include "io/JsonDocument.h"
+#include "io/JsonDocumentFile.h"
 #include "io/ParameterFile.h"
 #include "io/SealBitmap.h"
 #include "output/Printing.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <cstdio>
 
 namespace tamblor {
@@ -63,7 +63,7 @@ QPoint parsePlace(const QString &text)
 
 void printDump(const SealDocument &doc)
 {
-    const QByteArray json = QJsonDocument(documentToJson(doc)).toJson(QJsonDocument::Indented);
+    const QByteArray json = documentJsonText(doc); // what the window's JSON save writes
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 
@@ -80,6 +81,8 @@ void applyStartOptions(MainWindow &window, const StartOptions &options)
         window.demo()->setPlayChecked(true);
     if (options.record)
         window.demo()->setRecordChecked(true);
+    if (!options.file.isEmpty())
+        window.openWhenShown(QFileInfo(options.file).absoluteFilePath());
 }
 
 } // namespace

@@ -14,9 +14,9 @@ namespace {
 QString platformFileName(QWidget *parent, const FileQuestion &question)
 {
     if (question.mode == FileQuestion::Mode::Save)
-        return QFileDialog::getSaveFileName(parent, QString(), QString(), question.filter, nullptr,
+        return QFileDialog::getSaveFileName(parent, QString(), QString(), question.filter, question.selectedFilter,
                                             QFileDialog::DontConfirmOverwrite);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), question.filter);
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), question.filter, question.selectedFilter);
 }
 
 std::optional<QColor> platformColour(QWidget *parent, const QColor &initial)

@@ -19,6 +19,9 @@ struct FileQuestion {
     enum class Mode { Open, Save };
     Mode mode = Mode::Open;
     QString filter; // Qt filter text, e.g. "Неупакованный BMP (*.bmp)"
+    // When given: in, the filter to show first; out, the filter the user left
+    // chosen (a dialog that does not say leaves it as it was).
+    QString *selectedFilter = nullptr;
 };
 
 // Returns the chosen name, or an empty text when the dialog was cancelled.

@@ -2,14 +2,20 @@
 
 #include "document/SealDocument.h"
 #include "gui/Dialogs.h"
+#include "gui/DocumentDrops.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PictureReactions.h"
+#include "gui/RecentFiles.h"
+#include "io/DocumentKind.h"
+#include "io/JsonDocumentFile.h"
 #include "io/SealBitmap.h"
 #include "lang/EnglishTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
+#include <QMenu>
 #include <QTimer>
 
 namespace tamblor {
@@ -18,14 +24,20 @@ namespace {
 
 constexpr const char *kFilterProperty = "filter";
 
+// The JSON entry of the document dialogs' filters (after the parameter file's).
+bool isJsonFilter(const QString &qtFilter)
+{
+    return qtFilter.contains(QLatin1String("*.json"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&window), doc_(doc), window_(window)
 {
     const auto bitmaps = QStringLiteral("Неупакованный BMP|*.bmp");
-    const auto parameters = QStringLiteral("Файл параметров|*.t73");
+    const auto documents = QStringLiteral("Файл параметров|*.t73|Документ JSON|*.json");
     for (auto [name, filter] : {std::pair{"OpenDialog1", bitmaps}, std::pair{"SaveDialog1", bitmaps},
-                                std::pair{"SaveDialog2", parameters}, std::pair{"OpenDialog2", parameters}}) {
+                                std::pair{"SaveDialog2", documents}, std::pair{"OpenDialog2", documents}}) {
         auto *dialog = new QObject(this);
         dialog->setObjectName(QLatin1String(name));
         dialog->setProperty(kFilterProperty, filter);
@@ -37,6 +49,9 @@ FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&win
     connect(action("N3"), &QAction::triggered, this, &FileCommands::openSeal);
     connect(action("N5"), &QAction::triggered, this, &FileCommands::saveParameters);
     connect(action("N6"), &QAction::triggered, this, &FileCommands::openParameters);
+    recent_ = new RecentFiles(window.findChild<QMenu *>(QStringLiteral("RecentMenu")),
+                              [this](const QString &path) { openRecent(path); }, this);
+    new DocumentDrops(window, [this](const QString &path) { openDocument(path); }, this);
 }
 
 bool FileCommands::run(const std::function<void()> &command)
@@ -59,8 +74,10 @@ void FileCommands::saveSeal(bool pauseTimer)
         timer->stop();
     const QString name = askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter("SaveDialog1")});
     if (!name.isEmpty()) {
-        if (!run([&] { saveSealBitmap(doc_, name); }))
+        QString written;
+        if (!run([&] { written = saveSealBitmap(doc_, name); }))
             return;
+        recent_->add(written);
         window_.showImage(); // the preview shows the colours the file holds
     }
     if (pauseTimer)
@@ -70,32 +87,99 @@ void FileCommands::saveSeal(bool pauseTimer)
 void FileCommands::openSeal()
 {
     const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter("OpenDialog1")});
-    if (path.isEmpty() || !run([&] { openFinishedSeal(doc_, path); }))
-        return;
+    if (!path.isEmpty())
+        openSealFile(path);
+}
+
+bool FileCommands::openSealFile(const QString &path)
+{
+    if (!run([&] { openFinishedSeal(doc_, path); }))
+        return false;
+    recent_->add(path);
     window_.showImage();
     window_.syncSealControls();
+    return true;
 }
 
 void FileCommands::saveParameters()
 {
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter("SaveDialog2")});
+    QString chosenFilter;
+    const QString name =
+        askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter("SaveDialog2"), &chosenFilter});
     if (name.isEmpty())
         return;
+    const QString written = saveDocument(name, chosenFilter);
+    if (!written.isEmpty())
+        recent_->add(written);
+}
+
+// A name ending in ".json", or the JSON filter chosen for a name that does not
+// ask for a parameter file, saves JSON; anything else follows the parameter
+// file's name rule.
+QString FileCommands::saveDocument(const QString &chosenName, const QString &chosenFilter)
+{
+    const bool json = chosenName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)
+                      || (isJsonFilter(chosenFilter) && !chosenName.contains(QLatin1String("t73")));
+    QString written;
+    if (json)
+        return run([&] { written = saveJsonDocument(doc_, chosenName); }) ? written : QString();
     ParameterSaveResult result;
-    if (run([&] { result = saveParameterFile(doc_, name); }) && !result.notes.isEmpty())
+    if (!run([&] { result = saveParameterFile(doc_, chosenName); }))
+        return QString();
+    if (!result.notes.isEmpty())
         reportWarning(&window_, result.notes.join(QLatin1Char('\n')));
+    return result.fileName;
 }
 
 void FileCommands::openParameters()
 {
     const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter("OpenDialog2")});
-    if (path.isEmpty())
-        return;
-    run([&] { openParameterFile(doc_, path, pictureReload()); });
+    if (!path.isEmpty())
+        openDocumentFile(path, documentKindOf(path) == DocumentKind::Json);
+}
+
+bool FileCommands::openDocumentFile(const QString &path, bool json)
+{
+    const bool opened = run([&] {
+        if (json)
+            openJsonDocument(doc_, path, pictureReload());
+        else
+            openParameterFile(doc_, path, pictureReload());
+    });
     // A damaged file leaves the document as it was; a picture that failed to
     // load comes after the document was read. Either way the window shows the
     // document as it now is.
     window_.refreshFromDocument();
+    if (opened)
+        recent_->add(path);
+    return opened;
+}
+
+bool FileCommands::openDocument(const QString &path)
+{
+    switch (documentKindOf(path)) {
+    case DocumentKind::Bitmap:
+        return openSealFile(path);
+    case DocumentKind::Json:
+        return openDocumentFile(path, true);
+    case DocumentKind::ParameterFile:
+        return openDocumentFile(path, false);
+    case DocumentKind::Unknown:
+        break;
+    }
+    reportMessage(&window_, QStringLiteral("Cannot open file %1").arg(path)); // unreadable, and the name says nothing
+    return false;
+}
+
+void FileCommands::openRecent(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        openDocument(path);
+        return;
+    }
+    recent_->remove(path);
+    reportMessage(&window_, doc_.english ? QStringLiteral("File not found, removed from the recent files: %1").arg(path)
+                                         : QStringLiteral("Файл не найден и убран из недавних: %1").arg(path));
 }
 
 PictureReload FileCommands::pictureReload()

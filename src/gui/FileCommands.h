@@ -2,11 +2,15 @@
 // The file commands of the window: "Сохранить печать" (N4) and "Сохранить"
 // (SpeedButton33) write the seal as a bitmap, "Открыть готовую печать" (N3) reads
 // a finished seal, "Сохранить параметры" (N5) and "Открыть параметры" (N6) write
-// and read the parameter file. File names come from askFileName (Dialogs.h).
+// and read the seal document, as a parameter file (.t73) or as JSON. File names
+// come from askFileName (Dialogs.h).
 // The file dialogs of the window are named objects (OpenDialog1, SaveDialog1 for
-// bitmaps, SaveDialog2, OpenDialog2 for parameter files) that hold their filter
+// bitmaps, SaveDialog2, OpenDialog2 for documents) that hold their filter
 // in the "filter" property, "Description|*.ext", Russian at start; the English
 // interface (translate) replaces it.
+// Every file opened or saved goes into "Недавние" (RecentFiles); openDocument is
+// the one way a file named elsewhere (a drop, the command line, the recent
+// files) is opened, by its kind.
 
 #include "io/ParameterFile.h"
 
@@ -17,6 +21,7 @@ namespace tamblor {
 
 struct SealDocument;
 class MainWindow;
+class RecentFiles;
 
 class FileCommands : public QObject {
     Q_OBJECT
@@ -28,8 +33,17 @@ public:
     void saveParameters();
     void openParameters();
 
+    // Opens path as the menu would open a file of its kind: a parameter file or
+    // a JSON document as "Открыть параметры", a bitmap as "Открыть готовую
+    // печать". Returns whether it was opened.
+    bool openDocument(const QString &path);
+    // A recent file: opened when it still exists; otherwise taken off the list
+    // with a message.
+    void openRecent(const QString &path);
+
     // The Qt name filter that the named file dialog offers now.
     QString dialogFilter(const char *dialogName) const;
+    RecentFiles *recentFiles() const { return recent_; }
 
 private:
     // The picture loaders that opening a parameter file runs after the document
@@ -37,9 +51,15 @@ private:
     // frame picture.
     PictureReload pictureReload();
     bool run(const std::function<void()> &command);
+    bool openSealFile(const QString &path);
+    bool openDocumentFile(const QString &path, bool json);
+    // Saves the document in the format the name or the chosen filter asks for;
+    // returns the name written, or an empty text after a failure.
+    QString saveDocument(const QString &chosenName, const QString &chosenFilter);
 
     SealDocument &doc_;
     MainWindow &window_;
+    RecentFiles *recent_ = nullptr;
 };
 
 } // namespace tamblor

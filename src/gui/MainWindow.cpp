@@ -116,6 +116,9 @@ void MainWindow::buildMenu()
     add(file, QStringLiteral("N6"), QStringLiteral("Открыть параметры"));
     connect(add(file, QStringLiteral("N7"), QStringLiteral("Выход")), &QAction::triggered, this,
             [this] { emit exitRequested(1); });
+    // The recent documents and seals come after the items above, never moving them.
+    file->addSeparator()->setObjectName(QStringLiteral("RecentSeparator"));
+    file->addMenu(QStringLiteral("Недавние"))->setObjectName(QStringLiteral("RecentMenu"));
 
     // "О программе" opens the about window at once; its sub-items are all
     // hidden, so they are kept in a menu of their own that never drops down.
@@ -331,6 +334,13 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     firstShow_ = false;
     FormShow();
+    if (!openOnShow_.isEmpty()) // after the language is applied, so messages speak it
+        QTimer::singleShot(0, this, [this, path = openOnShow_] { files_->openDocument(path); });
+}
+
+void MainWindow::openWhenShown(const QString &path)
+{
+    openOnShow_ = path;
 }
 
 void MainWindow::FormShow()

@@ -64,6 +64,9 @@ public:
     // The controls that follow the working image: the commands that need a seal,
     // "Undo", and the preview's scroll bars.
     void syncSealControls();
+    // A document or seal to open once the window has first been shown (a file
+    // named on the command line), as a drop of it would.
+    void openWhenShown(const QString &path);
 
 signals:
     // The program is to end with this exit code ("Выход" gives 1, closing the window 0).
@@ -113,6 +116,7 @@ private:
     QTimer *timer_ = nullptr;
     DemoController *demo_ = nullptr;
     bool firstShow_ = true;
+    QString openOnShow_;
 };
 
 } // namespace tamblor

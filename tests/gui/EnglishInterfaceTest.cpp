@@ -41,6 +41,7 @@ struct RussianWindow : QMainWindow {
         QMenu *file = menu("File1", "Файл");
         for (const char *name : {"N4", "N3", "N5", "N6", "N7"})
             action(file, name);
+        file->addMenu(QStringLiteral("Недавние"))->setObjectName(QStringLiteral("RecentMenu"));
         QMenu *help = menu("N1", "О программе");
         action(help, "About1");
         action(help, "About2");
@@ -144,7 +145,7 @@ private slots:
                 QCOMPARE(window.notebook->tabText(t.page), english);
                 break;
             case TextSlot::DialogFilter:
-                QCOMPARE(qobject_cast<QFileDialog *>(o)->nameFilters(), QStringList{toQtNameFilter(english)});
+                QCOMPARE(qobject_cast<QFileDialog *>(o)->nameFilters().join(QStringLiteral(";;")), toQtNameFilter(english));
                 break;
             }
         }
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(window.findChild<QFrame *>(QStringLiteral("Panel1"))->findChild<QLabel *>()->text(),
                  QStringLiteral("Sheet A4"));
         QCOMPARE(window.findChild<QFileDialog *>(QStringLiteral("SaveDialog2"))->nameFilters(),
-                 QStringList{QStringLiteral("File of parameters (*.t73)")});
+                 (QStringList{QStringLiteral("File of parameters (*.t73)"), QStringLiteral("JSON document (*.json)")}));
     }
 
     void controlsOutsideTheTableKeepTheirTexts()

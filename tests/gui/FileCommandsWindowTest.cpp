@@ -252,7 +252,8 @@ void FileCommandsWindowTest::parametersSavedChangedAndOpened()
     answerDialog(dir.filePath("seal"));
     trigger("N5");
     QCOMPARE(messages, QStringList());
-    QCOMPARE(questions.last().filter, QStringLiteral("Файл параметров (*.t73)"));
+    // The parameter file's filter first; the JSON document's after it.
+    QCOMPARE(questions.last().filter, QStringLiteral("Файл параметров (*.t73);;Документ JSON (*.json)"));
     QVERIFY(QFile::exists(dir.filePath("seal.t73")));
 
     // Everything changed afterwards.
@@ -316,10 +317,10 @@ void FileCommandsWindowTest::parameterNotesAreReported()
     QCOMPARE(messages, QStringList());
     QVERIFY(QFile::exists(dir.filePath("long.t73")));
 
-    // Characters that code page 1251 cannot hold never reach the box, so they cannot
+    // A character no installed face draws never reaches the box, so it cannot
     // block the save.
-    typeInto("Edit1", QStringLiteral("日本"));
-    QVERIFY(!find<QLineEdit>("Edit1")->text().contains(QStringLiteral("日")));
+    typeInto("Edit1", QString(QChar(0x0378)));
+    QVERIFY(find<QLineEdit>("Edit1")->text().isEmpty());
     answerDialog(dir.filePath("other"));
     trigger("N5");
     QCOMPARE(messages, QStringList());

@@ -530,8 +530,8 @@ void LineEditorsTest::clearButtons()
     QCOMPARE(label("Label36"), QStringLiteral("1:"));
 }
 
-// The nine text boxes take at most 255 characters and refuse characters that
-// the parameter file cannot store; other boxes are not limited.
+// The nine text boxes take at most 255 characters in any script some installed
+// face draws, and refuse characters no face draws; other boxes are not limited.
 void LineEditorsTest::textBoxesLimitLengthAndCodePage()
 {
     for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit26", "Edit27", "Edit28"}) {
@@ -548,15 +548,20 @@ void LineEditorsTest::textBoxesLimitLengthAndCodePage()
 
     typeInto("Edit26", QStringLiteral("№ 5 — „Ёлка“ €"));
     QCOMPARE(text("Edit26"), QStringLiteral("№ 5 — „Ёлка“ €"));
-    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x2192)); // an arrow: not in the code page
-    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x00FC)); // ü: neither
+    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x0378)); // unassigned: no face draws it
+    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x0530)); // unassigned in the Armenian block
     QCOMPARE(text("Edit26"), QStringLiteral("№ 5 — „Ёлка“ €"));
-    find<QLineEdit>("Edit26")->insert(QStringLiteral("ab→"));
+    find<QLineEdit>("Edit26")->insert(QStringLiteral("ab") + QChar(0x0378));
     QCOMPARE(text("Edit26"), QStringLiteral("№ 5 — „Ёлка“ €"));
+    // Letters outside the code page that installed faces draw are taken.
+    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x04D9)); // ә
+    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x10E5)); // ქ
+    find<QLineEdit>("Edit26")->insert(QStringLiteral("ğ→"));
+    QCOMPARE(text("Edit26"), QStringLiteral("№ 5 — „Ёлка“ €әქğ→"));
 
     QVERIFY(window->changePage(3));
     QCOMPARE(doc().lines[1].text[1].size(), 255);
-    QCOMPARE(doc().centreLines[1].text, QStringLiteral("№ 5 — „Ёлка“ €"));
+    QCOMPARE(doc().centreLines[1].text, QStringLiteral("№ 5 — „Ёлка“ €әქğ→"));
 }
 
 void LineEditorsTest::jsonDumpShowsStoredPages()

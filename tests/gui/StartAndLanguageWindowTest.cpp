@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(find<QGroupBox>("Label5")->title(), QStringLiteral("Верхние строки:"));
         QCOMPARE(window->pages()->tabText(0), QStringLiteral("Строки"));
         QCOMPARE(find<QMenu>("File1")->title(), QStringLiteral("Файл"));
-        QCOMPARE(askedFilter("N5"), QStringLiteral("Файл параметров (*.t73)"));
+        QCOMPARE(askedFilter("N5"), QStringLiteral("Файл параметров (*.t73);;Документ JSON (*.json)"));
     }
 
     void englishChosenBeforeTheFirstShowingTranslatesTheWindow()
@@ -118,8 +118,8 @@ private slots:
         QVERIFY(headings.contains(QStringLiteral("Italic:")));
         QCOMPARE(window->windowTitle(), QStringLiteral("Tamblor 0.76"));
 
-        QCOMPARE(askedFilter("N5"), QStringLiteral("File of parameters (*.t73)"));
-        QCOMPARE(askedFilter("N6"), QStringLiteral("File of parameters (*.t73)"));
+        QCOMPARE(askedFilter("N5"), QStringLiteral("File of parameters (*.t73);;JSON document (*.json)"));
+        QCOMPARE(askedFilter("N6"), QStringLiteral("File of parameters (*.t73);;JSON document (*.json)"));
         QCOMPARE(askedFilter("N3"), QStringLiteral("Unpacked BMP (*.bmp)"));
     }
 

@@ -15,6 +15,15 @@ bool englishFrom(const QString &value)
     throw TamblorError(QStringLiteral("Bad language (use ru or en): %1").arg(value));
 }
 
+// The first plain argument names the file to open; "demo" or "record" in first
+// place is the mode, not a file.
+bool isDocumentArgument(const QString &argument, int index, const StartOptions &options)
+{
+    if (!options.file.isEmpty() || argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
+        return false;
+    return index > 0 || (!options.play && !options.record);
+}
+
 } // namespace
 
 StartOptions parseStartOptions(const QStringList &arguments)
@@ -34,6 +43,8 @@ StartOptions parseStartOptions(const QStringList &arguments)
             options.english = englishFrom(arguments[++i]);
         } else if (a.startsWith(QLatin1String("--lang="))) {
             options.english = englishFrom(a.mid(7));
+        } else if (isDocumentArgument(a, i, options)) {
+            options.file = a;
         }
     }
     // Recorded positions are those of the Russian window: a demonstration

@@ -66,8 +66,21 @@ public:
     void text(const QString &value, Label &&label)
     {
         if (toCp1251(value, scratch_) >= 0)
-            toCp1251OrThrow(value, label()); // throws with the character's name
+            refuseText(value, label());
         rawText(scratch_, label);
+    }
+
+    // A text the code page cannot hold: the message names the character and the
+    // field, and points to the format that keeps any script.
+    [[noreturn]] static void refuseText(const QString &value, const QString &label)
+    {
+        try {
+            toCp1251OrThrow(value, label);
+        } catch (const TamblorError &e) {
+            throw TamblorError(e.message() + QStringLiteral(". The parameter file (.t73) holds code page 1251 only: "
+                                                            "save the document as JSON (*.json) to keep this text"));
+        }
+        throw TamblorError(label); // not reached: the text was refused above
     }
 
     template <typename Label>
@@ -443,8 +456,10 @@ void readModelView(ByteReader &in, SealDocument &doc)
     }
 }
 
-// The refresh steps of opening that belong to the document, in their order.
-void refreshAfterOpen(SealDocument &doc)
+
+} // namespace
+
+void refreshOpenedDocument(SealDocument &doc)
 {
     doc.lineRow = doc.centreRow = doc.linesPageRow = doc.paramsPageRow = 1;
     doc.reservedPageRow = 1;
@@ -456,8 +471,6 @@ void refreshAfterOpen(SealDocument &doc)
     for (RowSlotControls &slot : doc.rowSlots)
         slot.angleText = QString::number(slot.angleCounter);
 }
-
-} // namespace
 
 QString parameterFileName(const QString &chosenName)
 {
@@ -509,7 +522,7 @@ void decodeParameterFile(SealDocument &doc, const QByteArray &bytes)
     opened.centrePicName = in.text();
     opened.framePicName = in.text();
     readModelView(in, opened);
-    refreshAfterOpen(opened);
+    refreshOpenedDocument(opened);
     doc = std::move(opened);
 }
 
@@ -524,6 +537,11 @@ void openParameterFile(SealDocument &doc, const QString &path, const PictureRelo
     if (file.error() != QFileDevice::NoError)
         throw TamblorError(QStringLiteral("Cannot read file %1").arg(path));
     decodeParameterFile(doc, bytes);
+    reloadOpenedPictures(doc, pictures);
+}
+
+void reloadOpenedPictures(SealDocument &doc, const PictureReload &pictures)
+{
     if (doc.settings.centrePicture && pictures.centre)
         pictures.centre(doc);
     if (pictures.frame)

@@ -57,6 +57,16 @@ struct PictureReload {
     std::function<void(SealDocument &)> frame;  // load framePicName
 };
 
+// The refresh steps of opening that belong to the document, in their order: the
+// row windows back to 1, the pages reloaded, the quotes of the nine text boxes
+// converted, the angle boxes shown from their counters. Opening a JSON document
+// takes the same steps.
+void refreshOpenedDocument(SealDocument &doc);
+
+// Runs the picture loaders after a document was opened: the centre picture when
+// "Картинка в центре" is checked, then the frame picture.
+void reloadOpenedPictures(SealDocument &doc, const PictureReload &pictures);
+
 // "Открыть параметры" after its dialog: reads the file whole, decodes it as
 // above, then reloads the pictures. Errors of the file leave doc as it was
 // ("Cannot open file %s", "Read beyond end of file"); an error of a picture

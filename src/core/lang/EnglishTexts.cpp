@@ -35,6 +35,7 @@ constexpr auto kTexts = std::to_array<EnglishText>({
     caption("N1", "Help"),
     caption("About1", "Tamblor help"),
     caption("About2", "About..."),
+    caption("RecentMenu", "Recent"),
     // notebook pages
     page(0, "Lines"),
     page(1, "Lines' settings"),
@@ -122,8 +123,8 @@ constexpr auto kTexts = std::to_array<EnglishText>({
     // dialogs
     filter("OpenDialog1", "Unpacked BMP|*.bmp"),
     filter("SaveDialog1", "Unpacked BMP|*.bmp"),
-    filter("SaveDialog2", "File of parameters|*.t73"),
-    filter("OpenDialog2", "File of parameters|*.t73"),
+    filter("SaveDialog2", "File of parameters|*.t73|JSON document|*.json"),
+    filter("OpenDialog2", "File of parameters|*.t73|JSON document|*.json"),
 });
 
 } // namespace

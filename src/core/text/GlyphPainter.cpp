@@ -2,6 +2,7 @@
 
 #include "document/SealDocument.h"
 #include "geometry/Trig.h"
+#include "text/FontFallback.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -88,15 +89,39 @@ void textOutRotated(QImage &image, const QFont &font, int x, int y, int escapeme
     painter.drawText(QPointF(0, painter.fontMetrics().ascent()), text);
 }
 
+// Draws runs one after another along one baseline, the selected font's (the
+// first run's), as textOutRotated draws one text.
+void runsOutRotated(QImage &image, const QList<GlyphRun> &runs, int x, int y, int escapement, WinColour colour,
+                    const QRect &clip)
+{
+    QPainter painter(&image);
+    if (!clip.isNull())
+        painter.setClipRect(clip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QColor(toQRgb(colour)));
+    painter.setTransform(cellTransform(x, y, escapement));
+    painter.setFont(runs.constFirst().font);
+    const int baseline = painter.fontMetrics().ascent();
+    int offset = 0;
+    for (const GlyphRun &run : runs) {
+        painter.setFont(run.font);
+        painter.drawText(QPointF(offset, baseline), run.text);
+        offset += painter.fontMetrics().horizontalAdvance(run.text);
+    }
+}
+
 GlyphPainter::GlyphPainter(const SealDocument &doc)
     : doc_(doc), scratch_(64, 64, QImage::Format_RGB32), font_(sealFont(QStringLiteral("Arial"), 10, {})),
-      metrics_(font_, &scratch_)
+      metrics_(font_, &scratch_), family_(resolveFamily(QStringLiteral("Arial")))
 {
 }
 
-void GlyphPainter::selectFont(const QFont &font)
+void GlyphPainter::selectFont(const QFont &font, const QString &family, FontStyle style)
 {
     ink_ = doc_.inkColour;
+    family_ = family;
+    style_ = style;
     if (font == font_)
         return;
     font_ = font;
@@ -105,18 +130,89 @@ void GlyphPainter::selectFont(const QFont &font)
 
 void GlyphPainter::setsf(int size, const QString &name, FontStyle style)
 {
-    selectFont(sealFont(name, size * doc_.imageSize / kDefaultImageSize, style));
+    selectFont(sealFont(name, size * doc_.imageSize / kDefaultImageSize, style), resolveFamily(name), style);
 }
 
 QString GlyphPainter::selectStar(int size, int starIndex, FontStyle style)
 {
-    selectFont(sealFont(starFamily(starIndex), size * doc_.imageSize / kDefaultImageSize, style));
+    const QString family = starFamily(starIndex);
+    selectFont(sealFont(family, size * doc_.imageSize / kDefaultImageSize, style), resolveFamily(family), style);
     return starText(starIndex);
+}
+
+// Control characters are left to the selected font as they always were.
+bool GlyphPainter::faceDrawsAll(const QString &text) const
+{
+    for (const char32_t code : text.toUcs4()) {
+        if (code >= 0x20 && (QChar::isSurrogate(code) || !familyDraws(family_, style_, code)))
+            return false;
+    }
+    return true;
+}
+
+QList<GlyphRun> GlyphPainter::runsOf(const QString &text) const
+{
+    if (faceDrawsAll(text))
+        return {GlyphRun{text, font_}};
+    QList<GlyphRun> runs;
+    QString runFamily;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        QString piece(c);
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text.at(i + 1));
+            piece = text.mid(i++, 2);
+        }
+        QString family = family_;
+        if (code >= 0x20 && !QChar::isSurrogate(code)) // a lone surrogate half has no face
+            family = familyForCharacter(family_, style_, code);
+        else if (code >= 0x20)
+            family.clear();
+        if (family.isEmpty()) {
+            family = family_;
+            piece = QStringLiteral("?");
+        }
+        if (runs.isEmpty() || family != runFamily) {
+            QFont font = font_;
+            if (family != family_)
+                font.setFamily(family);
+            runs.append(GlyphRun{QString(), font});
+            runFamily = family;
+        }
+        runs.last().text += piece;
+    }
+    return runs;
+}
+
+int GlyphPainter::runsWidth(const QList<GlyphRun> &runs) const
+{
+    int width = 0;
+    for (const GlyphRun &run : runs)
+        width += QFontMetrics(run.font, &scratch_).horizontalAdvance(run.text);
+    return width;
 }
 
 int GlyphPainter::textWidth(const QString &text) const
 {
-    return metrics_.horizontalAdvance(text);
+    if (faceDrawsAll(text))
+        return metrics_.horizontalAdvance(text);
+    return runsWidth(runsOf(text));
+}
+
+// The ink bounds of the text in its cell (top-left origin).
+QRectF GlyphPainter::inkBounds(const QString &text) const
+{
+    if (faceDrawsAll(text))
+        return metrics_.boundingRect(text).translated(0, metrics_.ascent());
+    QRectF bounds;
+    int offset = 0;
+    for (const GlyphRun &run : runsOf(text)) {
+        const QFontMetrics metrics(run.font, &scratch_);
+        bounds = bounds.united(QRectF(metrics.boundingRect(run.text)).translated(offset, metrics_.ascent()));
+        offset += metrics.horizontalAdvance(run.text);
+    }
+    return bounds;
 }
 
 int GlyphPainter::textHeight(const QString &) const
@@ -133,7 +229,7 @@ QRect GlyphPainter::glyphArea(const QString &text, const GlyphPlacement &p, int 
     const int w = textWidth(text), h = textHeight(text);
     const int f = std::max(w, h);
     const QRect square(x - f, y - f, 2 * f, 2 * f);
-    QRectF bounds = QRectF(0, 0, w, h).united(metrics_.boundingRect(text).translated(0, metrics_.ascent()));
+    QRectF bounds = QRectF(0, 0, w, h).united(inkBounds(text));
     bounds.adjust(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
     const QRect turned = cellTransform(x + p.dx, y + p.dy, p.escapement).mapRect(bounds).toAlignedRect();
     return square.intersected(target.rect()).intersected(turned);
@@ -162,8 +258,12 @@ void GlyphPainter::putchar(const QString &text, int angle, int x, int y, bool lo
     if (area.isEmpty())
         return;
     prepareScratch(area.size());
-    textOutRotated(scratch_, font_, x + p.dx - area.left(), y + p.dy - area.top(), p.escapement, text, kBlack,
-                   QRect(QPoint(0, 0), area.size()));
+    const QPoint cell(x + p.dx - area.left(), y + p.dy - area.top());
+    const QRect clip(QPoint(0, 0), area.size());
+    if (faceDrawsAll(text))
+        textOutRotated(scratch_, font_, cell.x(), cell.y(), p.escapement, text, kBlack, clip);
+    else
+        runsOutRotated(scratch_, runsOf(text), cell.x(), cell.y(), p.escapement, kBlack, clip);
     combineGlyph(scratch_, area.size(), target, area.topLeft(), inverse, ink_);
 }
 

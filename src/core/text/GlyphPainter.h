@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace tamblor {
@@ -36,6 +37,13 @@ GlyphPlacement glyphPlacement(int angle, bool lower, int w, int h);
 void textOutRotated(QImage &image, const QFont &font, int x, int y, int escapement, const QString &text,
                     WinColour colour, const QRect &clip = QRect());
 
+// A stretch of text drawn in one face: the selected font, or a fallback face
+// (FontFallback.h) at the same size and style for characters it lacks.
+struct GlyphRun {
+    QString text;
+    QFont font;
+};
+
 class GlyphPainter {
 public:
     // Reads imageSize and inkColour of doc whenever a font is selected.
@@ -49,7 +57,13 @@ public:
     QString selectStar(int size, int starIndex, FontStyle style);
 
     const QFont &font() const { return font_; }
-    // Advance width of the text and height of its cell, unrotated.
+    // The text cut into runs by the face that draws each character; one run in the
+    // selected font when its face draws all of it. A character no installed face
+    // draws becomes "?".
+    QList<GlyphRun> runsOf(const QString &text) const;
+
+    // Advance width of the text and height of its cell, unrotated. The cell's
+    // height is the selected font's, whatever faces draw the characters.
     int textWidth(const QString &text) const;
     int textHeight(const QString &text) const;
 
@@ -59,7 +73,10 @@ public:
     void putchar(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas);
 
 private:
-    void selectFont(const QFont &font);
+    void selectFont(const QFont &font, const QString &family, FontStyle style);
+    bool faceDrawsAll(const QString &text) const;
+    int runsWidth(const QList<GlyphRun> &runs) const;
+    QRectF inkBounds(const QString &text) const;
     QRect glyphArea(const QString &text, const GlyphPlacement &p, int x, int y, const QImage &target) const;
     void prepareScratch(QSize size);
 
@@ -67,6 +84,8 @@ private:
     QImage scratch_; // where a glyph is composed before it is combined into the target
     QFont font_;
     QFontMetrics metrics_;
+    QString family_;   // the installed face of font_
+    FontStyle style_;
     WinColour ink_ = kBlack;
 };
 

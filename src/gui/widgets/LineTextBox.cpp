@@ -2,6 +2,7 @@
 
 #include "document/EditorPages.h"
 #include "io/Cp1251.h"
+#include "text/FontFallback.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -10,17 +11,32 @@ namespace tamblor {
 
 namespace {
 
-// Refuses a text holding a character that Windows-1251 cannot store. The line
-// edit undoes a refused edit only when the text before it was accepted, so a
-// text set from code with such a character can still be edited.
-class Cp1251Validator : public QValidator {
+// A character the seal can show: one the parameter file's code page holds (as
+// the boxes always took), or one some installed face draws. The layout lays one
+// UTF-16 unit per glyph, so characters beyond the Basic Multilingual Plane are
+// refused.
+bool drawable(QChar c)
+{
+    if (c.isSurrogate())
+        return false;
+    QByteArray scratch;
+    return toCp1251(QString(c), scratch) < 0 || someFaceDraws(c.unicode());
+}
+
+// Refuses a text holding a character no installed face can draw. The line edit
+// undoes a refused edit only when the text before it was accepted, so a text
+// set from code with such a character can still be edited.
+class DrawableTextValidator : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString &input, int &) const override
     {
-        QByteArray scratch;
-        return toCp1251(input, scratch) < 0 ? Acceptable : Invalid;
+        for (const QChar c : input) {
+            if (!drawable(c))
+                return Invalid;
+        }
+        return Acceptable;
     }
 };
 
@@ -29,7 +45,7 @@ public:
 void makeLineTextBox(QLineEdit *box)
 {
     box->setMaxLength(kMaxLineText);
-    box->setValidator(new Cp1251Validator(box));
+    box->setValidator(new DrawableTextValidator(box));
 }
 
 } // namespace tamblor

@@ -1,0 +1,31 @@
+#pragma once
+// Characters a row's face cannot draw are drawn from another face, chosen by our
+// own ordered list: the row's face itself, then the faces the install script
+// installs (installedFallbackFamilies, in that order), then the face fontconfig
+// matches for the character. A character no installed face draws has no face.
+
+#include "text/Fonts.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tamblor {
+
+// The faces the install script installs, in the order they are tried after the
+// row's face; only those present on this system.
+const QStringList &installedFallbackFamilies();
+
+// Whether the installed family itself (no other face merged in) draws the
+// character in the style.
+bool familyDraws(const QString &family, FontStyle style, char32_t character);
+
+// The family that draws the character for text set in family (an installed,
+// resolved family): family itself when it draws it, else the first of
+// installedFallbackFamilies() that does, else fontconfig's match for it. Empty
+// when no installed face draws it. Answers are remembered.
+QString familyForCharacter(const QString &family, FontStyle style, char32_t character);
+
+// Whether some installed face draws the character (what the text boxes accept).
+bool someFaceDraws(char32_t character);
+
+} // namespace tamblor
