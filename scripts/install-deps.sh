@@ -9,6 +9,7 @@ packages=(
   libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-symbola
   xvfb xauth imagemagick python3-pil poppler-utils
+  libqpdf-dev qpdf ghostscript
 )
 missing=()
 for p in "${packages[@]}"; do
