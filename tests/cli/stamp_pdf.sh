@@ -98,7 +98,25 @@ page "$work/text.pdf" 1 "$work/text1.png"
 $measure dark-kept "$work/before1.png" "$work/text1.png" >/dev/null || fail "text under the seal lightened"
 read -r r g b <<<"$($measure pixel $dpi "$work/text1.png" 70 200)"
 [ "$r $g $b" = "255 255 255" ] || fail "paper away from the seal is $r $g $b"
-echo "ok: text kept, dark under the seal"
+# Every stream of the document (page contents, fonts) is carried over byte for
+# byte; the stamp adds the picture, its soft mask and two small content streams.
+/usr/bin/python3 - "$work/doc.pdf" "$work/text.pdf" <<'PY' || fail "the document's own streams changed"
+import json, subprocess, sys
+def streams(pdf):
+    out = subprocess.run(["qpdf", "--json", "--json-stream-data=inline", "--decode-level=none", pdf],
+                         capture_output=True, text=True, check=True).stdout
+    found = {}
+    for value in json.loads(out)["qpdf"][1].values():
+        stream = value.get("stream") if isinstance(value, dict) else None
+        if stream and stream.get("data") is not None:
+            found[stream["data"]] = stream["dict"].get("/Subtype")
+    return found
+before, after = streams(sys.argv[1]), streams(sys.argv[2])
+added = sorted(str(kind) for data, kind in after.items() if data not in before)
+assert all(data in after for data in before), "a stream was changed or lost"
+assert added == ["/Image", "/Image", "None", "None"], added
+PY
+echo "ok: text kept, dark under the seal, the document's streams unchanged"
 
 # refuse NAME "MESSAGE" OUTPUT args...: exit 1, one line naming the fault, and
 # OUTPUT as it was (absent, or the same file)

@@ -319,10 +319,44 @@ private:
     QTemporaryDir dir;
 };
 
+// For looking: the "Файл" menu after "Создать", the stamp dialog with a document
+// read, and the window after stamping.
+int saveShots(const QString &folder)
+{
+    auto window = windowtest::shownWindow();
+    if (!window->changePage(4))
+        return 1;
+    QTest::mouseClick(windowtest::control<QAbstractButton>(window.get(), QStringLiteral("SpeedButton2")), Qt::LeftButton);
+    auto *file = windowtest::control<QMenu>(window.get(), QStringLiteral("File1"));
+    file->popup(window->mapToGlobal(QPoint(0, 0)));
+    QTest::qWait(200);
+    file->grab().save(folder + QStringLiteral("/file-menu.png"));
+    file->hide();
+
+    QTemporaryDir dir;
+    const QString input = makePdf(dir.filePath(QStringLiteral("contract.pdf")), 3);
+    StampDialog dialog(window->document(), window.get());
+    dialog.show();
+    dialog.choosePdf(input);
+    QTest::qWait(200);
+    dialog.grab().save(folder + QStringLiteral("/stamp-dialog.png"));
+    dialog.hide();
+
+    setStampAsker([input](const SealDocument &, QWidget *) {
+        StampRequest request;
+        request.input = input;
+        return std::optional<StampRequest>(request);
+    });
+    setFileNameAsker([&dir](QWidget *, const FileQuestion &) { return dir.filePath(QStringLiteral("stamped.pdf")); });
+    windowtest::control<QAction>(window.get(), QStringLiteral("StampPdfItem"))->trigger();
+    window->grab().save(folder + QStringLiteral("/after-stamp.png"));
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     SealOutputWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::runWindowTest(test, argc, argv, saveShots);
 }
 #include "SealOutputWindowTest.moc"
