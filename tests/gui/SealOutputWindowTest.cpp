@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -202,7 +203,12 @@ private slots:
             return std::optional<StampRequest>(request); // last page, signature place
         });
         answerFile(dir.filePath("stamped")); // ".pdf" is added
+        QSignalSpy status(window->statusBar(), &QStatusBar::messageChanged);
         trigger("StampPdfItem");
+        bool progressShown = false;
+        for (const QList<QVariant> &change : status)
+            progressShown = progressShown || change[0].toString().startsWith(QStringLiteral("Печать на PDF: "));
+        QVERIFY(progressShown);
         QCOMPARE(messages, QStringList());
         QCOMPARE(questions.last().filter, QStringLiteral("Документ PDF (*.pdf)"));
         QFile out(dir.filePath("stamped.pdf"));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace tamblor {
 
@@ -152,7 +153,7 @@ void StampDialog::useSignaturePlace()
     const QSizeF page = summary_.pageSizesMm[index];
     setPlace(defaultStampPlaceMm(page, sealSizeOnPaperMm(doc_)));
     info_->setText(text("Страница %1 x %2 мм", "Page %1 x %2 mm")
-                       .arg(QString::number(page.width(), 'f', 1), QString::number(page.height(), 'f', 1)));
+                       .arg(formatFloat(std::round(page.width() * 10) / 10), formatFloat(std::round(page.height() * 10) / 10)));
 }
 
 void StampDialog::useSheetPlace()
