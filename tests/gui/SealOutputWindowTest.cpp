@@ -261,8 +261,9 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel *>("StampPageCount")->text(), QStringLiteral("из 3"));
         QCOMPARE(QPoint(x->value(), y->value()), QPoint(150, 230)); // the signature place on A4
 
-        page->setValue(1);
         x->setValue(70);
+        page->setValue(1); // another page keeps the place typed
+        QCOMPARE(x->value(), 70);
         dialog.findChild<QPushButton *>("StampSheetPlace")->click();
         QCOMPARE(QPoint(x->value(), y->value()), QPoint(40, 60));
         const StampRequest request = dialog.request();

@@ -103,7 +103,7 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
     });
     connect(signature, &QPushButton::clicked, this, &StampDialog::useSignaturePlace);
     connect(sheet, &QPushButton::clicked, this, &StampDialog::useSheetPlace);
-    connect(page_, &QSpinBox::valueChanged, this, &StampDialog::useSignaturePlace);
+    connect(page_, &QSpinBox::valueChanged, this, &StampDialog::showPageSize);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setPlace(QPointF(doc_.printPosX, doc_.printPosY));
@@ -145,15 +145,23 @@ void StampDialog::choosePdf(const QString &path)
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(true);
 }
 
-void StampDialog::useSignaturePlace()
+// The chosen page's size as shown; false when no document is read.
+bool StampDialog::showPageSize()
 {
     const std::size_t index = static_cast<std::size_t>(page_->value() - 1);
     if (index >= summary_.pageSizesMm.size())
-        return;
+        return false;
     const QSizeF page = summary_.pageSizesMm[index];
-    setPlace(defaultStampPlaceMm(page, sealSizeOnPaperMm(doc_)));
-    info_->setText(text("Страница %1 x %2 мм", "Page %1 x %2 mm")
-                       .arg(formatFloat(std::round(page.width() * 10) / 10), formatFloat(std::round(page.height() * 10) / 10)));
+    auto tenths = [](double mm) { return formatFloat(std::round(mm * 10) / 10); };
+    info_->setText(text("Страница %1 x %2 мм", "Page %1 x %2 mm").arg(tenths(page.width()), tenths(page.height())));
+    return true;
+}
+
+void StampDialog::useSignaturePlace()
+{
+    if (showPageSize())
+        setPlace(defaultStampPlaceMm(summary_.pageSizesMm[static_cast<std::size_t>(page_->value() - 1)],
+                                     sealSizeOnPaperMm(doc_)));
 }
 
 void StampDialog::useSheetPlace()

@@ -31,6 +31,7 @@ public:
 
 private:
     void browse();
+    bool showPageSize();
     void useSignaturePlace();
     void useSheetPlace();
     void setPlace(QPointF placeMm);
