@@ -2,7 +2,7 @@
 // transparent paper, "Копировать" and Ctrl+C (on the page "Создание и
 // редактирование" only; a text box keeps copying its text) put it on the
 // clipboard, "Поставить печать на PDF..." stamps a copy of a document; the
-// specified menu items keep their places. The stamp dialog reads the document
+// menu items that were there keep their places. The stamp dialog reads the document
 // it is given.
 #include "WindowTestKit.h"
 #include "document/SealDocument.h"
@@ -88,7 +88,7 @@ private slots:
         setStampAsker({});
     }
 
-    void specifiedMenuItemsKeepTheirPlaces()
+    void existingMenuItemsKeepTheirPlaces()
     {
         auto *file = find<QMenu>("File1");
         QStringList names, visible;
