@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-extra libfontconfig-dev
   xvfb xauth imagemagick python3-pil poppler-utils
   dpkg-dev desktop-file-utils appstream librsvg2-bin
+  libqpdf-dev qpdf ghostscript
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,16 +6,16 @@
 #include "build/Progress.h"
 #include "document/SealDocument.h"
 #include "frame/DefaultPictures.h"
-#include "io/BmpFile.h"
 #include "io/JsonDocument.h"
 #include "io/JsonDocumentFile.h"
 #include "io/ParameterFile.h"
 #include "io/SealBitmap.h"
 #include "output/Printing.h"
+#include "output/SealExport.h"
+#include "pdf/PdfStamp.h"
 #include "raster/InkColour.h"
 #include "util/Error.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -85,22 +85,63 @@ void loadInput(SealDocument &doc, const QString &path)
     throw TamblorError(QStringLiteral("Unknown input type: %1").arg(path));
 }
 
-void writeOutput(SealDocument &doc, const QString &path)
+bool hasSuffix(const QString &path, const char *suffix)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    QByteArray bytes;
-    if (suffix == QLatin1String("bmp")) {
+    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
+// -o OUT.png: the seal at its true resolution, paper white or transparent.
+void writePng(const SealDocument &doc, const QString &path, bool transparent)
+{
+    writeSealPng(doc, path, transparent ? Paper::Transparent : Paper::White);
+}
+
+// --stamp DOC.pdf -o OUT.pdf: the document with the seal laid on one page.
+void writeStampedPdf(const SealDocument &doc, const RenderOptions &options)
+{
+    StampRequest request;
+    request.input = options.stampInput;
+    request.output = options.output;
+    request.page = options.stampPage;
+    if (options.printPlace)
+        request.placeMm = QPointF(*options.printPlace);
+    stampPdfFile(doc, request, Progress());
+}
+
+void writeOutput(SealDocument &doc, const RenderOptions &options)
+{
+    const QString &path = options.output;
+    if (hasSuffix(path, "bmp"))
         saveSealBitmap(doc, path); // as the window's save command: 8 bits after a build
-        return;
-    } else if (suffix == QLatin1String("png")) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!doc.workImage.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG"))
-            throw TamblorError(QStringLiteral("Cannot encode PNG"));
-    } else {
-        throw TamblorError(QStringLiteral("Unknown output type (use .png or .bmp): %1").arg(path));
-    }
-    writeFileAtomically(path, bytes);
+    else if (hasSuffix(path, "png"))
+        writePng(doc, path, options.transparent);
+    else if (hasSuffix(path, "pdf"))
+        writeStampedPdf(doc, options);
+    else
+        throw TamblorError(QStringLiteral("Unknown output type (use .png, .bmp or .pdf): %1").arg(path));
+}
+
+int parsePage(const QString &text)
+{
+    bool ok = false;
+    const int page = text.toInt(&ok);
+    if (!ok)
+        throw TamblorError(QStringLiteral("Bad page number: %1").arg(text));
+    return page;
+}
+
+// The options that belong to one output must come with it.
+void checkOutputOptions(const RenderOptions &options)
+{
+    const bool pdfOutput = hasSuffix(options.output, "pdf");
+    if (options.transparent && !hasSuffix(options.output, "png"))
+        throw TamblorError(QStringLiteral("--transparent needs -o OUT.png"));
+    if (!options.stampInput.isEmpty() && !pdfOutput)
+        throw TamblorError(QStringLiteral("--stamp needs -o OUT.pdf"));
+    if (pdfOutput && options.stampInput.isEmpty())
+        throw TamblorError(QStringLiteral("-o OUT.pdf needs --stamp DOC.pdf (--pdf OUT.pdf prints on a blank sheet)"));
+    if (options.stampPage && options.stampInput.isEmpty())
+        throw TamblorError(QStringLiteral("--page needs --stamp DOC.pdf"));
 }
 
 } // namespace
@@ -119,6 +160,11 @@ QString renderUsage()
         "                      [--pdf OUT.pdf [--dpi N] [--place X,Y]]\n"
         "       IN.bmp opens a finished seal (no build); --pdf prints the working image at true size\n"
         "       on an A4 page at N dpi (600), centred at X,Y mm from the top-left corner (150,230)\n"
+        "       --transparent: OUT.png with paper (pure white) transparent; every PNG carries the seal's\n"
+        "       true resolution (768 pixels across the seal's size in mm)\n"
+        "       tamblor-render [IN] --stamp DOC.pdf [--page N] [--place X,Y] -o OUT.pdf\n"
+        "       lays the seal at true size on page N (the last) of DOC, centred X,Y mm from the page's\n"
+        "       top-left corner (60 mm from its right and 67 mm from its bottom edge); DOC is not changed\n"
         "       tamblor-render [IN.json|IN.t73] --dump\n"
         "       tamblor-render [IN.json|IN.t73] -o OUT.t73 [--dump]   (parameter file, nothing is built)\n"
         "       tamblor-render --help | --version\n") +
@@ -149,6 +195,12 @@ RenderOptions parseRenderArguments(const QStringList &args)
             options.pdfDpi = parseDpi(takeValue(args, i));
         } else if (a == QLatin1String("--place")) {
             options.printPlace = parsePlace(takeValue(args, i));
+        } else if (a == QLatin1String("--transparent")) {
+            options.transparent = true;
+        } else if (a == QLatin1String("--stamp")) {
+            options.stampInput = takeValue(args, i);
+        } else if (a == QLatin1String("--page")) {
+            options.stampPage = parsePage(takeValue(args, i));
         } else if (a == QLatin1String("--dump")) {
             options.dump = true;
         } else if (a == QLatin1String("--verbose")) {
@@ -165,6 +217,7 @@ RenderOptions parseRenderArguments(const QStringList &args)
     }
     if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty())
         throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT or --dump"));
+    checkOutputOptions(options);
     return options;
 }
 
@@ -219,7 +272,7 @@ int runRender(const RenderOptions &options)
         for (const auto &step : options.afterBuild)
             step(doc);
         if (!options.output.isEmpty())
-            writeOutput(doc, options.output);
+            writeOutput(doc, options);
         if (!options.pdfOutput.isEmpty())
             printSealToPdf(doc, options.pdfOutput, options.pdfDpi);
         if (options.dump)

@@ -27,6 +27,9 @@ struct RenderOptions {
     std::vector<std::function<void(SealDocument &)>> afterBuild;
     // Exact ink colour (0x00BBGGRR) set before the build, as if picked in the colour dialog.
     std::optional<std::uint32_t> ink;
+    bool transparent = false;   // --transparent: the PNG output's paper is transparent
+    QString stampInput;         // --stamp DOC.pdf: -o OUT.pdf is DOC with the seal laid on it
+    std::optional<int> stampPage; // --page N: the page stamped (the last one without it)
 };
 
 // The value of option args[i]: args[i + 1], moving i on. Throws TamblorError

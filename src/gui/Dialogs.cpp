@@ -1,6 +1,7 @@
 #include "gui/Dialogs.h"
 
 #include "gui/output/PrintSeal.h"
+#include "gui/output/StampDialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -27,6 +28,14 @@ std::optional<QColor> platformColour(QWidget *parent, const QColor &initial)
     return colour;
 }
 
+std::optional<StampRequest> stampDialog(const SealDocument &doc, QWidget *parent)
+{
+    StampDialog dialog(doc, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.request();
+}
+
 template <typename F> F &current(F platform)
 {
     static F function = platform;
@@ -43,6 +52,7 @@ template <typename F> F replace(F &slot, F next, F platform)
 FileNameAsker &fileNameAsker() { return current<FileNameAsker>(platformFileName); }
 ColourAsker &colourAsker() { return current<ColourAsker>(platformColour); }
 SealPrinter &sealPrinter() { return current<SealPrinter>(printSealWithDialog); }
+StampAsker &stampAsker() { return current<StampAsker>(stampDialog); }
 
 } // namespace
 
@@ -51,6 +61,8 @@ QString askFileName(QWidget *parent, const FileQuestion &question) { return file
 std::optional<QColor> askColour(QWidget *parent, const QColor &initial) { return colourAsker()(parent, initial); }
 
 bool printSeal(const SealDocument &doc, QWidget *parent) { return sealPrinter()(doc, parent); }
+
+std::optional<StampRequest> askStamp(const SealDocument &doc, QWidget *parent) { return stampAsker()(doc, parent); }
 
 FileNameAsker setFileNameAsker(FileNameAsker asker)
 {
@@ -65,6 +77,11 @@ ColourAsker setColourAsker(ColourAsker asker)
 SealPrinter setSealPrinter(SealPrinter printer)
 {
     return replace(sealPrinter(), std::move(printer), SealPrinter(printSealWithDialog));
+}
+
+StampAsker setStampAsker(StampAsker asker)
+{
+    return replace(stampAsker(), std::move(asker), StampAsker(stampDialog));
 }
 
 } // namespace tamblor

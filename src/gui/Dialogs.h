@@ -3,6 +3,8 @@
 // go through replaceable functions, as messages do: the platform's dialogs by
 // default; tests put their own answers in their place.
 
+#include "pdf/PdfStamp.h"
+
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -31,7 +33,12 @@ using ColourAsker = std::function<std::optional<QColor>(QWidget *parent, const Q
 // Shows the print dialog and prints; returns false when the dialog was cancelled.
 using SealPrinter = std::function<bool(const SealDocument &doc, QWidget *parent)>;
 
+// Shows the stamp dialog; returns the document, page and place chosen, or nothing
+// when it was cancelled.
+using StampAsker = std::function<std::optional<StampRequest>(const SealDocument &doc, QWidget *parent)>;
+
 QString askFileName(QWidget *parent, const FileQuestion &question);
+std::optional<StampRequest> askStamp(const SealDocument &doc, QWidget *parent);
 std::optional<QColor> askColour(QWidget *parent, const QColor &initial);
 bool printSeal(const SealDocument &doc, QWidget *parent);
 
@@ -40,5 +47,6 @@ bool printSeal(const SealDocument &doc, QWidget *parent);
 FileNameAsker setFileNameAsker(FileNameAsker asker);
 ColourAsker setColourAsker(ColourAsker asker);
 SealPrinter setSealPrinter(SealPrinter printer);
+StampAsker setStampAsker(StampAsker asker);
 
 } // namespace tamblor

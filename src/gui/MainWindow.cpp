@@ -13,6 +13,7 @@
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
 #include "gui/PictureReactions.h"
+#include "gui/SealOutputCommands.h"
 #include "gui/ShapeEditorReactions.h"
 #include "gui/demo/DemoController.h"
 #include "gui/lang/EnglishInterface.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     shapeReactions_ = new ShapeEditorReactions(*doc_, *binder_, *this);
     createReactions_ = new CreatePageReactions(*doc_, *binder_, *this);
     files_ = new FileCommands(*doc_, *this);
+    new SealOutputCommands(*doc_, *this);
     pictures_ = new PictureReactions(*doc_, *binder_, *this);
     demo_ = new DemoController(this);
     connectCommands();
@@ -116,6 +118,14 @@ void MainWindow::buildMenu()
     add(file, QStringLiteral("N6"), QStringLiteral("Открыть параметры"));
     connect(add(file, QStringLiteral("N7"), QStringLiteral("Выход")), &QAction::triggered, this,
             [this] { emit exitRequested(1); });
+    // The seal at its true size for other programs (SealOutputCommands), after the
+    // items above so none of them moves; shown with the seal commands.
+    QAction *outputSeparator = file->addSeparator();
+    outputSeparator->setObjectName(QStringLiteral("OutputSeparator"));
+    outputSeparator->setVisible(false);
+    add(file, QStringLiteral("ExportItem"), QStringLiteral("Экспорт..."))->setVisible(false);
+    add(file, QStringLiteral("CopyItem"), QStringLiteral("Копировать"))->setVisible(false);
+    add(file, QStringLiteral("StampPdfItem"), QStringLiteral("Поставить печать на PDF..."))->setVisible(false);
     // The recent documents and seals come after the items above, never moving them.
     file->addSeparator()->setObjectName(QStringLiteral("RecentSeparator"));
     file->addMenu(QStringLiteral("Недавние"))->setObjectName(QStringLiteral("RecentMenu"));
@@ -316,7 +326,8 @@ void MainWindow::syncSealControls()
     const bool shown = doc_->sealCommandsShown;
     for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33"})
         control<QWidget>(QString::fromLatin1(name))->setVisible(shown);
-    control<QAction>(QStringLiteral("N4"))->setVisible(shown);
+    for (const char *name : {"N4", "OutputSeparator", "ExportItem", "CopyItem", "StampPdfItem"})
+        control<QAction>(QString::fromLatin1(name))->setVisible(shown);
     control<QWidget>(QStringLiteral("SpeedButton31"))->setVisible(doc_->undoAvailable);
     syncScrollBars();
 }

@@ -23,6 +23,8 @@ QString progressPrefix(ProgressStage stage, bool english)
         return english ? QStringLiteral("Rotating of stamp: ") : QStringLiteral("Поворот печати: ");
     case ProgressStage::Ageing:
         return english ? QStringLiteral("Correcting the stamp: ") : QStringLiteral("Коррекция печати: ");
+    case ProgressStage::StampPdf:
+        return english ? QStringLiteral("Stamping the PDF: ") : QStringLiteral("Печать на PDF: ");
     }
     return {};
 }

@@ -15,6 +15,7 @@ enum class ProgressStage {
     Negative,
     Rotation,
     Ageing,
+    StampPdf,
 };
 
 QString progressPrefix(ProgressStage stage, bool english);

@@ -125,6 +125,12 @@ constexpr auto kTexts = std::to_array<EnglishText>({
     filter("SaveDialog1", "Unpacked BMP|*.bmp"),
     filter("SaveDialog2", "File of parameters|*.t73|JSON document|*.json"),
     filter("OpenDialog2", "File of parameters|*.t73|JSON document|*.json"),
+    // the seal at its true size for other programs
+    caption("ExportItem", "Export..."),
+    caption("CopyItem", "Copy"),
+    caption("StampPdfItem", "Stamp a PDF..."),
+    filter("ExportDialog", "Transparent PNG|*.png"),
+    filter("StampSaveDialog", "PDF document|*.pdf"),
 });
 
 } // namespace

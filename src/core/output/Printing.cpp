@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -45,11 +46,26 @@ QRect printDestination(int sealSizeMm, int printPosX, int printPosY, double dpiX
     return {x, y, w, h};
 }
 
+QPoint printableAreaCorner(const QPaintDevice &device)
+{
+    const auto *paged = dynamic_cast<const QPagedPaintDevice *>(&device);
+    if (paged == nullptr)
+        return {};
+    const QPageLayout layout = paged->pageLayout();
+    const QPointF corner = layout.paintRect(QPageLayout::Point).topLeft() - layout.fullRect(QPageLayout::Point).topLeft();
+    constexpr double kPointsPerInch = 72.0;
+    return {roundi(corner.x() * device.logicalDpiX() / kPointsPerInch),
+            roundi(corner.y() * device.logicalDpiY() / kPointsPerInch)};
+}
+
 void drawSealPage(const SealDocument &doc, QPainter &painter)
 {
     QPaintDevice *device = painter.device();
+    // The place is measured from the sheet's corner; the device's origin is the
+    // corner of its printable area.
     const QRect target = printDestination(doc.sealSizeMm, doc.printPosX, doc.printPosY, device->logicalDpiX(),
-                                          device->logicalDpiY());
+                                          device->logicalDpiY())
+                             .translated(-printableAreaCorner(*device));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::LosslessImageRendering, true); // no JPEG in PDF output

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QPaintDevice;
 class QPainter;
 
 namespace tamblor {
@@ -25,12 +26,18 @@ struct PrintMarker {
 PrintMarker printMarker(int printPosX, int printPosY);
 
 // The destination of the working image on the printer page, in printer dots from
-// the top-left corner of the printable area: 767 working-image pixels of the
+// the top-left corner of the sheet: 767 working-image pixels of the
 // fixed 768-pixel side scaled to sealSizeMm, centred at (printPosX, printPosY) mm.
 QRect printDestination(int sealSizeMm, int printPosX, int printPosY, double dpiX, double dpiY);
 
+// Where the printable area's top-left corner lies on the sheet, in device dots: a
+// printer or PDF writer puts its drawing origin there, unless it paints the full page.
+// (0, 0) for a device that is not paged.
+QPoint printableAreaCorner(const QPaintDevice &device);
+
 // Draws the whole working image, unsmoothed, into printDestination on the
-// painter's device, taking the resolution from the device.
+// painter's device, taking the resolution from the device. The place is measured
+// from the sheet's corner whatever margins the printer reports.
 void drawSealPage(const SealDocument &doc, QPainter &painter);
 
 // Prints the working image as a one-page A4 PDF at dpi dots per inch, the

@@ -1,0 +1,78 @@
+#include "output/SealExport.h"
+
+#include "document/SealDocument.h"
+#include "io/BmpFile.h"
+#include "util/Error.h"
+#include "util/Numbers.h"
+
+#include <QBuffer>
+#include <QMimeData>
+
+namespace tamblor {
+
+namespace {
+
+constexpr QRgb kPaper = 0xFFFFFFu;
+
+QImage withSealResolution(QImage image, const SealDocument &doc)
+{
+    const int dpm = sealDotsPerMetre(doc);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    return image;
+}
+
+QByteArray encodePng(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw TamblorError(QStringLiteral("Cannot encode PNG"));
+    return bytes;
+}
+
+} // namespace
+
+int sealDotsPerMetre(const SealDocument &doc)
+{
+    return roundi(doc.imageSize * 1000.0 / doc.sealSizeMm);
+}
+
+QImage sealImage(const SealDocument &doc)
+{
+    return withSealResolution(doc.workImage.convertToFormat(QImage::Format_RGB888), doc);
+}
+
+QImage transparentSealImage(const SealDocument &doc)
+{
+    // Straight (not premultiplied) alpha keeps every ink pixel's colour exact.
+    QImage image = doc.workImage.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = (row[x] & 0xFFFFFFu) == kPaper ? kPaper : (row[x] | 0xFF000000u);
+    }
+    return withSealResolution(image, doc);
+}
+
+QByteArray encodeSealPng(const SealDocument &doc, Paper paper)
+{
+    return encodePng(paper == Paper::Transparent ? transparentSealImage(doc) : sealImage(doc));
+}
+
+void writeSealPng(const SealDocument &doc, const QString &path, Paper paper)
+{
+    writeFileAtomically(path, encodeSealPng(doc, paper));
+}
+
+QMimeData *sealMimeData(const SealDocument &doc)
+{
+    const QImage image = transparentSealImage(doc);
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), encodePng(image));
+    data->setImageData(image);
+    return data;
+}
+
+} // namespace tamblor

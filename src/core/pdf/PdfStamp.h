@@ -1,0 +1,56 @@
+#pragma once
+// Stamping a PDF: the seal laid over one page of an existing document at its true
+// size, ink multiplied over what is under it and paper transparent. The page's own
+// content streams, and every other page, are carried over unchanged. Built on
+// qpdf; this folder is a library of its own so that only the programs that stamp
+// link it.
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+namespace tamblor {
+
+struct SealDocument;
+class Progress;
+
+struct StampRequest {
+    QString input;                  // the document to stamp; never changed
+    QString output;                 // where the stamped document goes
+    std::optional<int> page;        // 1-based; none stamps the last page
+    std::optional<QPointF> placeMm; // the seal's centre from the shown page's top-left corner; none: defaultStampPlaceMm
+};
+
+struct StampResult {
+    int page = 0;    // the page stamped, 1-based
+    QPointF placeMm; // where the seal's centre went
+};
+
+// What the stamp dialog shows of a document: its pages' sizes as shown, in mm.
+struct PdfSummary {
+    std::vector<QSizeF> pageSizesMm;
+};
+
+// Reads the document as stamping would. Throws TamblorError with one line:
+// "Cannot open file %s", "Not a PDF file: %s", "The PDF file is damaged: %s",
+// "Cannot stamp an encrypted PDF: %s".
+PdfSummary readPdfSummary(const QString &path);
+
+// Throws TamblorError("The output would replace the input PDF: %s") when both
+// names lead to the same file (symbolic and hard links included).
+void checkOutputIsNotInput(const QString &input, const QString &output);
+
+// Stamps request.input into out (request.output only names it in messages).
+// Throws TamblorError as readPdfSummary, "No page %d in %s: it has %d pages", or
+// "Cannot create file %s" when out fails.
+StampResult stampPdf(const SealDocument &doc, const StampRequest &request, QIODevice &out, const Progress &progress);
+
+// stampPdf into request.output through a temporary file renamed over the target
+// when all went well: on any error there is no new file and an old one stays whole.
+StampResult stampPdfFile(const SealDocument &doc, const StampRequest &request, const Progress &progress);
+
+} // namespace tamblor

@@ -1,0 +1,41 @@
+#pragma once
+// The commands that take the seal to other programs at its true size:
+// "Экспорт..." (a PNG whose paper is transparent), "Копировать" (the same picture
+// on the clipboard; Ctrl+C while the page "Создание и редактирование" shows) and
+// "Поставить печать на PDF..." (the stamp dialog, a save dialog, then the
+// stamped copy of the document, with progress in the status bar).
+// Their dialogs are named objects holding their filter, as FileCommands' are:
+// ExportDialog (PNG) and StampSaveDialog (PDF).
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+
+namespace tamblor {
+
+struct SealDocument;
+class MainWindow;
+
+class SealOutputCommands : public QObject {
+    Q_OBJECT
+public:
+    SealOutputCommands(SealDocument &doc, MainWindow &window);
+
+    void exportPng();
+    void copyToClipboard();
+    void stampPdf();
+
+private:
+    // Ctrl+C copies the seal only on the page "Создание и редактирование"; a text
+    // box with the focus keeps copying its text.
+    void followPage(int index);
+    QString askSaveName(const char *dialogName, const QString &suffix);
+    bool run(const std::function<void()> &command);
+
+    SealDocument &doc_;
+    MainWindow &window_;
+    QAction *copy_;
+};
+
+} // namespace tamblor
