@@ -39,7 +39,7 @@ struct RussianWindow : QMainWindow {
         setCentralWidget(notebook);
 
         QMenu *file = menu("File1", "Файл");
-        for (const char *name : {"N4", "N3", "N5", "N6", "ExportItem", "CopyItem", "StampPdfItem", "N7"})
+        for (const char *name : {"N4", "N3", "N5", "N6", "N7", "ExportItem", "CopyItem", "StampPdfItem"})
             action(file, name);
         file->addMenu(QStringLiteral("Недавние"))->setObjectName(QStringLiteral("RecentMenu"));
         QMenu *help = menu("N1", "О программе");
