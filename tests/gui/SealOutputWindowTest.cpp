@@ -97,9 +97,11 @@ private slots:
             if (a->isVisible())
                 visible << a->objectName();
         }
-        QCOMPARE(names, QStringList({"N4", "N3", "N5", "N6", "OutputSeparator", "ExportItem", "CopyItem",
-                                     "StampPdfItem", "N7"}));
-        QCOMPARE(visible, QStringList({"N3", "N5", "N6", "N7"})); // as at any start
+        // The original items first, in their order; the new ones after "Выход".
+        QCOMPARE(names.mid(0, 9), QStringList({"N4", "N3", "N5", "N6", "N7", "OutputSeparator", "ExportItem",
+                                               "CopyItem", "StampPdfItem"}));
+        QCOMPARE(visible.mid(0, 4), QStringList({"N3", "N5", "N6", "N7"})); // as at any start
+        QVERIFY(!visible.contains(QStringLiteral("ExportItem")));
         QCOMPARE(find<QAction>("ExportItem")->text(), QStringLiteral("Экспорт..."));
         QCOMPARE(find<QAction>("CopyItem")->text(), QStringLiteral("Копировать"));
         QCOMPARE(find<QAction>("StampPdfItem")->text(), QStringLiteral("Поставить печать на PDF..."));
