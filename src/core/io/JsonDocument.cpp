@@ -15,6 +15,7 @@
 #include <QJsonParseError>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 namespace tamblor {
 
@@ -108,8 +109,11 @@ struct Where {
     throw error;
 }
 
+// A number as JSON writes it: whole numbers in full, others at their shortest.
 QString numberText(double v)
 {
+    if (v == std::trunc(v) && std::abs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 

@@ -72,7 +72,8 @@ bool isStarBox(const ControlSlot &slot)
 
 class ByteWriter {
 public:
-    explicit ByteWriter(QStringList *notes) : notes_(notes) { bytes_.reserve(512 * 1024); }
+    // A file with an empty path and short texts is about 22 kB; a full path grows it.
+    explicit ByteWriter(QStringList *notes) : notes_(notes) { bytes_.reserve(32 * 1024); }
 
     void byte(int v) { bytes_.append(static_cast<char>(v & 0xFF)); }
     void boolean(bool v) { byte(v ? 1 : 0); }
