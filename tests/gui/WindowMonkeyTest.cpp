@@ -126,6 +126,10 @@ private:
     std::thread thread_;
 };
 
+const QStringList kTextBoxes = {QStringLiteral("Edit1"),  QStringLiteral("Edit2"),  QStringLiteral("Edit3"),
+                                QStringLiteral("Edit4"),  QStringLiteral("Edit5"),  QStringLiteral("Edit6"),
+                                QStringLiteral("Edit26"), QStringLiteral("Edit27"), QStringLiteral("Edit28")};
+
 const QString kTypedCharacters = QStringLiteral("0123456789,.-+ eE ПечатьООО«»\"'*абвгд xyz;\t");
 
 class WindowMonkeyTest : public QObject {
@@ -231,6 +235,16 @@ private:
             QTabBar *bar = window_->pages()->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
         }
+        // A box holding no number keeps the editors from being left, as it
+        // should; now and then the monkey mends the boxes, as a user would.
+        if (window_->pages()->currentIndex() != page && rng_() % 2) {
+            log(seed, n, QStringLiteral("mend the number boxes"));
+            for (QLineEdit *edit : window_->pages()->currentWidget()->findChildren<QLineEdit *>())
+                if (!edit->isReadOnly() && !kTextBoxes.contains(edit->objectName()) &&
+                    edit->objectName().startsWith(QLatin1String("Edit")))
+                    edit->setText(QStringLiteral("1"));
+            window_->pages()->requestPage(page);
+        }
     }
 
     // The visible, enabled widgets of the page shown (and the window's own).
@@ -243,6 +257,17 @@ private:
                 list << w;
         list << window_->pages()->tabBar();
         return list;
+    }
+
+    // Typing character by character, Cyrillic and quotes included.
+    static void typeText(QWidget *w, const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(w, static_cast<char>(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 
     QPoint somewhere(const QWidget *w) { return {below(w->width()), below(w->height())}; }
@@ -295,7 +320,7 @@ private:
             for (int i = below(6) + 1; i > 0; --i)
                 text += kTypedCharacters.at(below(int(kTypedCharacters.size())));
             log(seed, n, QStringLiteral("type \"%1\" into %2").arg(text, name));
-            QTest::keyClicks(w, text);
+            typeText(w, text);
             break;
         }
         case 8: {
