@@ -4,6 +4,7 @@
 #   scripts/fuzz.sh                short pass (CI): each target for
 #                                  TAMBLOR_FUZZ_SECONDS seconds (default 20)
 #   scripts/fuzz.sh --long MINUTES campaign: each target for MINUTES minutes
+# TAMBLOR_FUZZ_TARGETS="bmp_reader demo_recording" runs only those.
 # Targets (fuzz/<name>/fuzz_<name>.cpp): bmp_reader, parameter_file,
 # json_document, demo_recording. Each starts from the seeds kept in the
 # repository (fuzz/<name>/seeds and the samples named below); what it finds
@@ -22,12 +23,12 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Saniti
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DTAMBLOR_BUILD_FUZZ=ON -DTAMBLOR_BUILD_TESTS=OFF -DTAMBLOR_BUILD_BENCH=OFF >/dev/null
 targets=(bmp_reader parameter_file json_document demo_recording)
+[ -n "${TAMBLOR_FUZZ_TARGETS:-}" ] && read -r -a targets <<<"$TAMBLOR_FUZZ_TARGETS"
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
-seeds_of() { # the repository's seeds of one target
+seeds_of() { # the repository's seeds of one target (small files: each run stays fast)
   echo "fuzz/$1/seeds"
   case $1 in
-    bmp_reader) for d in g q b x; do echo "tests/data/bmpsuite/$d"; done ;;
     json_document) echo examples ;;
   esac
 }

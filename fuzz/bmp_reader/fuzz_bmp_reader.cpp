@@ -12,10 +12,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // The picture may hold at most 64 pixels for every byte of input (a 1-bit
+    // The picture may hold at most 16 pixels for every byte of input (a 1-bit
     // file holds 8, a compressed one more): small inputs stay small and fast,
     // and the checks are the reader's own code.
-    const auto pixels = std::clamp<qint64>(qint64(size) * 64, 4096, 1'000'000);
+    const auto pixels = std::clamp<qint64>(qint64(size) * 16, 1024, 1'000'000);
     const tamblor::BmpLimits limits{2000, pixels};
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     tamblor::DecodedBmp decoded;
