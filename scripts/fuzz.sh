@@ -1,21 +1,67 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang under ASan + UBSan into build-fuzz/ and
-# runs each for a short time (TAMBLOR_FUZZ_SECONDS, default 25): the bitmap reader,
-# seeded with the BMP conformance suite kept in tests/data (new inputs go to
-# build-fuzz/corpus), and the parameter-file reader, seeded with files that the
-# renderer of build/ writes.
+# Fuzzing of the four readers with libFuzzer under ASan + UBSan (clang), built
+# into build-fuzz/:
+#   scripts/fuzz.sh                short pass (CI): each target for
+#                                  TAMBLOR_FUZZ_SECONDS seconds (default 20)
+#   scripts/fuzz.sh --long MINUTES campaign: each target for MINUTES minutes
+# TAMBLOR_FUZZ_TARGETS="bmp_reader demo_recording" runs only those.
+# Targets (fuzz/<name>/fuzz_<name>.cpp): bmp_reader, parameter_file,
+# json_document, demo_recording. Each starts from the seeds kept in the
+# repository (fuzz/<name>/seeds and the samples named below); what it finds
+# grows build-fuzz/corpus/<name>, kept between runs. A crash is written to
+# build-fuzz/crashes/<name>/ beside REPRODUCE.txt, the command that replays it.
+# The figures of each run go to build-fuzz/fuzz-report.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${TAMBLOR_FUZZ_SECONDS:-25}
-suite=$(pwd)/tests/data/bmpsuite
+seconds=${TAMBLOR_FUZZ_SECONDS:-20}
+if [ "${1:-}" = "--long" ]; then
+  [[ "${2:-}" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [--long MINUTES]" >&2; exit 2; }
+  seconds=$(( $2 * 60 ))
+fi
+
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DTAMBLOR_BUILD_FUZZ=ON -DTAMBLOR_BUILD_TESTS=OFF -DTAMBLOR_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target bmp_reader_fuzz fuzz_paramfile
-mkdir -p build-fuzz/corpus/bmp_reader
-seeds=()
-for d in g q b x; do [ -d "$suite/$d" ] && seeds+=("$suite/$d"); done
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  build-fuzz/bin/bmp_reader_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 build-fuzz/corpus/bmp_reader "${seeds[@]}"
-bash fuzz/paramfile/run_short.sh build-fuzz/bin/fuzz_paramfile build/bin "$seconds"
+targets=(bmp_reader parameter_file json_document demo_recording)
+[ -n "${TAMBLOR_FUZZ_TARGETS:-}" ] && read -r -a targets <<<"$TAMBLOR_FUZZ_TARGETS"
+cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
+
+seeds_of() { # the repository's seeds of one target (small files: each run stays fast)
+  echo "fuzz/$1/seeds"
+  case $1 in
+    json_document) echo examples ;;
+  esac
+}
+
+report=build-fuzz/fuzz-report.txt
+failed=()
+for t in "${targets[@]}"; do
+  corpus=build-fuzz/corpus/$t
+  crashes=build-fuzz/crashes/$t
+  mkdir -p "$corpus" "$crashes"
+  seeds=()
+  while read -r d; do [ -d "$d" ] && seeds+=("$d"); done < <(seeds_of "$t")
+  log=build-fuzz/fuzz-$t.log
+  echo "== $t: $seconds s"
+  if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+     "build-fuzz/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    status=clean
+  else
+    status=FAILED
+    failed+=("$t")
+    for f in "$crashes"/*; do
+      [ -f "$f" ] && [ "$(basename "$f")" != REPRODUCE.txt ] &&
+        echo "build-fuzz/bin/fuzz_$t $f" >>"$crashes/REPRODUCE.txt"
+    done
+    tail -40 "$log"
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  line="$(date -u +%FT%TZ) $t: $status, ${runs:-?} runs in $seconds s, ${speed:-?} a second, corpus $(ls "$corpus" | wc -l) inputs"
+  echo "$line" | tee -a "$report"
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzzing found crashes in: ${failed[*]} (see build-fuzz/crashes/*/REPRODUCE.txt)" >&2
+  exit 1
+fi

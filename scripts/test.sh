@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test through ctest: the normal build, then the .deb built from it,
 # unpacked and tried (scripts/check-package.sh), then the ASan + UBSan build.
-# TAMBLOR_SKIP_SANITIZE=1 skips the sanitizer pass; then a short fuzz run of the
-# bitmap reader (clang, ASan + UBSan), skipped with TAMBLOR_SKIP_FUZZ=1.
+# TAMBLOR_SKIP_SANITIZE=1 skips the sanitizer pass; then the short fuzz pass of the
+# four readers (scripts/fuzz.sh, clang, ASan + UBSan), skipped with TAMBLOR_SKIP_FUZZ=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen

@@ -1,11 +1,14 @@
 #include "RenderCommand.h"
 
 #include "EditingOptions.h"
+#include "OutputSet.h"
 
 #include "build/CreateSeal.h"
 #include "build/Progress.h"
 #include "document/SealDocument.h"
 #include "frame/DefaultPictures.h"
+#include "io/BmpFile.h"
+#include "io/InputOrigin.h"
 #include "io/JsonDocument.h"
 #include "io/JsonDocumentFile.h"
 #include "io/ParameterFile.h"
@@ -17,7 +20,6 @@
 #include "util/Error.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -25,21 +27,22 @@ namespace tamblor {
 
 namespace {
 
-bool isParameterFile(const QString &path)
+bool hasSuffix(const QString &path, const char *suffix)
 {
-    return QFileInfo(path).suffix().compare(QLatin1String("t73"), Qt::CaseInsensitive) == 0;
+    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
 
-// Pictures that could not be read do not stop a render: the seal is drawn without them.
-void warnAboutPictures(const QStringList &messages)
-{
-    for (const QString &message : messages)
-        std::fprintf(stderr, "tamblor-render: warning: %s\n", message.toUtf8().constData());
-}
+bool isParameterFile(const QString &path) { return hasSuffix(path, "t73"); }
+bool isBitmapPath(const QString &path) { return hasSuffix(path, "bmp"); }
 
-bool isBitmapPath(const QString &path)
+// Stores an output option's value; one run writes each kind of output once.
+void takeOutput(const QStringList &args, int &i, QString &slot)
 {
-    return QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+    const QString &option = args.at(i);
+    const QString value = takeValue(args, i);
+    if (!slot.isEmpty())
+        throw TamblorError(QStringLiteral("Option %1 is given more than once (%2 and %3)").arg(option, slot, value));
+    slot = value;
 }
 
 int parseDpi(const QString &text)
@@ -61,64 +64,74 @@ QPoint parsePlace(const QString &text)
     return place;
 }
 
+void printLine(const QString &line)
+{
+    std::fprintf(stderr, "tamblor-render: %s\n", escapeControls(line).toUtf8().constData());
+}
+
 void printDump(const SealDocument &doc)
 {
     const QByteArray json = documentJsonText(doc); // what the window's JSON save writes
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
 }
 
-void loadInput(SealDocument &doc, const QString &path)
+// Pictures that could not be read do not stop a render: the seal is drawn
+// without them, and each is reported once the run has succeeded.
+void collectWarnings(QStringList &warnings, const PictureFailures &failures)
 {
-    if (isParameterFile(path)) {
-        // Pictures are not reloaded here: the renderer builds with the ones it has.
-        openParameterFile(doc, path);
-        return;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("json")) {
-        applyJson(doc, parseJsonText(file.readAll()));
-        return;
-    }
-    throw TamblorError(QStringLiteral("Unknown input type: %1").arg(path));
+    for (const TamblorError &failure : failures)
+        warnings << QStringLiteral("warning: ") + failure.oneLine();
 }
 
-bool hasSuffix(const QString &path, const char *suffix)
+// Reads the input named on the command line into doc; origin learns where
+// its fields came from.
+void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin)
 {
-    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
-}
-
-// -o OUT.png: the seal at its true resolution, paper white or transparent.
-void writePng(const SealDocument &doc, const QString &path, bool transparent)
-{
-    writeSealPng(doc, path, transparent ? Paper::Transparent : Paper::White);
+    if (isBitmapPath(path)) {
+        try {
+            openFinishedSeal(doc, path);
+        } catch (TamblorError &e) {
+            e.inFile(path);
+            throw;
+        }
+        origin.setFile(path);
+    } else if (isParameterFile(path)) {
+        // Pictures are reloaded by the caller: the renderer goes on without them.
+        openParameterFile(doc, path, {}, &origin);
+    } else if (hasSuffix(path, "json")) {
+        openJsonDocument(doc, path, &origin);
+    } else {
+        throw TamblorError(QStringLiteral("Unknown input type (use .json, .t73 or .bmp): %1").arg(path));
+    }
 }
 
 // --stamp DOC.pdf -o OUT.pdf: the document with the seal laid on one page.
-void writeStampedPdf(const SealDocument &doc, const RenderOptions &options)
+StampRequest stampRequest(const RenderOptions &options, const QString &path)
 {
     StampRequest request;
     request.input = options.stampInput;
-    request.output = options.output;
+    request.output = path;
     request.page = options.stampPage;
     if (options.printPlace)
         request.placeMm = QPointF(*options.printPlace);
-    stampPdfFile(doc, request, Progress());
+    return request;
 }
 
-void writeOutput(SealDocument &doc, const RenderOptions &options)
+OutputSet::Writer imageWriter(SealDocument &doc, const RenderOptions &options)
 {
-    const QString &path = options.output;
-    if (hasSuffix(path, "bmp"))
-        saveSealBitmap(doc, path); // as the window's save command: 8 bits after a build
-    else if (hasSuffix(path, "png"))
-        writePng(doc, path, options.transparent);
-    else if (hasSuffix(path, "pdf"))
-        writeStampedPdf(doc, options);
-    else
-        throw TamblorError(QStringLiteral("Unknown output type (use .png, .bmp or .pdf): %1").arg(path));
+    const QString &target = options.output;
+    if (isBitmapPath(target))
+        return [&doc](const QString &path) { saveSealBitmap(doc, path); }; // as the window's save: 8 bits after a build
+    if (hasSuffix(target, "png")) {
+        // The seal at its true resolution, paper white or transparent.
+        const Paper paper = options.transparent ? Paper::Transparent : Paper::White;
+        return [&doc, paper](const QString &path) { writeSealPng(doc, path, paper); };
+    }
+    if (hasSuffix(target, "pdf")) {
+        checkOutputIsNotInput(options.stampInput, target);
+        return [&doc, &options](const QString &path) { stampPdfFile(doc, stampRequest(options, path), Progress()); };
+    }
+    throw TamblorError(QStringLiteral("Unknown output type (use .png, .bmp or .pdf): %1").arg(target));
 }
 
 int parsePage(const QString &text)
@@ -142,6 +155,63 @@ void checkOutputOptions(const RenderOptions &options)
         throw TamblorError(QStringLiteral("-o OUT.pdf needs --stamp DOC.pdf (--pdf OUT.pdf prints on a blank sheet)"));
     if (options.stampPage && options.stampInput.isEmpty())
         throw TamblorError(QStringLiteral("--page needs --stamp DOC.pdf"));
+}
+
+// Every file the run writes, checked before any work is done.
+OutputSet plannedOutputs(const RenderOptions &options, SealDocument &doc, QStringList &notes)
+{
+    OutputSet outputs;
+    if (isParameterFile(options.output)) {
+        outputs.add(options.output, [&doc, &notes](const QString &path) { writeParameterFile(doc, path, &notes); });
+        return outputs;
+    }
+    if (!options.output.isEmpty())
+        outputs.add(options.output, imageWriter(doc, options));
+    if (!options.pdfOutput.isEmpty())
+        outputs.add(options.pdfOutput,
+                    [&doc, dpi = options.pdfDpi](const QString &path) { printSealToPdf(doc, path, dpi); });
+    return outputs;
+}
+
+// The document the options describe: pictures, input, ink and print place.
+void prepareDocument(const RenderOptions &options, SealDocument &doc, InputOrigin &origin, QStringList &warnings)
+{
+    if (options.seed)
+        doc.random.seed(*options.seed);
+    doc.english = options.english;
+    // The default pictures lie beside the executable, or in ../share/tamblor when installed.
+    if (QCoreApplication::instance() != nullptr) {
+        const QString programDir = QCoreApplication::applicationDirPath();
+        const QString supplied = suppliedDataDir(programDir);
+        doc.startDir = supplied.isEmpty() ? programDir : supplied;
+    }
+    collectWarnings(warnings, loadStartupPictures(doc, Progress()));
+    if (!options.input.isEmpty()) {
+        loadInput(doc, options.input, origin);
+        if (!isBitmapPath(options.input))
+            collectWarnings(warnings, reloadDocumentPictures(doc, Progress()));
+    }
+    if (options.ink)
+        setInkFromDialog(doc, *options.ink);
+    if (options.printPlace) {
+        doc.printPosX = options.printPlace->x();
+        doc.printPosY = options.printPlace->y();
+    }
+}
+
+// Builds the seal (unless a finished one was opened) and applies the editing steps.
+void buildSeal(const RenderOptions &options, SealDocument &doc)
+{
+    StatusSink sink;
+    if (options.verbose)
+        sink = [](const QString &text) {
+            if (!text.isEmpty())
+                std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        };
+    if (!isBitmapPath(options.input))
+        createSeal(doc, Progress(sink, doc.english));
+    for (const auto &step : options.afterBuild)
+        step(doc);
 }
 
 } // namespace
@@ -188,9 +258,9 @@ RenderOptions parseRenderArguments(const QStringList &args)
                 throw TamblorError(QStringLiteral("Bad language (use ru or en): %1").arg(v));
             options.english = v == QLatin1String("en");
         } else if (a == QLatin1String("-o") || a == QLatin1String("--output")) {
-            options.output = takeValue(args, i);
+            takeOutput(args, i, options.output);
         } else if (a == QLatin1String("--pdf")) {
-            options.pdfOutput = takeValue(args, i);
+            takeOutput(args, i, options.pdfOutput);
         } else if (a == QLatin1String("--dpi")) {
             options.pdfDpi = parseDpi(takeValue(args, i));
         } else if (a == QLatin1String("--place")) {
@@ -217,69 +287,36 @@ RenderOptions parseRenderArguments(const QStringList &args)
     }
     if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty())
         throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT or --dump"));
+    if (isParameterFile(options.output) && !options.pdfOutput.isEmpty())
+        throw TamblorError(QStringLiteral("A parameter file output builds nothing: --pdf needs -o OUT.png or OUT.bmp"));
     checkOutputOptions(options);
     return options;
 }
 
 int runRender(const RenderOptions &options)
 {
+    QStringList warnings;
+    QStringList notes;
     try {
         SealDocument doc;
-        if (options.seed)
-            doc.random.seed(*options.seed);
-        doc.english = options.english;
-        // The default pictures lie beside the executable, or in ../share/tamblor when installed.
-        if (QCoreApplication::instance() != nullptr) {
-            const QString programDir = QCoreApplication::applicationDirPath();
-            const QString supplied = suppliedDataDir(programDir);
-            doc.startDir = supplied.isEmpty() ? programDir : supplied;
+        const OutputSet outputs = plannedOutputs(options, doc, notes);
+        InputOrigin origin;
+        try {
+            prepareDocument(options, doc, origin, warnings);
+            if (!outputs.isEmpty() && !isParameterFile(options.output))
+                buildSeal(options, doc);
+        } catch (TamblorError &e) {
+            origin.locate(e); // a box the build could not read came from the input
+            throw;
         }
-        warnAboutPictures(loadStartupPictures(doc, Progress()));
-        const bool finishedSeal = !options.input.isEmpty() && isBitmapPath(options.input);
-        if (finishedSeal)
-            openFinishedSeal(doc, options.input);
-        else if (!options.input.isEmpty()) {
-            loadInput(doc, options.input);
-            warnAboutPictures(reloadDocumentPictures(doc, Progress()));
-        }
-        if (options.ink)
-            setInkFromDialog(doc, *options.ink);
-        if (options.printPlace) {
-            doc.printPosX = options.printPlace->x();
-            doc.printPosY = options.printPlace->y();
-        }
-        if (options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty()) {
-            printDump(doc);
-            return 0;
-        }
-        if (isParameterFile(options.output)) {
-            QStringList notes;
-            writeParameterFile(doc, options.output, &notes);
-            for (const QString &note : notes)
-                std::fprintf(stderr, "tamblor-render: %s\n", note.toUtf8().constData());
-            if (options.dump)
-                printDump(doc);
-            return 0;
-        }
-        StatusSink sink;
-        if (options.verbose)
-            sink = [](const QString &text) {
-                if (!text.isEmpty())
-                    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-            };
-        if (!finishedSeal)
-            createSeal(doc, Progress(sink, doc.english));
-        for (const auto &step : options.afterBuild)
-            step(doc);
-        if (!options.output.isEmpty())
-            writeOutput(doc, options);
-        if (!options.pdfOutput.isEmpty())
-            printSealToPdf(doc, options.pdfOutput, options.pdfDpi);
+        outputs.writeAll();
+        for (const QString &line : warnings + notes)
+            printLine(line);
         if (options.dump)
             printDump(doc);
         return 0;
     } catch (const TamblorError &e) {
-        std::fprintf(stderr, "tamblor-render: %s\n", e.message().toUtf8().constData());
+        printLine(e.oneLine());
         return 1;
     }
 }

@@ -37,11 +37,14 @@ int main(int argc, char **argv)
         std::fputs(tamblor::renderUsage().toUtf8().constData(), stdout);
         return 0;
     }
+    tamblor::RenderOptions options;
     try {
-        return tamblor::runRender(tamblor::parseRenderArguments(args));
+        options = tamblor::parseRenderArguments(args);
     } catch (const tamblor::TamblorError &e) {
-        std::fprintf(stderr, "tamblor-render: %s\n%s", e.message().toUtf8().constData(),
-                     tamblor::renderUsage().toUtf8().constData());
+        // A usage error: the error and where to read about the options.
+        std::fprintf(stderr, "tamblor-render: %s\nTry 'tamblor-render --help' for more information.\n",
+                     e.oneLine().toUtf8().constData());
         return 2;
     }
+    return tamblor::runRender(options);
 }

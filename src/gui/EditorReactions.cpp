@@ -38,14 +38,6 @@ bool isLinesFontControl(const QString &name)
     return names.contains(name);
 }
 
-const ControlSlot *slotNamed(const QString &name)
-{
-    for (const ControlSlot &slot : controlTable())
-        if (slot.name == name)
-            return &slot;
-    return nullptr;
-}
-
 // The box shows its text in the face the seal will draw the line with (the
 // list's name resolved to an installed face), with the bold and italic flags
 // of its boxes; the other style flags and the size stay.
@@ -71,22 +63,10 @@ void setLabel(QWidget *root, int label, int row)
 EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, QWidget *root, QObject *parent)
     : QObject(parent), doc_(doc), binder_(binder), root_(root)
 {
-    auto addPair = [this](int box, int upDown, bool wholeNumber) {
-        const QString counter = QStringLiteral("UpDown%1").arg(upDown);
-        const ControlSlot *slot = slotNamed(counter);
-        pairs_.push_back({QStringLiteral("Edit%1").arg(box), counter, slot->minimum, slot->maximum, wholeNumber});
-    };
-    for (int k = 0; k < 3; ++k) {
-        addPair(10 + k, 2 + k, true);   // row angle
-        addPair(13 + k, 5 + k, false);  // underline
-        addPair(16 + k, 8 + k, false);  // top indent
-        addPair(19 + k, 11 + k, false); // bottom indent
-        addPair(29 + k, 19 + k, false); // centre line indent
+    for (const NumberBox &b : numberBoxes()) {
+        const ControlSlot &counter = controlSlot(b.upDown);
+        pairs_.push_back({b.box, b.upDown, counter.minimum, counter.maximum, b.wholeNumber});
     }
-    addPair(25, 17, false); // gap between letters
-    addPair(32, 22, false); // centre picture offset X
-    addPair(33, 23, false); // centre picture offset Y
-    addPair(34, 24, false); // outline thickness
 
     connect(&binder_, &ControlBinder::changed, this, &EditorReactions::onChanged);
 
@@ -141,7 +121,7 @@ void EditorReactions::onChanged(const QString &name)
 
 int EditorReactions::fieldInt(const QString &name) const
 {
-    const ControlSlot *slot = slotNamed(name);
+    const ControlSlot *slot = findControlSlot(name);
     return *std::get<int *>(controlField(doc_, *slot));
 }
 
@@ -149,8 +129,8 @@ int EditorReactions::fieldInt(const QString &name) const
 // that is not a number is reported and leaves the counter).
 void EditorReactions::boxChanged(const NumberPair &pair)
 {
-    const QString text = *std::get<QString *>(controlField(doc_, *slotNamed(pair.box)));
-    int &counter = *std::get<int *>(controlField(doc_, *slotNamed(pair.upDown)));
+    const QString text = *std::get<QString *>(controlField(doc_, *findControlSlot(pair.box)));
+    int &counter = *std::get<int *>(controlField(doc_, *findControlSlot(pair.upDown)));
     runReported(root_, [&] {
         if (pair.wholeNumber) {
             if (!text.isEmpty())
@@ -166,7 +146,7 @@ void EditorReactions::boxChanged(const NumberPair &pair)
 void EditorReactions::upDownChanged(const NumberPair &pair)
 {
     const int position = fieldInt(pair.upDown);
-    QString &text = *std::get<QString *>(controlField(doc_, *slotNamed(pair.box)));
+    QString &text = *std::get<QString *>(controlField(doc_, *findControlSlot(pair.box)));
     text = pair.wholeNumber ? QString::number(position) : textFromTenths(position);
     binder_.refresh(pair.box);
 }

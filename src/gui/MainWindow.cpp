@@ -365,7 +365,7 @@ void MainWindow::FormShow()
     try {
         startTimer = demo_->openRecording(QDir(doc_->startDir).filePath(kDemoFileName));
     } catch (const TamblorError &e) {
-        reportMessage(this, e.message());
+        reportMessage(this, e.oneLine());
     }
     // Translated even when the recording failed to open: the language the user
     // chose does not depend on the demonstration.

@@ -65,10 +65,10 @@ bool runReported(QWidget *parent, const std::function<void()> &command)
         command();
         return true;
     } catch (const TamblorError &e) {
-        reportMessage(parent, e.message());
+        reportMessage(parent, e.oneLine());
     } catch (const std::exception &e) {
         // Anything else (out of memory, say) is reported too: the window stays usable.
-        reportMessage(parent, QString::fromLocal8Bit(e.what()));
+        reportMessage(parent, escapeControls(QString::fromLocal8Bit(e.what())));
     }
     return false;
 }

@@ -17,7 +17,9 @@ void reportMessage(QWidget *parent, const QString &text);
 // box by default; a replaced reporter receives warnings too.
 void reportWarning(QWidget *parent, const QString &text);
 // Runs a command of the window; an error it raises (the core's TamblorError or
-// any other exception) is reported with reportMessage and the window goes on. Returns whether the command succeeded.
+// any other exception) is reported with reportMessage, as one line (an error of
+// reading a file names the file, the field and where), and the window goes on.
+// Returns whether the command succeeded.
 bool runReported(QWidget *parent, const std::function<void()> &command);
 // Replaces the reporter; returns the previous one. An empty reporter restores the message box.
 MessageReporter setMessageReporter(MessageReporter reporter);

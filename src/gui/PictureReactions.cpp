@@ -44,10 +44,13 @@ bool PictureReactions::run(const std::function<void()> &command)
 
 void PictureReactions::loadStartupPictures()
 {
-    const QStringList failures = tamblor::loadStartupPictures(doc_, window_.progress());
+    const PictureFailures failures = tamblor::loadStartupPictures(doc_, window_.progress());
     refresh();
-    if (!failures.isEmpty())
-        reportMessage(&window_, failures.join(QLatin1Char('\n')));
+    QStringList messages;
+    for (const TamblorError &failure : failures)
+        messages << failure.message();
+    if (!messages.isEmpty())
+        reportMessage(&window_, messages.join(QLatin1Char('\n')));
 }
 
 PictureReload PictureReactions::reloadHooks()

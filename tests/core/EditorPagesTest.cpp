@@ -128,13 +128,20 @@ TEST_F(EditorPages, LongTextsKeptWithinTheLimit)
     EXPECT_EQ(doc.centreSlots[1].text.size(), kMaxLineText);
     EXPECT_EQ(checkkavs(QString(255, QLatin1Char('x')) + QStringLiteral("\""), true).back(), QLatin1Char('"'));
 
-    for (const char *json : {R"({"lines":[{"text":["%1",""]}]})", R"({"centreLines":[null,{"text":"%1"}]})"}) {
+    const struct {
+        const char *json;
+        const char *path;
+    } tooLong[] = {{R"({"lines":[{"text":["%1",""]}]})", "lines[0].text[0]"},
+                   {R"({"centreLines":[null,{"text":"%1"}]})", "centreLines[1].text"}};
+    for (const auto &c : tooLong) {
         SealDocument fresh;
         try {
-            applyJson(fresh, parseJsonText(QString::fromLatin1(json).arg(longText).toUtf8()));
-            ADD_FAILURE() << "a 300-character text was taken: " << json;
+            applyJson(fresh, parseJsonText(QString::fromLatin1(c.json).arg(longText).toUtf8()));
+            ADD_FAILURE() << "a 300-character text was taken: " << c.json;
         } catch (const TamblorError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("JSON field \"text\" must be a text of at most 255 characters"));
+            EXPECT_EQ(e.message(), QStringLiteral("a text of 300 characters is longer than 255"));
+            EXPECT_EQ(e.field(), QStringLiteral("text"));
+            EXPECT_EQ(e.position(), QLatin1String(c.path));
         }
     }
     SealDocument fresh;

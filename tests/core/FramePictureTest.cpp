@@ -260,10 +260,10 @@ TEST_F(PictureFiles, CentrePreviewIsTwoToneWithItsProgress)
 
 TEST_F(PictureFiles, StartUpReportsEachMissingPictureAndGoesOn)
 {
-    QStringList failures = loadStartupPictures(doc, Progress());
+    PictureFailures failures = loadStartupPictures(doc, Progress());
     ASSERT_EQ(failures.size(), 2);
-    EXPECT_EQ(failures[0], QStringLiteral("Cannot open file ") + inStart(QStringLiteral("rusgerb.bmp")));
-    EXPECT_EQ(failures[1], QStringLiteral("Cannot open file ") + inStart(QStringLiteral("r1.bmp")));
+    EXPECT_EQ(failures[0].message(), QStringLiteral("Cannot open file ") + inStart(QStringLiteral("rusgerb.bmp")));
+    EXPECT_EQ(failures[1].message(), QStringLiteral("Cannot open file ") + inStart(QStringLiteral("r1.bmp")));
 
     writePicture(start, QStringLiteral("r1.bmp"), filledPicture(60, 39, kDark));
     failures = loadStartupPictures(doc, Progress());

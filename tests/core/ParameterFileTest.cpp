@@ -54,6 +54,17 @@ QString messageOf(const std::function<void()> &action)
     return QStringLiteral("<no error>");
 }
 
+// The line the user sees for the error of action, had it come from "seal.t73".
+QString lineOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (TamblorError &e) {
+        return e.inFile(QStringLiteral("seal.t73")).oneLine();
+    }
+    return QStringLiteral("<no error>");
+}
+
 // A document with something in every part of the file: texts, row parameters,
 // centre lines, a broken line, settings and a few dark pixels in the model view.
 SealDocument richDocument()
@@ -278,6 +289,7 @@ HandFile handWrittenFile()
     f.mark("shapeType");
     f.u8(3);
     // 4. contour: vertices -1..12, path 0..12
+    f.mark("vertexX");
     for (int array = 0; array < 3; ++array)
         for (int i = -1; i <= 12; ++i)
             f.i32(array == 0 ? 1000 + i : array == 1 ? 2000 + i : i % 2);
@@ -632,7 +644,7 @@ TEST(ParameterFile, FileCutAnywhereLeavesTheDocumentAsItWas)
     EXPECT_EQ(doc.modelView, modelBefore);
 }
 
-TEST(ParameterFile, DamagedCountsAndValuesAreRejectedBeforeUse)
+TEST(ParameterFile, DamagedCountsAndValuesAreRejectedBeforeUseNamingFieldAndOffset)
 {
     const auto padded = [](HandFile f, qsizetype extra) {
         f.bytes.append(QByteArray(extra, '\0'));
@@ -641,6 +653,8 @@ TEST(ParameterFile, DamagedCountsAndValuesAreRejectedBeforeUse)
     struct Case {
         const char *what;
         std::function<HandFile()> make;
+        const char *field;
+        const char *mark; // where the field starts
         const char *message;
     };
     const Case cases[] = {
@@ -650,42 +664,35 @@ TEST(ParameterFile, DamagedCountsAndValuesAreRejectedBeforeUse)
              f.put32("vertexCount", 100000000);
              return f;
          },
-         "Read beyond end of file"},
+         "vertexX", "vertexX", "Read beyond end of file"},
         {"vertex count beyond the storage",
          [&] {
              HandFile f = handWrittenFile();
              f.put32("vertexCount", 5000);
              return padded(f, 5000 * 12);
          },
-         "Invalid parameter file: vertexCount 5000 is outside 0..999"},
+         "vertexCount", "vertexCount", "Invalid parameter file: 5000 is outside 0..999"},
         {"negative vertex count",
          [] {
              HandFile f = handWrittenFile();
              f.put32("vertexCount", -20);
              return f;
          },
-         "Invalid parameter file: vertexCount -20 is outside 0..999"},
+         "vertexCount", "vertexCount", "Invalid parameter file: -20 is outside 0..999"},
         {"path beyond the storage",
          [&] {
              HandFile f = handWrittenFile();
              f.put32("pathLast", 40000);
              return padded(f, 40010 * 12);
          },
-         "Invalid parameter file: pathLast 40000 is outside -1..30000"},
-        {"huge path, short file",
-         [] {
-             HandFile f = handWrittenFile();
-             f.put32("pathLast", 2147483647);
-             return f;
-         },
-         "Read beyond end of file"},
+         "pathLast", "pathLast", "Invalid parameter file: 40000 is outside -1..30000"},
         {"model list longer than the file",
          [] {
              HandFile f = handWrittenFile();
              qToLittleEndian<quint16>(60000, f.bytes.data() + f.at.at("modelCount"));
              return f;
          },
-         "Read beyond end of file"},
+         "model view", "modelCount", "Read beyond end of file"},
         {"not a number in a row",
          [] {
              HandFile f = handWrittenFile();
@@ -693,29 +700,62 @@ TEST(ParameterFile, DamagedCountsAndValuesAreRejectedBeforeUse)
              std::memcpy(f.bytes.data() + f.at.at("underline1"), &nan, 8);
              return f;
          },
-         "Invalid parameter file: underline is not a finite number"},
+         "lines[0].underline", "underline1", "Invalid parameter file: not a finite number"},
         {"unknown shape",
          [] {
              HandFile f = handWrittenFile();
              f.bytes[f.at.at("shapeType")] = 9;
              return f;
          },
-         "Invalid parameter file: shapeType 9 is outside 0..5"},
+         "shapeType", "shapeType", "Invalid parameter file: 9 is outside 0..5"},
         {"image size zero",
          [] {
              HandFile f = handWrittenFile();
              qToLittleEndian<quint16>(0, f.bytes.data() + f.at.at("imageSize"));
              return f;
          },
-         "Invalid parameter file: imageSize 0 is outside 150..2000"},
+         "imageSize", "imageSize", "Invalid parameter file: 0 is outside 150..2000"},
     };
     SealDocument doc;
     const QByteArray before = encodeParameterFile(doc);
     for (const Case &c : cases) {
         const HandFile f = c.make();
-        EXPECT_EQ(messageOf([&] { decodeParameterFile(doc, f.bytes); }), QString::fromUtf8(c.message)) << c.what;
+        const QString expected = QStringLiteral("seal.t73: field %1 at byte %2: %3")
+                                     .arg(QLatin1String(c.field))
+                                     .arg(f.at.at(c.mark))
+                                     .arg(QLatin1String(c.message));
+        EXPECT_EQ(lineOf([&] { decodeParameterFile(doc, f.bytes); }), expected) << c.what;
     }
+    // A path count too large for the file stops at the path arrays.
+    HandFile f = handWrittenFile();
+    f.put32("pathLast", 2147483647);
+    EXPECT_TRUE(lineOf([&] { decodeParameterFile(doc, f.bytes); })
+                    .startsWith(QStringLiteral("seal.t73: field pathX at byte ")));
     EXPECT_EQ(encodeParameterFile(doc), before);
+}
+
+TEST(ParameterFile, ACutFileNamesTheFieldThatCouldNotBeRead)
+{
+    const HandFile f = handWrittenFile();
+    const struct {
+        const char *mark;
+        qsizetype extra; // bytes of the field kept
+        const char *field;
+    } cuts[] = {
+        {"underline1", 3, "lines[0].underline"},
+        {"imageSize", 1, "imageSize"},
+        {"TrackBar2", 0, "TrackBar2"},
+        {"modelCount", 1, "model view"},
+    };
+    SealDocument doc;
+    for (const auto &cut : cuts) {
+        const qsizetype at = f.at.at(cut.mark);
+        EXPECT_EQ(lineOf([&] { decodeParameterFile(doc, f.bytes.left(at + cut.extra)); }),
+                  QStringLiteral("seal.t73: field %1 at byte %2: Read beyond end of file")
+                      .arg(QLatin1String(cut.field))
+                      .arg(at))
+            << cut.mark;
+    }
 }
 
 TEST(ParameterFile, OpenReportsAMissingFileAndReloadsPicturesAfterwards)

@@ -259,7 +259,8 @@ private slots:
             controller.Timer1Timer();
         QCOMPARE(QCursor::pos(), QPoint(30, 40));
         setMessageReporter(previous);
-        QCOMPARE(reports, QStringList{QStringLiteral("Read beyond end of file")});
+        // The second record, from byte 5 on, is cut short.
+        QCOMPARE(reports, QStringList{path + QStringLiteral(": at byte 5: Read beyond end of file")});
         QVERIFY(!window->play->isChecked());
     }
 

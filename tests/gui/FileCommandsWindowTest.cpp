@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -342,7 +343,13 @@ void FileCommandsWindowTest::damagedParameterFileChangesNothing()
     typeInto("Edit1", "как было");
     answerDialog(cut.fileName());
     trigger("N6");
-    QCOMPARE(messages, QStringList{"Read beyond end of file"});
+    // One line naming the file, the field and where it starts.
+    QCOMPARE(messages.size(), 1);
+    const QRegularExpression line("^" + QRegularExpression::escape(cut.fileName()) +
+                                  ": field \\S+ at byte (\\d+): Read beyond end of file$");
+    const QRegularExpressionMatch match = line.match(messages[0]);
+    QVERIFY2(match.hasMatch(), qPrintable(messages[0]));
+    QVERIFY(match.captured(1).toLongLong() <= bytes.size() / 2);
     QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("как было"));
     QCOMPARE(doc().rowSlots[0].text[0], QStringLiteral("как было"));
 }

@@ -2,6 +2,8 @@
 
 #include "util/Error.h"
 
+#include <QFileDevice>
+
 namespace tamblor {
 
 DemoPlayer::DemoPlayer(std::unique_ptr<QIODevice> device)
@@ -45,8 +47,12 @@ std::vector<DemoAction> DemoPlayer::tick()
         throw;
     }
     if (status == DemoReader::Status::Truncated) {
+        TamblorError error(QStringLiteral("Read beyond end of file"));
+        error.atByte(reader_->recordStart());
+        if (auto *file = qobject_cast<QFileDevice *>(device_.get()))
+            error.inFile(file->fileName());
         stop();
-        throw TamblorError(QStringLiteral("Read beyond end of file"));
+        throw error;
     }
     if (status == DemoReader::Status::End) {
         stop();

@@ -52,14 +52,15 @@ void storeParamsPage(SealDocument &doc)
         row(k).star = slot(k).starPosition - 1;
     for (int k = 0; k < 3; ++k)
         row(k).inverse = slot(k).inverse;
+    const auto box = [](int first, int k) { return QStringLiteral("Edit%1").arg(first + k); };
     for (int k = 0; k < 3; ++k)
-        row(k).underline = parseFloatText(slot(k).underlineText);
+        row(k).underline = parseFloatText(slot(k).underlineText, box(13, k));
     for (int k = 0; k < 3; ++k)
-        row(k).topIndent = parseFloatText(slot(k).topIndentText);
+        row(k).topIndent = parseFloatText(slot(k).topIndentText, box(16, k));
     for (int k = 0; k < 3; ++k)
-        row(k).bottomIndent = parseFloatText(slot(k).bottomIndentText);
+        row(k).bottomIndent = parseFloatText(slot(k).bottomIndentText, box(19, k));
     for (int k = 0; k < 3; ++k)
-        row(k).angle = parseIntText(slot(k).angleText);
+        row(k).angle = parseIntText(slot(k).angleText, box(10, k));
 }
 
 void loadParamsPage(SealDocument &doc)
@@ -210,9 +211,18 @@ QString starGlyphText(int position)
 }
 
 double letterGapMm(const SealDocument &doc) { return doc.settings.letterGapTenths / 10.0; }
-double outlineThicknessMm(const SealDocument &doc) { return parseFloatText(doc.settings.outlineText); }
-double pictureOffsetXMm(const SealDocument &doc) { return parseFloatText(doc.settings.pictureOffsetXText); }
-double pictureOffsetYMm(const SealDocument &doc) { return parseFloatText(doc.settings.pictureOffsetYText); }
+double outlineThicknessMm(const SealDocument &doc)
+{
+    return parseFloatText(doc.settings.outlineText, QStringLiteral("Edit34"));
+}
+double pictureOffsetXMm(const SealDocument &doc)
+{
+    return parseFloatText(doc.settings.pictureOffsetXText, QStringLiteral("Edit32"));
+}
+double pictureOffsetYMm(const SealDocument &doc)
+{
+    return parseFloatText(doc.settings.pictureOffsetYText, QStringLiteral("Edit33"));
+}
 
 void tenthsFromText(const QString &text, int &counter, int min, int max)
 {

@@ -99,7 +99,7 @@ QImage centrePreview(const QImage &picture, int threshold, const Progress &progr
 
 void loadbmp(SealDocument &doc, const QString &name, const Progress &progress)
 {
-    if (!name.isEmpty()) {
+    if (namesPicture(name)) {
         const QString path = resolvePicture(name, doc.startDir);
         doc.centrePicture = readPicture(path, kCentrePictureLimits);
         doc.centrePicName = path;

@@ -3,6 +3,7 @@
 #include "document/SealDocument.h"
 #include "frame/CentrePicture.h"
 #include "frame/FrameControls.h"
+#include "frame/PicturePath.h"
 #include "util/Error.h"
 
 #include <QDir>
@@ -13,12 +14,13 @@ namespace tamblor {
 namespace {
 
 template <typename Load>
-void collectFailure(QStringList &messages, Load load)
+void collectFailure(PictureFailures &failures, const SealDocument &doc, const QString &name, Load load)
 {
     try {
         load();
-    } catch (const TamblorError &e) {
-        messages << e.message();
+    } catch (TamblorError &e) {
+        e.inFile(resolvePicture(name, doc.startDir));
+        failures.append(e);
     }
 }
 
@@ -48,22 +50,24 @@ QString chooseStartDir(const QString &currentDir, const QString &programDir)
     return supplied.isEmpty() ? currentDir : supplied;
 }
 
-QStringList loadStartupPictures(SealDocument &doc, const Progress &progress)
+PictureFailures loadStartupPictures(SealDocument &doc, const Progress &progress)
 {
-    QStringList messages;
-    collectFailure(messages, [&] { loadbmp(doc, kDefaultCentrePicture, progress); });
-    collectFailure(messages, [&] { loadbmp2(doc, kDefaultFramePicture); });
-    return messages;
+    PictureFailures failures;
+    collectFailure(failures, doc, kDefaultCentrePicture, [&] { loadbmp(doc, kDefaultCentrePicture, progress); });
+    collectFailure(failures, doc, kDefaultFramePicture, [&] { loadbmp2(doc, kDefaultFramePicture); });
+    return failures;
 }
 
-QStringList reloadDocumentPictures(SealDocument &doc, const Progress &progress)
+PictureFailures reloadDocumentPictures(SealDocument &doc, const Progress &progress)
 {
-    QStringList messages;
-    if (doc.settings.centrePicture && !doc.centrePicName.isEmpty())
-        collectFailure(messages, [&] { loadbmp(doc, doc.centrePicName, progress); });
-    if (!doc.framePicName.isEmpty())
-        collectFailure(messages, [&] { loadbmp2(doc, doc.framePicName); });
-    return messages;
+    PictureFailures failures;
+    const QString centre = doc.centrePicName;
+    const QString frame = doc.framePicName;
+    if (doc.settings.centrePicture && namesPicture(centre))
+        collectFailure(failures, doc, centre, [&] { loadbmp(doc, centre, progress); });
+    if (namesPicture(frame))
+        collectFailure(failures, doc, frame, [&] { loadbmp2(doc, frame); });
+    return failures;
 }
 
 } // namespace tamblor

@@ -2,8 +2,10 @@
 // Loading the pictures a session starts with, or that an opened document names,
 // without stopping at the first one that fails.
 
+#include "util/Error.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace tamblor {
 
@@ -23,13 +25,18 @@ QString suppliedDataDir(const QString &programDir);
 // started from elsewhere, e.g. the source tree or "/", still finds its pictures).
 QString chooseStartDir(const QString &currentDir, const QString &programDir);
 
+// The error of each picture that could not be read, naming the picture's path
+// as its file.
+using PictureFailures = QList<TamblorError>;
+
 // Start-up: the centre picture "rusgerb.bmp", then the frame picture "r1.bmp",
-// both from startDir. Returns the message of each picture that could not be
-// read (empty when both loaded); a failing one leaves its picture empty.
-QStringList loadStartupPictures(SealDocument &doc, const Progress &progress);
+// both from startDir. Returns the failures (none when both loaded); a failing
+// one leaves its picture empty.
+PictureFailures loadStartupPictures(SealDocument &doc, const Progress &progress);
 
 // After a document was opened: loads centrePicName (only when "Картинка в
-// центре" is ticked) and framePicName. Returns the messages of the failures.
-QStringList reloadDocumentPictures(SealDocument &doc, const Progress &progress);
+// центре" is ticked) and framePicName, each when it names a picture. Returns
+// the failures.
+PictureFailures reloadDocumentPictures(SealDocument &doc, const Progress &progress);
 
 } // namespace tamblor

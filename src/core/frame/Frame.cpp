@@ -236,7 +236,7 @@ void vertexListBand(Band &band, int frameW, int dir)
 
 int frameWidthPx(const SealDocument &doc, int size)
 {
-    const double mm = parseFloatText(doc.settings.frameThicknessText);
+    const double mm = parseFloatText(doc.settings.frameThicknessText, QStringLiteral("Edit9"));
     const double limit = kMaxFrameSides * size;
     return roundi(std::clamp(mm * size / doc.sealSizeMm, -limit, limit));
 }

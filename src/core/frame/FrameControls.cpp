@@ -56,7 +56,7 @@ QImage frameThumbnail(const QImage &picture)
 
 void loadbmp2(SealDocument &doc, const QString &name)
 {
-    if (!name.isEmpty()) {
+    if (namesPicture(name)) {
         const QString path = resolvePicture(name, doc.startDir);
         doc.framePicture = readPicture(path, kFramePictureLimits);
         doc.framePicName = path;
@@ -82,7 +82,7 @@ void chooseFramePicture(SealDocument &doc, int position)
 void stepFrameThickness(SealDocument &doc, int direction)
 {
     QString &text = doc.settings.frameThicknessText;
-    const double value = parseFloatText(text) + (direction >= 0 ? 0.1 : -0.1);
+    const double value = parseFloatText(text, QStringLiteral("Edit9")) + (direction >= 0 ? 0.1 : -0.1);
     text = value < 0 ? QStringLiteral("0") : formatFloat(value);
 }
 

@@ -46,6 +46,12 @@ QString looseMatch(const QString &startDir, const QString &fileName)
 
 } // namespace
 
+bool namesPicture(const QString &name)
+{
+    const QString slashed = withSlashes(name).trimmed();
+    return !slashed.isEmpty() && !slashed.endsWith(QLatin1Char('/'));
+}
+
 QString picturePath(const QString &name, const QString &startDir)
 {
     const QString slashed = withSlashes(name);

@@ -15,6 +15,11 @@ inline constexpr BmpLimits kFramePictureLimits{4000, 4'000'000};
 // Largest centre picture accepted: room for a scanned emblem, at most 100 MB in memory.
 inline constexpr BmpLimits kCentrePictureLimits{8000, 25'000'000};
 
+// Whether name names a picture file at all. An empty or blank name, or one that
+// ends in a folder separator, names no picture: loading it keeps the picture
+// held, as an empty name does, instead of trying to open a folder.
+bool namesPicture(const QString &name);
+
 // The path a picture name stands for: a name with no directory part, or a
 // relative one, is taken in startDir. Names stored by another system may use
 // '\' or '/' as the separator; both are understood.

@@ -36,12 +36,14 @@ void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model)
 
     QString &ownText = box == RadiusBox::X ? doc.settings.radiusXText : doc.settings.radiusYText;
     QString &otherText = box == RadiusBox::X ? doc.settings.radiusYText : doc.settings.radiusXText;
+    const QString ownBox = box == RadiusBox::X ? QStringLiteral("Edit7") : QStringLiteral("Edit8");
+    const QString otherBox = box == RadiusBox::X ? QStringLiteral("Edit8") : QStringLiteral("Edit7");
     const double half = doc.sealSizeMm / 2.0;
-    const double a = limitToHalfSeal(parseFloatText(ownText), half);
+    const double a = limitToHalfSeal(parseFloatText(ownText, ownBox), half);
     // The other box keeps its text; its value is limited as well, so that a
     // number from a file or typed while the shape followed the mouse cannot
     // push the contour far outside the image (or overflow the pixel values).
-    const double b = limitToHalfSeal(parseFloatText(otherText), half);
+    const double b = limitToHalfSeal(parseFloatText(otherText, otherBox), half);
     ownText = formatFloat(static_cast<double>(roundHalfEven(a * 10.0)) / 10.0);
 
     const double scale = 132.0 / doc.sealSizeMm;

@@ -181,7 +181,7 @@ void stepRadiusBox(SealDocument &doc, Canvas &model, RadiusBox box, double step)
     if (doc.shapeOpen)
         return;
     QString &text = box == RadiusBox::X ? doc.settings.radiusXText : doc.settings.radiusYText;
-    text = formatFloat(parseFloatText(text) + step);
+    text = formatFloat(parseFloatText(text, box == RadiusBox::X ? QStringLiteral("Edit7") : QStringLiteral("Edit8")) + step);
     applyRadiusBox(doc, box, model);
 }
 

@@ -25,9 +25,13 @@ constexpr int kInfoHeaderSize = 40;
 constexpr qint32 kMaxDensity = 1'000'000;
 constexpr QRgb kWhiteRgb = 0xFFFFFFFFu;
 
-[[noreturn]] void notValid()
+// The platform's message; detail says what is wrong, for the renderer's line.
+[[noreturn]] void notValid(const QString &detail = {})
 {
-    throw TamblorError(QStringLiteral("Bitmap image is not valid"));
+    TamblorError error(QStringLiteral("Bitmap image is not valid"));
+    if (!detail.isEmpty())
+        error.withDetail(detail);
+    throw error;
 }
 
 // Little-endian reads that refuse anything outside the buffer.
@@ -142,9 +146,11 @@ std::array<quint32, 3> defaultMasks(int bits)
 
 void checkDimensions(qint64 width, qint64 height, const BmpLimits &limits)
 {
-    if (width <= 0 || height <= 0 || width > limits.maxSide || height > limits.maxSide ||
-        width * height > limits.maxPixels)
-        notValid();
+    if (width <= 0 || height <= 0)
+        notValid(QStringLiteral("%1 x %2 pixels").arg(width).arg(height));
+    if (width > limits.maxSide || height > limits.maxSide || width * height > limits.maxPixels)
+        notValid(QStringLiteral("%1 x %2 pixels is larger than %3 pixels a side or %4 pixels in all")
+                     .arg(width).arg(height).arg(limits.maxSide).arg(limits.maxPixels));
 }
 
 // Colour table of a 1-, 4- or 8-bit file, entries of 3 bytes (core header) or 4.
@@ -170,15 +176,17 @@ QList<QRgb> readColourTable(const ByteView &in, qint64 start, qint64 declared, i
 Header parseHeader(const ByteView &in, const BmpLimits &limits)
 {
     if (in.size() < kFileHeaderSize + kCoreHeaderSize || in.u8(0) != 'B' || in.u8(1) != 'M')
-        notValid();
+        notValid(QStringLiteral("no bitmap file header"));
     const quint32 declaredFileSize = in.u32(2);
     if (declaredFileSize > in.size()) // claims more than is there: cut short or damaged
-        notValid();
+        notValid(QStringLiteral("the header declares %1 bytes, the file holds %2").arg(declaredFileSize).arg(in.size()));
     Header h;
     h.pixelOffset = in.u32(10);
     const quint32 headerSize = in.u32(14);
-    if (!isSupportedHeaderSize(headerSize) || !in.holds(kFileHeaderSize, headerSize))
-        notValid();
+    if (!isSupportedHeaderSize(headerSize))
+        notValid(QStringLiteral("unknown information header of %1 bytes").arg(headerSize));
+    if (!in.holds(kFileHeaderSize, headerSize))
+        notValid(QStringLiteral("the information header is cut short"));
 
     qint64 width = 0, height = 0;
     int planes = 0;
@@ -206,7 +214,8 @@ Header parseHeader(const ByteView &in, const BmpLimits &limits)
         height = -height;
     }
     if (planes != 1 || !isSupportedBitCount(h.bits) || !compressionFits(h.compression, h.bits))
-        notValid();
+        notValid(QStringLiteral("%1 planes of %2 bits per pixel with compression %3 are not supported")
+                     .arg(planes).arg(h.bits).arg(h.compression));
     const bool rle = h.compression == kCompressionRle8 || h.compression == kCompressionRle4;
     if (rle && h.topDown)
         notValid();
@@ -226,7 +235,7 @@ Header parseHeader(const ByteView &in, const BmpLimits &limits)
             notValid();
     }
     if (h.pixelOffset < afterHeader || h.pixelOffset >= in.size())
-        notValid();
+        notValid(QStringLiteral("the pixel data at byte %1 lies outside the file").arg(h.pixelOffset));
     if (h.bits <= 8)
         h.table = readColourTable(in, afterHeader, colourCount, h.bits,
                                   headerSize == kCoreHeaderSize ? 3 : 4, h.pixelOffset);
@@ -234,7 +243,8 @@ Header parseHeader(const ByteView &in, const BmpLimits &limits)
     h.pixelBytes = in.size() - h.pixelOffset;
     if (imageBytes != 0) {
         if (imageBytes > h.pixelBytes)
-            notValid();
+            notValid(QStringLiteral("the header declares %1 bytes of pixels, the file holds %2")
+                         .arg(imageBytes).arg(h.pixelBytes));
         if (rle)
             h.pixelBytes = imageBytes;
     }
@@ -244,6 +254,20 @@ Header parseHeader(const ByteView &in, const BmpLimits &limits)
 qint64 rowStride(const Header &h)
 {
     return (qint64{h.width} * h.bits + 31) / 32 * 4;
+}
+
+bool isRle(const Header &h)
+{
+    return h.compression == kCompressionRle8 || h.compression == kCompressionRle4;
+}
+
+// Uncompressed rows must all be there: checked before the picture is allocated,
+// so a small file never costs more memory than the rows it holds.
+void checkRowsPresent(const Header &h)
+{
+    const qint64 needed = rowStride(h) * h.height;
+    if (!isRle(h) && needed > h.pixelBytes)
+        notValid(QStringLiteral("the pixel rows need %1 bytes, the file holds %2").arg(needed).arg(h.pixelBytes));
 }
 
 QRgb *imageRow(QImage &image, const Header &h, int fileRow)
@@ -287,8 +311,6 @@ void decodeRgb24Row(const Header &h, const uchar *src, QRgb *out)
 void decodeUncompressed(const ByteView &in, const Header &h, QImage &image)
 {
     const qint64 stride = rowStride(h);
-    if (stride * h.height > h.pixelBytes)
-        notValid();
     const std::array<Channel, 3> channels{Channel::fromMask(h.masks[0]), Channel::fromMask(h.masks[1]),
                                           Channel::fromMask(h.masks[2])};
     for (int row = 0; row < h.height; ++row) {
@@ -418,11 +440,12 @@ DecodedBmp decodeBmp(const QByteArray &bytes, const BmpLimits &limits)
 {
     const ByteView in(bytes);
     const Header h = parseHeader(in, limits);
+    checkRowsPresent(h);
     DecodedBmp result;
     result.image = QImage(h.width, h.height, QImage::Format_RGB32);
     if (result.image.isNull())
-        notValid();
-    if (h.compression == kCompressionRle8 || h.compression == kCompressionRle4)
+        notValid(QStringLiteral("no memory for %1 x %2 pixels").arg(h.width).arg(h.height));
+    if (isRle(h))
         RleDecoder(in, h, result.image).run();
     else
         decodeUncompressed(in, h, result.image);
@@ -438,7 +461,7 @@ DecodedBmp readBmpFile(const QString &path, const BmpLimits &limits)
         throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
     // Nothing the reader accepts is larger than its biggest picture at 32 bits plus headers.
     if (file.size() > limits.maxPixels * 4 + (1 << 20))
-        notValid();
+        notValid(QStringLiteral("%1 bytes is more than any picture it may hold").arg(file.size()));
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
         throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));

@@ -188,12 +188,61 @@ std::vector<ControlSlot> buildTable()
     return t;
 }
 
+std::vector<NumberBox> buildNumberBoxes()
+{
+    std::vector<NumberBox> boxes;
+    const auto add = [&](int box, int upDown, bool wholeNumber) {
+        boxes.push_back({QStringLiteral("Edit%1").arg(box), QStringLiteral("UpDown%1").arg(upDown), wholeNumber});
+    };
+    for (int k = 0; k < 3; ++k) {
+        add(10 + k, 2 + k, true);   // row angle
+        add(13 + k, 5 + k, false);  // underline
+        add(16 + k, 8 + k, false);  // top indent
+        add(19 + k, 11 + k, false); // bottom indent
+        add(29 + k, 19 + k, false); // centre line indent
+    }
+    add(25, 17, false); // gap between letters
+    add(32, 22, false); // centre picture offset X
+    add(33, 23, false); // centre picture offset Y
+    add(34, 24, false); // outline thickness
+    return boxes;
+}
+
 } // namespace
 
 const std::vector<ControlSlot> &controlTable()
 {
     static const std::vector<ControlSlot> table = buildTable();
     return table;
+}
+
+const ControlSlot *findControlSlot(const QString &name)
+{
+    for (const ControlSlot &slot : controlTable())
+        if (slot.name == name)
+            return &slot;
+    return nullptr;
+}
+
+const ControlSlot &controlSlot(const QString &name)
+{
+    const ControlSlot *slot = findControlSlot(name);
+    Q_ASSERT_X(slot, "controlSlot", qPrintable(name));
+    return *slot;
+}
+
+const std::vector<NumberBox> &numberBoxes()
+{
+    static const std::vector<NumberBox> boxes = buildNumberBoxes();
+    return boxes;
+}
+
+const NumberBox *findNumberBox(const QString &box)
+{
+    for (const NumberBox &b : numberBoxes())
+        if (b.box == box)
+            return &b;
+    return nullptr;
 }
 
 } // namespace tamblor

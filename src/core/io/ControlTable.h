@@ -24,8 +24,27 @@ struct ControlSlot {
 };
 
 // Every slot in file order: CheckBox1..31, SpeedButton7..3, Edit1..34,
-// SpinEdit1..16, 18, 19, TrackBar1..4, UpDown1..24.
+// SpinEdit1..16, 18, 19, TrackBar1..4, UpDown1..24. The ranges are the ones the
+// window's controls take, and the ones a JSON document must keep to.
 const std::vector<ControlSlot> &controlTable();
+
+// The slot named name ("SpinEdit7"), or nullptr.
+const ControlSlot *findControlSlot(const QString &name);
+// The same for a name the table is known to hold.
+const ControlSlot &controlSlot(const QString &name);
+
+// An edit box that shows the position of the counter beside it: in whole units
+// (the row angle in degrees) or in tenths (millimetres).
+struct NumberBox {
+    QString box;    // "Edit13"
+    QString upDown; // "UpDown5"
+    bool wholeNumber = false;
+    // Counter positions to one unit of the box's value.
+    int positionsPerUnit() const { return wholeNumber ? 1 : 10; }
+};
+const std::vector<NumberBox> &numberBoxes();
+// The number box named box, or nullptr.
+const NumberBox *findNumberBox(const QString &box);
 
 inline ControlRef controlField(SealDocument &doc, const ControlSlot &slot) { return slot.field(doc, slot.index); }
 

@@ -76,6 +76,7 @@ bool DemoReader::readExactly(char *out, int count, int *got)
         if (n == 0)
             break;
         *got += static_cast<int>(n);
+        offset_ += n;
     }
     return *got == count;
 }
@@ -86,6 +87,7 @@ DemoReader::Status DemoReader::next(DemoRecord *record)
         return Status::End;
     char bytes[kDemoLongRecordSize];
     int got = 0;
+    recordStart_ = offset_;
     bool whole = readExactly(bytes, kDemoShortRecordSize, &got);
     if (whole && static_cast<quint8>(bytes[4]) >= kDemoFirstCharacter) {
         int more = 0;

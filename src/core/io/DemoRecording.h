@@ -66,12 +66,16 @@ public:
     // reports a read error.
     Status next(DemoRecord *record);
     bool atEnd() const { return finished_ || device_->atEnd(); }
+    // Byte offset of the record next() read last (or found cut short).
+    qint64 recordStart() const { return recordStart_; }
 
 private:
     bool readExactly(char *out, int count, int *got);
 
     QIODevice *device_;
     bool finished_ = false;
+    qint64 offset_ = 0; // bytes read so far
+    qint64 recordStart_ = 0;
 };
 
 // Appends records to an open device; throws TamblorError when a write fails.

@@ -4,17 +4,32 @@
 #include "document/SealDocument.h"
 #include "geometry/Contour.h"
 #include "io/ControlTable.h"
+#include "io/InputOrigin.h"
 #include "raster/Colour.h"
 #include "util/Error.h"
+#include "util/Numbers.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 namespace tamblor {
 
 namespace {
+
+// A seal document with a full path of 30001 points is about 1 MB of JSON.
+constexpr qint64 kMaxJsonFileSize = 64 * 1024 * 1024;
+
+// The nine text boxes of the rows and centre lines.
+const QStringList kLineTextBoxes = {QStringLiteral("Edit1"),  QStringLiteral("Edit2"),  QStringLiteral("Edit3"),
+                                    QStringLiteral("Edit4"),  QStringLiteral("Edit5"),  QStringLiteral("Edit6"),
+                                    QStringLiteral("Edit26"), QStringLiteral("Edit27"), QStringLiteral("Edit28")};
+// Boxes that hold a number without a counter: the radii and the frame thickness.
+const QStringList kPlainNumberBoxes = {QStringLiteral("Edit7"), QStringLiteral("Edit8"), QStringLiteral("Edit9")};
 
 template <typename T, std::size_t N>
 QJsonArray pair(const std::array<T, N> &values)
@@ -72,98 +87,182 @@ QJsonObject controlsToJson(const SealDocument &constDoc)
     return o;
 }
 
-[[noreturn]] void badField(const QString &name, const char *expected)
+// ---------------------------------------------------------------- reading
+//
+// Every value is read at its JSON path ("lines[3].size[1]"); an error names the
+// field (the document's or the control's name) and that path. Numbers that a
+// control of the window edits must lie within that control's range.
+
+// Where a value is: the field it sets and its JSON path.
+struct Where {
+    QString field;
+    QString path;
+
+    Where member(const QString &key) const { return {key, path.isEmpty() ? key : path + QLatin1Char('.') + key}; }
+    Where element(qsizetype i) const { return {field, path + QStringLiteral("[%1]").arg(i)}; }
+};
+
+[[noreturn]] void refuse(const Where &where, const QString &message)
 {
-    throw TamblorError(QStringLiteral("JSON field \"%1\" must be %2").arg(name, QLatin1String(expected)));
+    TamblorError error(message);
+    error.inField(where.field).atPosition(where.path);
+    throw error;
 }
 
-int toInt(const QJsonValue &v, const QString &name)
+// A number as JSON writes it: whole numbers in full, others at their shortest.
+QString numberText(double v)
+{
+    if (v == std::trunc(v) && std::abs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+// What a JSON value is, for a message: "a string "big"", "true", "null".
+QString describe(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: return numberText(v.toDouble());
+    case QJsonValue::String: return QStringLiteral("a string \"%1\"").arg(escapeControls(v.toString().left(40)));
+    case QJsonValue::Array: return QStringLiteral("an array");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    default: return QStringLiteral("nothing");
+    }
+}
+
+[[noreturn]] void wrongType(const Where &where, const char *expected, const QJsonValue &v)
+{
+    refuse(where, QStringLiteral("must be %1, not %2").arg(QLatin1String(expected), describe(v)));
+}
+
+// A range of values, as a control's range shows it ("0..200", "0..100").
+struct Range {
+    double min, max;
+    bool holds(double v) const { return v >= min && v <= max; }
+    QString text() const { return numberText(min) + QStringLiteral("..") + numberText(max); }
+};
+
+// The values that the control named control stands for: its positions divided
+// by positionsPerUnit (10 for a counter of tenths), plus shift.
+Range controlRange(const QString &control, int positionsPerUnit = 1, int shift = 0)
+{
+    const ControlSlot &slot = controlSlot(control);
+    return {double(slot.minimum) / positionsPerUnit + shift, double(slot.maximum) / positionsPerUnit + shift};
+}
+
+void checkRange(const Where &where, double value, const Range &range)
+{
+    if (!range.holds(value))
+        refuse(where, QStringLiteral("%1 is outside %2").arg(numberText(value), range.text()));
+}
+
+int toInt(const QJsonValue &v, const Where &where)
 {
     if (!v.isDouble())
-        badField(name, "a number");
+        wrongType(where, "a whole number", v);
     const double d = v.toDouble();
     if (d < -2147483648.0 || d > 2147483647.0 || d != static_cast<double>(static_cast<long long>(d)))
-        badField(name, "a whole number");
+        wrongType(where, "a whole number", v);
     return static_cast<int>(d);
 }
 
-double toDouble(const QJsonValue &v, const QString &name)
+double toDouble(const QJsonValue &v, const Where &where)
 {
     if (!v.isDouble())
-        badField(name, "a number");
+        wrongType(where, "a number", v);
     return v.toDouble();
 }
 
-bool toBool(const QJsonValue &v, const QString &name)
+bool toBool(const QJsonValue &v, const Where &where)
 {
     if (!v.isBool())
-        badField(name, "true or false");
+        wrongType(where, "true or false", v);
     return v.toBool();
 }
 
-QString toText(const QJsonValue &v, const QString &name)
+QString toText(const QJsonValue &v, const Where &where)
 {
     if (!v.isString())
-        badField(name, "a string");
+        wrongType(where, "a string", v);
     return v.toString();
 }
 
 // A row or centre line text: the editors and the layout take at most
 // kMaxLineText characters, so a longer one is refused rather than cut.
-QString toLineText(const QJsonValue &v, const QString &name)
+QString toLineText(const QJsonValue &v, const Where &where)
 {
-    QString text = toText(v, name);
+    QString text = toText(v, where);
     if (text.size() > kMaxLineText)
-        badField(name, "a text of at most 255 characters");
+        refuse(where, QStringLiteral("a text of %1 characters is longer than %2").arg(text.size()).arg(kMaxLineText));
     return text;
 }
 
+// Readers of a number kept to the range of the control that edits it.
+auto intIn(const Range &range)
+{
+    return [range](const QJsonValue &v, const Where &where) {
+        const int value = toInt(v, where);
+        checkRange(where, value, range);
+        return value;
+    };
+}
+
+auto numberIn(const Range &range)
+{
+    return [range](const QJsonValue &v, const Where &where) {
+        const double value = toDouble(v, where);
+        checkRange(where, value, range);
+        return value;
+    };
+}
+
 template <typename T, typename Convert>
-void readPair(const QJsonObject &o, const char *key, std::array<T, 2> &out, Convert convert)
+void readPair(const QJsonObject &o, const Where &record, const char *key, std::array<T, 2> &out, Convert convert)
 {
     const QString name = QLatin1String(key);
     if (!o.contains(name))
         return;
+    const Where where = record.member(name);
     const QJsonValue v = o.value(name);
     if (!v.isArray() || v.toArray().size() != 2)
-        badField(name, "an array of two values");
+        wrongType(where, "an array of two values", v);
     const QJsonArray a = v.toArray();
-    out[0] = convert(a.at(0), name);
-    out[1] = convert(a.at(1), name);
+    out[0] = convert(a.at(0), where.element(0));
+    out[1] = convert(a.at(1), where.element(1));
 }
 
 template <typename T, typename Convert>
-void readField(const QJsonObject &o, const char *key, T &out, Convert convert)
+void readField(const QJsonObject &o, const Where &record, const char *key, T &out, Convert convert)
 {
     const QString name = QLatin1String(key);
     if (o.contains(name))
-        out = convert(o.value(name), name);
+        out = convert(o.value(name), record.member(name));
 }
 
-void readRow(const QJsonObject &o, RingRow &row)
+void readRow(const QJsonObject &o, const Where &where, RingRow &row)
 {
-    readPair(o, "text", row.text, toLineText);
-    readPair(o, "font", row.font, toText);
-    readPair(o, "size", row.size, toInt);
-    readPair(o, "bold", row.bold, toBool);
-    readPair(o, "italic", row.italic, toBool);
-    readField(o, "inverse", row.inverse, toBool);
-    readField(o, "star", row.star, toInt);
-    row.star = std::clamp(row.star, 0, 16);
-    readField(o, "angle", row.angle, toInt);
-    readField(o, "underline", row.underline, toDouble);
-    readField(o, "topIndent", row.topIndent, toDouble);
-    readField(o, "bottomIndent", row.bottomIndent, toDouble);
+    readPair(o, where, "text", row.text, toLineText);
+    readPair(o, where, "font", row.font, toText);
+    readPair(o, where, "size", row.size, intIn(controlRange(QStringLiteral("SpinEdit1"))));
+    readPair(o, where, "bold", row.bold, toBool);
+    readPair(o, where, "italic", row.italic, toBool);
+    readField(o, where, "inverse", row.inverse, toBool);
+    readField(o, where, "star", row.star, intIn(controlRange(QStringLiteral("UpDown14"), 1, -1)));
+    readField(o, where, "angle", row.angle, intIn(controlRange(QStringLiteral("UpDown2"))));
+    readField(o, where, "underline", row.underline, numberIn(controlRange(QStringLiteral("UpDown5"), 10)));
+    readField(o, where, "topIndent", row.topIndent, numberIn(controlRange(QStringLiteral("UpDown8"), 10)));
+    readField(o, where, "bottomIndent", row.bottomIndent, numberIn(controlRange(QStringLiteral("UpDown11"), 10)));
 }
 
-void readCentre(const QJsonObject &o, CentreLine &line)
+void readCentre(const QJsonObject &o, const Where &where, CentreLine &line)
 {
-    readField(o, "text", line.text, toLineText);
-    readField(o, "font", line.font, toText);
-    readField(o, "size", line.size, toInt);
-    readField(o, "bold", line.bold, toBool);
-    readField(o, "italic", line.italic, toBool);
-    readField(o, "indent", line.indent, toDouble);
+    readField(o, where, "text", line.text, toLineText);
+    readField(o, where, "font", line.font, toText);
+    readField(o, where, "size", line.size, intIn(controlRange(QStringLiteral("SpinEdit11"))));
+    readField(o, where, "bold", line.bold, toBool);
+    readField(o, where, "italic", line.italic, toBool);
+    readField(o, where, "indent", line.indent, numberIn(controlRange(QStringLiteral("UpDown19"), 10)));
 }
 
 template <typename Record, typename Reader>
@@ -172,34 +271,92 @@ void readRecords(const QJsonObject &json, const char *key, std::array<Record, 51
     const QString name = QLatin1String(key);
     if (!json.contains(name))
         return;
-    if (!json.value(name).isArray())
-        badField(name, "an array");
-    const QJsonArray a = json.value(name).toArray();
+    const Where where{name, name};
+    const QJsonValue v = json.value(name);
+    if (!v.isArray())
+        wrongType(where, "an array", v);
+    const QJsonArray a = v.toArray();
     if (a.size() > 50)
-        badField(name, "an array of at most 50 records");
+        refuse(where, QStringLiteral("%1 records are more than 50").arg(a.size()));
     for (int i = 0; i < a.size(); ++i) {
         if (a.at(i).isNull())
             continue;
         if (!a.at(i).isObject())
-            badField(name, "an array of objects");
-        reader(a.at(i).toObject(), records.at(static_cast<std::size_t>(i + 1)));
+            wrongType(where.element(i), "an object", a.at(i));
+        reader(a.at(i).toObject(), where.element(i), records.at(static_cast<std::size_t>(i + 1)));
     }
 }
 
-void readControls(const QJsonObject &json, SealDocument &doc)
+// The text of an edit box: the nine text boxes hold at most 255 characters; a
+// number box must hold a number within its counter's range (in the counter's
+// units: degrees, or millimetres for a counter of tenths); the radius and
+// frame thickness boxes must hold a number.
+QString toBoxText(const QJsonValue &v, const Where &where)
 {
-    const QJsonObject controls = json.value(QStringLiteral("controls")).toObject();
+    const QString &box = where.field;
+    if (kLineTextBoxes.contains(box))
+        return toLineText(v, where);
+    const QString text = toText(v, where);
+    try {
+        if (const NumberBox *number = findNumberBox(box)) {
+            const double value = number->wholeNumber ? parseIntText(text, box) : parseFloatText(text, box);
+            checkRange(where, value, controlRange(number->upDown, number->positionsPerUnit()));
+        } else if (kPlainNumberBoxes.contains(box)) {
+            parseFloatText(text, box);
+        }
+    } catch (TamblorError &e) {
+        e.atPosition(where.path);
+        throw;
+    }
+    return text;
+}
+
+void readControls(const QJsonObject &controls, SealDocument &doc, InputOrigin *origin)
+{
+    const Where all{QStringLiteral("controls"), QStringLiteral("controls")};
     for (const ControlSlot &slot : controlTable()) {
         if (!controls.contains(slot.name))
             continue;
         const QJsonValue v = controls.value(slot.name);
+        const Where where{slot.name, all.member(slot.name).path};
+        if (origin)
+            origin->record(slot.name, where.path);
         const ControlRef ref = controlField(doc, slot);
         if (auto *b = std::get_if<bool *>(&ref))
-            **b = toBool(v, slot.name);
+            **b = toBool(v, where);
         else if (auto *s = std::get_if<QString *>(&ref))
-            **s = toText(v, slot.name);
+            **s = toBoxText(v, where);
         else if (auto *i = std::get_if<int *>(&ref))
-            **i = std::clamp(toInt(v, slot.name), slot.minimum, slot.maximum);
+            **i = intIn(Range{double(slot.minimum), double(slot.maximum)})(v, where);
+    }
+}
+
+// A run of whole numbers of the contour; ys and the others must match xs.
+QJsonArray numberArray(const QJsonObject &json, const char *key)
+{
+    const QString name = QLatin1String(key);
+    const QJsonValue v = json.value(name);
+    if (!json.contains(name))
+        return {};
+    if (!v.isArray())
+        wrongType(Where{name, name}, "an array of whole numbers", v);
+    return v.toArray();
+}
+
+int arrayInt(const QJsonArray &a, const char *key, qsizetype i)
+{
+    const QString name = QLatin1String(key);
+    return toInt(a.at(i), Where{name, name}.element(i));
+}
+
+void checkMatching(const QJsonArray &xs, const QJsonArray &other, const char *key, bool optional)
+{
+    if (optional && other.isEmpty())
+        return;
+    if (other.size() != xs.size()) {
+        const QString name = QLatin1String(key);
+        refuse(Where{name, name},
+               QStringLiteral("%1 values do not match the %2 of the first coordinate").arg(other.size()).arg(xs.size()));
     }
 }
 
@@ -208,16 +365,19 @@ bool readVertices(const QJsonObject &json, SealDocument &doc)
 {
     if (!json.contains(QStringLiteral("vertexX")))
         return false;
-    const QJsonArray xs = json.value(QStringLiteral("vertexX")).toArray();
-    const QJsonArray ys = json.value(QStringLiteral("vertexY")).toArray();
-    const QJsonArray flags = json.value(QStringLiteral("vertexFlags")).toArray();
-    if (xs.size() != ys.size() || xs.size() > kMaxVertices || (!flags.isEmpty() && flags.size() != xs.size()))
-        badField(QStringLiteral("vertexX"), "matched vertexX and vertexY arrays of at most 999 vertices");
+    const QJsonArray xs = numberArray(json, "vertexX");
+    const QJsonArray ys = numberArray(json, "vertexY");
+    const QJsonArray flags = numberArray(json, "vertexFlags");
+    if (xs.size() > kMaxVertices)
+        refuse(Where{QStringLiteral("vertexX"), QStringLiteral("vertexX")},
+               QStringLiteral("%1 vertices are more than %2").arg(xs.size()).arg(kMaxVertices));
+    checkMatching(xs, ys, "vertexY", false);
+    checkMatching(xs, flags, "vertexFlags", true);
     doc.vertexCount = static_cast<int>(xs.size());
     for (int k = 1; k <= doc.vertexCount; ++k) {
-        doc.vertexX(k) = toInt(xs.at(k - 1), QStringLiteral("vertexX"));
-        doc.vertexY(k) = toInt(ys.at(k - 1), QStringLiteral("vertexY"));
-        doc.vertexFlags(k) = flags.isEmpty() ? 0 : toInt(flags.at(k - 1), QStringLiteral("vertexFlags"));
+        doc.vertexX(k) = arrayInt(xs, "vertexX", k - 1);
+        doc.vertexY(k) = arrayInt(ys, "vertexY", k - 1);
+        doc.vertexFlags(k) = flags.isEmpty() ? 0 : arrayInt(flags, "vertexFlags", k - 1);
     }
     return true;
 }
@@ -226,19 +386,65 @@ bool readPath(const QJsonObject &json, SealDocument &doc)
 {
     if (!json.contains(QStringLiteral("pathX")))
         return false;
-    const QJsonArray xs = json.value(QStringLiteral("pathX")).toArray();
-    const QJsonArray ys = json.value(QStringLiteral("pathY")).toArray();
-    const QJsonArray as = json.value(QStringLiteral("pathAngle")).toArray();
-    if (xs.size() != ys.size() || xs.size() > kPathCapacity || (!as.isEmpty() && as.size() != xs.size()))
-        badField(QStringLiteral("pathX"), "matched pathX and pathY arrays of at most 30001 points");
+    const QJsonArray xs = numberArray(json, "pathX");
+    const QJsonArray ys = numberArray(json, "pathY");
+    const QJsonArray as = numberArray(json, "pathAngle");
+    if (xs.size() > kPathCapacity)
+        refuse(Where{QStringLiteral("pathX"), QStringLiteral("pathX")},
+               QStringLiteral("%1 points are more than %2").arg(xs.size()).arg(kPathCapacity));
+    checkMatching(xs, ys, "pathY", false);
+    checkMatching(xs, as, "pathAngle", true);
     doc.pathLast = static_cast<int>(xs.size()) - 1;
     for (int i = 0; i <= doc.pathLast; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        doc.pathX[k] = toInt(xs.at(i), QStringLiteral("pathX"));
-        doc.pathY[k] = toInt(ys.at(i), QStringLiteral("pathY"));
-        doc.pathAngle[k] = as.isEmpty() ? 0 : toInt(as.at(i), QStringLiteral("pathAngle"));
+        doc.pathX[k] = arrayInt(xs, "pathX", i);
+        doc.pathY[k] = arrayInt(ys, "pathY", i);
+        doc.pathAngle[k] = as.isEmpty() ? 0 : arrayInt(as, "pathAngle", i);
     }
     return true;
+}
+
+void readDocument(SealDocument &doc, const QJsonObject &json, InputOrigin *origin)
+{
+    const Where top;
+    readRecords(json, "lines", doc.lines, readRow);
+    readRecords(json, "centreLines", doc.centreLines, readCentre);
+
+    if (json.contains(QStringLiteral("controls"))) {
+        const QJsonValue controls = json.value(QStringLiteral("controls"));
+        if (!controls.isObject())
+            wrongType(top.member(QStringLiteral("controls")), "an object", controls);
+        readControls(controls.toObject(), doc, origin);
+        applyControlEffects(doc);
+    }
+    const Range shapeCodes{ShapeNone, ShapeCircle};
+    readField(json, top, "sealSizeMm", doc.sealSizeMm, intIn(controlRange(QStringLiteral("SpinEdit7"))));
+    readField(json, top, "shapeType", doc.shapeType, intIn(shapeCodes));
+    readField(json, top, "pathShape", doc.pathShape, intIn(shapeCodes));
+    readField(json, top, "printPosX", doc.printPosX, toInt);
+    readField(json, top, "printPosY", doc.printPosY, toInt);
+    readField(json, top, "english", doc.english, toBool);
+    if (json.contains(QStringLiteral("inkColour")))
+        doc.inkColour = static_cast<std::uint32_t>(toInt(json.value(QStringLiteral("inkColour")),
+                                                         top.member(QStringLiteral("inkColour")))) & 0xFFFFFFu;
+    readField(json, top, "centrePicName", doc.centrePicName, toText);
+    readField(json, top, "framePicName", doc.framePicName, toText);
+
+    const bool haveVertices = readVertices(json, doc);
+    const bool havePath = readPath(json, doc);
+    if (haveVertices && !havePath) {
+        sampleVertexList(doc);
+        doc.pathShape = doc.shapeType;
+    }
+    readField(json, top, "contourRound", doc.contourRound, toBool);
+    readField(json, top, "radiusXPx", doc.radiusXPx, toInt);
+    readField(json, top, "radiusYPx", doc.radiusYPx, toInt);
+
+    // The editor pages show rows 1..3 again, as after opening a parameter file.
+    doc.lineRow = doc.centreRow = doc.linesPageRow = doc.paramsPageRow = 1;
+    loadLinesPage(doc);
+    loadParamsPage(doc);
+    loadCentrePage(doc);
 }
 
 } // namespace
@@ -316,58 +522,45 @@ void applyControlEffects(SealDocument &doc)
     doc.inkColour = inkFromTrackBars(s.trackRed, s.trackGreen, s.trackBlue);
 }
 
-void applyJson(SealDocument &doc, const QJsonObject &json)
+void applyJson(SealDocument &doc, const QJsonObject &json, InputOrigin *origin)
 {
-    readRecords(json, "lines", doc.lines, readRow);
-    readRecords(json, "centreLines", doc.centreLines, readCentre);
-
-    if (json.contains(QStringLiteral("controls"))) {
-        if (!json.value(QStringLiteral("controls")).isObject())
-            badField(QStringLiteral("controls"), "an object");
-        readControls(json, doc);
-        applyControlEffects(doc);
-    }
-    readField(json, "sealSizeMm", doc.sealSizeMm, toInt);
-    if (doc.sealSizeMm < 20 || doc.sealSizeMm > 160)
-        badField(QStringLiteral("sealSizeMm"), "within 20..160");
-    readField(json, "shapeType", doc.shapeType, toInt);
-    if (doc.shapeType < 0 || doc.shapeType > 5)
-        badField(QStringLiteral("shapeType"), "a shape code 0..5");
-    readField(json, "pathShape", doc.pathShape, toInt);
-    readField(json, "printPosX", doc.printPosX, toInt);
-    readField(json, "printPosY", doc.printPosY, toInt);
-    readField(json, "english", doc.english, toBool);
-    if (json.contains(QStringLiteral("inkColour")))
-        doc.inkColour = static_cast<std::uint32_t>(toInt(json.value(QStringLiteral("inkColour")), QStringLiteral("inkColour"))) & 0xFFFFFFu;
-    readField(json, "centrePicName", doc.centrePicName, toText);
-    readField(json, "framePicName", doc.framePicName, toText);
-
-    const bool haveVertices = readVertices(json, doc);
-    const bool havePath = readPath(json, doc);
-    if (haveVertices && !havePath) {
-        sampleVertexList(doc);
-        doc.pathShape = doc.shapeType;
-    }
-    readField(json, "contourRound", doc.contourRound, toBool);
-    readField(json, "radiusXPx", doc.radiusXPx, toInt);
-    readField(json, "radiusYPx", doc.radiusYPx, toInt);
-
-    // The editor pages show rows 1..3 again, as after opening a parameter file.
-    doc.lineRow = doc.centreRow = doc.linesPageRow = doc.paramsPageRow = 1;
-    loadLinesPage(doc);
-    loadParamsPage(doc);
-    loadCentrePage(doc);
+    SealDocument read = doc; // all or nothing: doc changes only when every field was read
+    readDocument(read, json, origin);
+    doc = std::move(read);
 }
 
 QJsonObject parseJsonText(const QByteArray &text)
 {
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw TamblorError(QStringLiteral("Bad JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+    if (error.error != QJsonParseError::NoError) {
+        TamblorError e(QStringLiteral("Bad JSON: %1").arg(error.errorString()));
+        e.atByte(error.offset);
+        throw e;
+    }
     if (!json.isObject())
         throw TamblorError(QStringLiteral("Bad JSON: the document must be an object"));
     return json.object();
+}
+
+void openJsonDocument(SealDocument &doc, const QString &path, InputOrigin *origin)
+{
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
+        if (file.size() > kMaxJsonFileSize)
+            throw TamblorError(QStringLiteral("%1 bytes is too large for a seal document").arg(file.size()));
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw TamblorError(QStringLiteral("Cannot read file %1").arg(path));
+        applyJson(doc, parseJsonText(bytes), origin);
+    } catch (TamblorError &e) {
+        e.inFile(path);
+        throw;
+    }
+    if (origin)
+        origin->setFile(path);
 }
 
 } // namespace tamblor

@@ -6,6 +6,7 @@
 #include "io/BmpFile.h"
 #include "io/ControlTable.h"
 #include "io/Cp1251.h"
+#include "io/InputOrigin.h"
 #include "raster/Canvas.h"
 #include "raster/Colour.h"
 #include "util/Error.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <variant>
 
 namespace tamblor {
 
@@ -28,6 +30,30 @@ constexpr int kReservedBytes = 4;
 constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
 std::size_t idx(int i) { return static_cast<std::size_t>(i); }
+
+// The 32-bit run of section 3, in file order.
+struct Int32Scalar {
+    int SealDocument::*field;
+    const char *name;
+};
+constexpr std::array<Int32Scalar, 14> kInt32Scalars{{
+    {&SealDocument::linesPageRow, "linesPageRow"},
+    {&SealDocument::paramsPageRow, "paramsPageRow"},
+    {&SealDocument::ringInset, "ringInset"},
+    {&SealDocument::pathLast, "pathLast"},
+    {&SealDocument::radiusXPx, "radiusXPx"},
+    {&SealDocument::radiusYPx, "radiusYPx"},
+    {&SealDocument::pressX, "pressX"},
+    {&SealDocument::pressY, "pressY"},
+    {&SealDocument::releaseX, "releaseX"},
+    {&SealDocument::releaseY, "releaseY"},
+    {&SealDocument::dragRadius, "dragRadius"},
+    {&SealDocument::lastMouseX, "lastMouseX"},
+    {&SealDocument::lastMouseY, "lastMouseY"},
+    {&SealDocument::vertexCount, "vertexCount"},
+}};
+constexpr std::size_t kPathLastScalar = 3;
+constexpr std::size_t kVertexCountScalar = 13;
 
 const char *lineName(int part) { return part == 0 ? "upper" : "lower"; }
 
@@ -46,7 +72,8 @@ bool isStarBox(const ControlSlot &slot)
 
 class ByteWriter {
 public:
-    explicit ByteWriter(QStringList *notes) : notes_(notes) { bytes_.reserve(512 * 1024); }
+    // A file with an empty path and short texts is about 22 kB; a full path grows it.
+    explicit ByteWriter(QStringList *notes) : notes_(notes) { bytes_.reserve(32 * 1024); }
 
     void byte(int v) { bytes_.append(static_cast<char>(v & 0xFF)); }
     void boolean(bool v) { byte(v ? 1 : 0); }
@@ -157,10 +184,8 @@ void writeScalars(ByteWriter &out, const SealDocument &doc)
     out.boolean(doc.shapeOpen);
     out.f64(doc.modelScale);
     out.i32(1); // reserved remembered position
-    for (int v : {doc.linesPageRow, doc.paramsPageRow, doc.ringInset, doc.pathLast, doc.radiusXPx, doc.radiusYPx,
-                  doc.pressX, doc.pressY, doc.releaseX, doc.releaseY, doc.dragRadius, doc.lastMouseX, doc.lastMouseY,
-                  doc.vertexCount})
-        out.i32(v);
+    for (const Int32Scalar &scalar : kInt32Scalars)
+        out.i32(doc.*scalar.field);
     out.i16(doc.smudgeDx);
     out.i16(doc.smudgeDy);
     out.byte(kReservedBytes);
@@ -239,11 +264,50 @@ void writeModelView(ByteWriter &out, const SealDocument &doc)
 }
 
 // ---------------------------------------------------------------- reading
+//
+// Reading has two steps. parseFile reads the whole file into FileContents,
+// checking every count against the bytes left before storing anything, so
+// what it holds grows with the file and a damaged file costs no more than its
+// own size. applyContents then puts a complete file into the document.
+
+// The field being read, named only when an error needs it: "lines[2].size[0]",
+// "imageSize", "pathX[17]", "Edit13". Rows and centre lines are numbered from 0
+// and the two lines of a row are [0] upper and [1] lower, as in the JSON document.
+struct FieldTag {
+    const char *record = nullptr; // "lines" or "centreLines"
+    int recordIndex = 0;
+    const char *name = "";
+    const QString *control = nullptr; // a control's name instead of name
+    int element = -1;
+
+    QString text() const
+    {
+        QString t;
+        if (record)
+            t = QStringLiteral("%1[%2].").arg(QLatin1String(record)).arg(recordIndex);
+        t += control ? *control : QLatin1String(name);
+        if (element >= 0)
+            t += QStringLiteral("[%1]").arg(element);
+        return t;
+    }
+};
 
 class ByteReader {
 public:
     explicit ByteReader(const QByteArray &bytes)
         : data_(reinterpret_cast<const uchar *>(bytes.constData())), size_(bytes.size()) {}
+
+    // Starts reading the field tag names (which starts at byte start when it
+    // was read before).
+    void field(const FieldTag &tag) { field(tag, pos_); }
+    void field(const FieldTag &tag, qsizetype start)
+    {
+        tag_ = tag;
+        fieldStart_ = start;
+    }
+    const FieldTag &currentField() const { return tag_; }
+    qsizetype fieldStart() const { return fieldStart_; }
+    qsizetype position() const { return pos_; }
 
     // Throws the platform's end-of-file error unless count more bytes are there.
     void need(qint64 count) const
@@ -265,13 +329,13 @@ public:
     int i16() { return static_cast<qint16>(take<quint16>()); } // sign-extended
     int u16() { return take<quint16>(); }
     std::int32_t i32() { return static_cast<std::int32_t>(take<quint32>()); }
-    double f64(const char *field)
+    double f64()
     {
         const quint64 bits = take<quint64>();
         double v = 0;
         std::memcpy(&v, &bits, sizeof v);
         if (!std::isfinite(v))
-            invalidFile(QStringLiteral("%1 is not a finite number").arg(QLatin1String(field)));
+            invalidFile(QStringLiteral("not a finite number"));
         return v;
     }
     QString text()
@@ -296,130 +360,302 @@ private:
     const uchar *data_;
     qsizetype size_;
     qsizetype pos_ = 0;
+    FieldTag tag_;
+    qsizetype fieldStart_ = 0;
 };
 
-int checkedRange(int value, int min, int max, const char *field)
+int checkedRange(int value, int min, int max)
 {
     if (value < min || value > max)
-        invalidFile(QStringLiteral("%1 %2 is outside %3..%4").arg(QLatin1String(field)).arg(value).arg(min).arg(max));
+        invalidFile(QStringLiteral("%1 is outside %2..%3").arg(value).arg(min).arg(max));
     return value;
 }
 
-void readRows(ByteReader &in, SealDocument &doc)
+// Section 3 apart from the 32-bit run below.
+struct FileScalars {
+    int textCharTotal = 0, textCharDone = 0, imageSize = 0, sealSizeMm = 0;
+    bool contourRound = false, shapeOpen = false;
+    double modelScale = 0;
+    int smudgeDx = 0, smudgeDy = 0;
+    std::uint32_t inkColour = 0;
+    int pathShape = 0, shapeType = 0;
+};
+
+
+// One run of 32-bit numbers of section 4, as many as the file holds; only the
+// elements the document can store are kept.
+struct FileRun {
+    std::vector<std::int32_t> values;
+    qint64 count = 0; // numbers in the file
+};
+
+using ControlValue = std::variant<bool, QString, int>;
+
+struct FileContents {
+    std::array<RingRow, kRowCount + 1> lines;
+    std::array<CentreLine, kCentreLineCount + 1> centreLines;
+    FileScalars scalars;
+    std::array<int, kInt32Scalars.size()> int32Scalars{};
+    std::array<qsizetype, kInt32Scalars.size()> int32Offsets{};
+    std::array<FileRun, 3> vertexRuns; // vertexX, vertexY, vertexFlags
+    std::array<FileRun, 3> pathRuns;   // pathX, pathY, pathAngle
+    std::vector<ControlValue> controls; // in table order
+    std::vector<qsizetype> controlOffsets;
+    QString centrePicName, framePicName;
+    QByteArray modelPixels; // (x, y) pairs
+};
+
+void readRows(ByteReader &in, FileContents &file)
 {
     for (int k = 1; k <= kRowCount; ++k) {
-        RingRow &row = doc.lines.at(idx(k));
-        for (std::size_t p = 0; p < 2; ++p) {
+        RingRow &row = file.lines.at(idx(k));
+        const auto tag = [&](const char *name, int element = -1) {
+            in.field({"lines", k - 1, name, nullptr, element});
+        };
+        for (int part = 0; part < 2; ++part) {
+            const auto p = idx(part);
+            tag("text", part);
             row.text[p] = in.text();
+            tag("font", part);
             row.font[p] = in.text();
+            tag("size", part);
             row.size[p] = in.i16();
+            tag("bold", part);
             row.bold[p] = in.boolean();
+            tag("italic", part);
             row.italic[p] = in.boolean();
         }
+        tag("inverse");
         row.inverse = in.boolean();
+        tag("star");
         row.star = std::clamp(in.i16(), 0, 16); // an index into the star table
+        tag("angle");
         row.angle = in.i16();
-        row.underline = in.f64("underline");
-        row.topIndent = in.f64("topIndent");
-        row.bottomIndent = in.f64("bottomIndent");
+        tag("underline");
+        row.underline = in.f64();
+        tag("topIndent");
+        row.topIndent = in.f64();
+        tag("bottomIndent");
+        row.bottomIndent = in.f64();
     }
 }
 
-void readCentreLines(ByteReader &in, SealDocument &doc)
+void readCentreLines(ByteReader &in, FileContents &file)
 {
     for (int k = 1; k <= kCentreLineCount; ++k) {
-        CentreLine &line = doc.centreLines.at(idx(k));
+        CentreLine &line = file.centreLines.at(idx(k));
+        const auto tag = [&](const char *name) { in.field({"centreLines", k - 1, name}); };
+        tag("text");
         line.text = in.text();
+        tag("font");
         line.font = in.text();
+        tag("size");
         line.size = in.i16();
+        tag("bold");
         line.bold = in.boolean();
+        tag("italic");
         line.italic = in.boolean();
-        in.skip(2); // reserved
-        line.indent = in.f64("indent");
+        tag("reserved");
+        in.skip(2);
+        tag("indent");
+        line.indent = in.f64();
     }
 }
 
-void readScalars(ByteReader &in, SealDocument &doc)
+void readScalars(ByteReader &in, FileContents &file)
 {
-    doc.textCharTotal = in.u16();
-    doc.textCharDone = in.u16();
-    doc.imageSize = checkedRange(in.u16(), 150, 2000, "imageSize");
-    doc.sealSizeMm = checkedRange(in.u16(), 20, 160, "sealSizeMm");
-    in.skip(2); // reserved
-    doc.contourRound = in.boolean();
-    doc.shapeOpen = in.boolean();
-    doc.modelScale = in.f64("modelScale");
+    FileScalars &s = file.scalars;
+    const auto tag = [&](const char *name) { in.field({nullptr, 0, name}); };
+    tag("textCharTotal");
+    s.textCharTotal = in.u16();
+    tag("textCharDone");
+    s.textCharDone = in.u16();
+    tag("imageSize");
+    s.imageSize = checkedRange(in.u16(), 150, 2000);
+    tag("sealSizeMm");
+    s.sealSizeMm = checkedRange(in.u16(), 20, 160);
+    tag("reserved");
+    in.skip(2);
+    tag("contourRound");
+    s.contourRound = in.boolean();
+    tag("shapeOpen");
+    s.shapeOpen = in.boolean();
+    tag("modelScale");
+    s.modelScale = in.f64();
+    tag("reserved");
     in.skip(4); // reserved remembered position
-    doc.linesPageRow = in.i32();
-    doc.paramsPageRow = in.i32();
-    doc.ringInset = in.i32();
-    doc.pathLast = in.i32();
-    doc.radiusXPx = in.i32();
-    doc.radiusYPx = in.i32();
-    doc.pressX = in.i32();
-    doc.pressY = in.i32();
-    doc.releaseX = in.i32();
-    doc.releaseY = in.i32();
-    doc.dragRadius = in.i32();
-    doc.lastMouseX = in.i32();
-    doc.lastMouseY = in.i32();
-    doc.vertexCount = in.i32();
-    doc.smudgeDx = checkedRange(in.i16(), -1, 1, "smudgeDx");
-    doc.smudgeDy = checkedRange(in.i16(), -1, 1, "smudgeDy");
+    for (std::size_t n = 0; n < kInt32Scalars.size(); ++n) {
+        tag(kInt32Scalars[n].name);
+        file.int32Offsets[n] = in.position();
+        file.int32Scalars[n] = in.i32();
+    }
+    tag("smudgeDx");
+    s.smudgeDx = checkedRange(in.i16(), -1, 1);
+    tag("smudgeDy");
+    s.smudgeDy = checkedRange(in.i16(), -1, 1);
+    tag("reserved");
     in.skip(in.byte()); // reserved bytes, as many as their count says
-    doc.inkColour = static_cast<std::uint32_t>(in.i32());
-    doc.pathShape = checkedRange(in.byte(), ShapeNone, ShapeCircle, "pathShape");
-    doc.shapeType = checkedRange(in.byte(), ShapeNone, ShapeCircle, "shapeType");
+    tag("inkColour");
+    s.inkColour = static_cast<std::uint32_t>(in.i32());
+    tag("pathShape");
+    s.pathShape = checkedRange(in.byte(), ShapeNone, ShapeCircle);
+    tag("shapeType");
+    s.shapeType = checkedRange(in.byte(), ShapeNone, ShapeCircle);
 }
 
-// Reads count numbers into values[offset + first ...], keeping those that fit.
-template <typename Array>
-void readRun(ByteReader &in, Array &values, int offset, int first, qint64 count)
+// Reads count numbers, keeping the first keep of them.
+void readRun(ByteReader &in, FileRun &run, const char *name, qint64 count, qint64 keep)
 {
+    run.count = count;
+    run.values.reserve(static_cast<std::size_t>(std::clamp<qint64>(keep, 0, count)));
     for (qint64 n = 0; n < count; ++n) {
+        in.field({nullptr, 0, name, nullptr, static_cast<int>(n)});
         const std::int32_t v = in.i32();
-        const qint64 at = first + offset + n;
-        if (at >= 0 && static_cast<std::size_t>(at) < values.size())
-            values[static_cast<std::size_t>(at)] = v;
+        if (n < keep)
+            run.values.push_back(v);
     }
 }
 
-void readContour(ByteReader &in, SealDocument &doc)
+void readContour(ByteReader &in, FileContents &file)
 {
     // The counts come from the file: first they must fit in what is left of it,
     // then in the document's storage.
-    const qint64 vertexNumbers = std::max<qint64>(0, qint64(doc.vertexCount) + kExtraElements);
+    const int vertexCount = file.int32Scalars[kVertexCountScalar];
+    const qint64 vertexNumbers = std::max<qint64>(0, qint64(vertexCount) + kExtraElements);
+    in.field({nullptr, 0, "vertexX"});
     in.need(vertexNumbers * 4 * 3);
-    checkedRange(doc.vertexCount, 0, kMaxVertices, "vertexCount");
-    readRun(in, doc.vertexXStore, 1, -1, vertexNumbers);
-    readRun(in, doc.vertexYStore, 1, -1, vertexNumbers);
-    readRun(in, doc.vertexFlagsStore, 1, -1, vertexNumbers);
+    in.field({nullptr, 0, "vertexCount"}, file.int32Offsets[kVertexCountScalar]);
+    checkedRange(vertexCount, 0, kMaxVertices);
+    const char *vertexNames[] = {"vertexX", "vertexY", "vertexFlags"};
+    for (std::size_t r = 0; r < 3; ++r)
+        readRun(in, file.vertexRuns[r], vertexNames[r], vertexNumbers, kVertexCapacity + 2);
 
-    const qint64 pathNumbers = std::max<qint64>(0, qint64(doc.pathLast) + kExtraElements);
+    const int pathLast = file.int32Scalars[kPathLastScalar];
+    const qint64 pathNumbers = std::max<qint64>(0, qint64(pathLast) + kExtraElements);
+    in.field({nullptr, 0, "pathX"});
     in.need(pathNumbers * 4 * 3);
-    checkedRange(doc.pathLast, -1, kPathCapacity - 1, "pathLast");
-    readRun(in, doc.pathX, 0, 0, pathNumbers);
-    readRun(in, doc.pathY, 0, 0, pathNumbers);
-    readRun(in, doc.pathAngle, 0, 0, pathNumbers);
+    in.field({nullptr, 0, "pathLast"}, file.int32Offsets[kPathLastScalar]);
+    checkedRange(pathLast, -1, kPathCapacity - 1);
+    const char *pathNames[] = {"pathX", "pathY", "pathAngle"};
+    for (std::size_t r = 0; r < 3; ++r)
+        readRun(in, file.pathRuns[r], pathNames[r], pathNumbers, kPathCapacity);
 }
 
-// Sets every control from the file. Spin edits, track bars and counters keep
-// within their ranges. The change handlers that reach the document run for the
-// controls whose value changed: SpinEdit7 (seal size), SpinEdit8 (image size and
-// scale), SpinEdit9 (ends a drag) and the colour sliders. The handlers of the
-// text boxes only touch the boxes and counters, which the steps after reading
-// set anew, so they are not repeated here.
-void readControls(ByteReader &in, SealDocument &doc)
+// Spin edits, track bars and counters keep within their ranges.
+void readControls(ByteReader &in, FileContents &file)
+{
+    const std::vector<ControlSlot> &table = controlTable();
+    file.controls.reserve(table.size());
+    file.controlOffsets.reserve(table.size());
+    for (const ControlSlot &slot : table) {
+        in.field({nullptr, 0, "", &slot.name});
+        file.controlOffsets.push_back(in.position());
+        switch (slot.group) {
+        case ControlGroup::CheckBox:
+        case ControlGroup::ShapeButton:
+            file.controls.emplace_back(in.boolean());
+            break;
+        case ControlGroup::Edit:
+            file.controls.emplace_back(in.text());
+            break;
+        default:
+            file.controls.emplace_back(std::clamp(in.i16(), slot.minimum, slot.maximum));
+        }
+    }
+}
+
+void readModelView(ByteReader &in, FileContents &file)
+{
+    in.field({nullptr, 0, "model view"});
+    const int count = in.u16();
+    in.need(qint64(count) * 2);
+    file.modelPixels.resize(count * 2);
+    for (int n = 0; n < count * 2; ++n)
+        file.modelPixels[n] = static_cast<char>(in.byte());
+}
+
+FileContents parseFile(const QByteArray &bytes)
+{
+    FileContents file;
+    ByteReader in(bytes);
+    try {
+        readRows(in, file);
+        readCentreLines(in, file);
+        readScalars(in, file);
+        readContour(in, file);
+        readControls(in, file);
+        in.field({nullptr, 0, "centrePicName"});
+        file.centrePicName = in.text();
+        in.field({nullptr, 0, "framePicName"});
+        file.framePicName = in.text();
+        readModelView(in, file);
+    } catch (TamblorError &e) {
+        e.inField(in.currentField().text()).atByte(in.fieldStart());
+        throw;
+    }
+    return file;
+}
+
+// ---------------------------------------------------------------- opening
+
+void applyScalars(const FileContents &file, SealDocument &doc)
+{
+    const FileScalars &s = file.scalars;
+    doc.textCharTotal = s.textCharTotal;
+    doc.textCharDone = s.textCharDone;
+    doc.imageSize = s.imageSize;
+    doc.sealSizeMm = s.sealSizeMm;
+    doc.contourRound = s.contourRound;
+    doc.shapeOpen = s.shapeOpen;
+    doc.modelScale = s.modelScale;
+    for (std::size_t n = 0; n < kInt32Scalars.size(); ++n)
+        doc.*kInt32Scalars[n].field = file.int32Scalars[n];
+    doc.smudgeDx = s.smudgeDx;
+    doc.smudgeDy = s.smudgeDy;
+    doc.inkColour = s.inkColour;
+    doc.pathShape = s.pathShape;
+    doc.shapeType = s.shapeType;
+}
+
+// The numbers of a run go to values[first + offset ...], as far as they fit.
+template <typename Array>
+void applyRun(const FileRun &run, Array &values, int offset, int first)
+{
+    for (std::size_t n = 0; n < run.values.size(); ++n) {
+        const qint64 at = first + offset + qint64(n);
+        if (at >= 0 && static_cast<std::size_t>(at) < values.size())
+            values[static_cast<std::size_t>(at)] = run.values[n];
+    }
+}
+
+void applyContour(const FileContents &file, SealDocument &doc)
+{
+    applyRun(file.vertexRuns[0], doc.vertexXStore, 1, -1);
+    applyRun(file.vertexRuns[1], doc.vertexYStore, 1, -1);
+    applyRun(file.vertexRuns[2], doc.vertexFlagsStore, 1, -1);
+    applyRun(file.pathRuns[0], doc.pathX, 0, 0);
+    applyRun(file.pathRuns[1], doc.pathY, 0, 0);
+    applyRun(file.pathRuns[2], doc.pathAngle, 0, 0);
+}
+
+// Sets every control from the file. The change handlers that reach the document
+// run for the controls whose value changed: SpinEdit7 (seal size), SpinEdit8
+// (image size and scale), SpinEdit9 (ends a drag) and the colour sliders. The
+// handlers of the text boxes only touch the boxes and counters, which the steps
+// after reading set anew, so they are not repeated here.
+void applyControls(const FileContents &file, SealDocument &doc)
 {
     const Settings before = doc.settings;
-    for (const ControlSlot &slot : controlTable()) {
-        const ControlRef ref = controlField(doc, slot);
+    const std::vector<ControlSlot> &table = controlTable();
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        const ControlRef ref = controlField(doc, table[n]);
+        const ControlValue &value = file.controls[n];
         if (auto *b = std::get_if<bool *>(&ref))
-            **b = in.boolean();
+            **b = std::get<bool>(value);
         else if (auto *s = std::get_if<QString *>(&ref))
-            **s = in.text();
+            **s = std::get<QString>(value);
         else
-            *std::get<int *>(ref) = std::clamp(in.i16(), slot.minimum, slot.maximum);
+            *std::get<int *>(ref) = std::get<int>(value);
     }
 
     const Settings &now = doc.settings;
@@ -440,20 +676,16 @@ void readControls(ByteReader &in, SealDocument &doc)
         doc.inkColour = inkFromTrackBars(now.trackRed, now.trackGreen, now.trackBlue);
 }
 
-void readModelView(ByteReader &in, SealDocument &doc)
+void applyModelView(const FileContents &file, SealDocument &doc)
 {
-    const int count = in.u16();
-    in.need(qint64(count) * 2);
     QImage &view = doc.modelView;
     if (view.width() != kModelSide || view.height() != kModelSide)
         view = QImage(kModelSide, kModelSide, QImage::Format_RGB32);
     Canvas canvas(view);
     clearing(canvas);
-    for (int n = 0; n < count; ++n) {
-        const int x = in.byte();
-        const int y = in.byte();
-        canvas.setPixel(x, y, kBlack); // pairs outside the view change nothing
-    }
+    const auto *pairs = reinterpret_cast<const uchar *>(file.modelPixels.constData());
+    for (qsizetype n = 0; n + 1 < file.modelPixels.size(); n += 2)
+        canvas.setPixel(pairs[n], pairs[n + 1], kBlack); // pairs outside the view change nothing
 }
 
 
@@ -471,6 +703,34 @@ void refreshOpenedDocument(SealDocument &doc)
     for (RowSlotControls &slot : doc.rowSlots)
         slot.angleText = QString::number(slot.angleCounter);
 }
+
+namespace {
+
+void applyContents(const FileContents &file, SealDocument &doc)
+{
+    doc.shapeComputed = true;
+    std::copy(file.lines.begin() + 1, file.lines.end(), doc.lines.begin() + 1);
+    std::copy(file.centreLines.begin() + 1, file.centreLines.end(), doc.centreLines.begin() + 1);
+    applyScalars(file, doc);
+    applyContour(file, doc);
+    applyControls(file, doc);
+    doc.centrePicName = file.centrePicName;
+    doc.framePicName = file.framePicName;
+    applyModelView(file, doc);
+    refreshOpenedDocument(doc);
+}
+
+// Where each number box's text was read: a conversion error met later names it.
+void recordBoxOffsets(const FileContents &file, InputOrigin &origin)
+{
+    const std::vector<ControlSlot> &table = controlTable();
+    for (std::size_t n = 0; n < table.size(); ++n)
+        if (table[n].group == ControlGroup::Edit)
+            origin.record(table[n].name, QStringLiteral("byte %1").arg(file.controlOffsets[n]));
+}
+
+
+} // namespace
 
 QString parameterFileName(const QString &chosenName)
 {
@@ -509,39 +769,38 @@ ParameterSaveResult saveParameterFile(SealDocument &doc, const QString &chosenNa
     return result;
 }
 
-void decodeParameterFile(SealDocument &doc, const QByteArray &bytes)
+void decodeParameterFile(SealDocument &doc, const QByteArray &bytes, InputOrigin *origin)
 {
-    SealDocument opened = doc; // the document changes only once the whole file has been read
-    ByteReader in(bytes);
-    opened.shapeComputed = true;
-    readRows(in, opened);
-    readCentreLines(in, opened);
-    readScalars(in, opened);
-    readContour(in, opened);
-    readControls(in, opened);
-    opened.centrePicName = in.text();
-    opened.framePicName = in.text();
-    readModelView(in, opened);
-    refreshOpenedDocument(opened);
-    doc = std::move(opened);
+    const FileContents file = parseFile(bytes); // the document changes only once the whole file has been read
+    applyContents(file, doc);
+    if (origin)
+        recordBoxOffsets(file, *origin);
 }
 
-void openParameterFile(SealDocument &doc, const QString &path, const PictureReload &pictures)
+void openParameterFile(SealDocument &doc, const QString &path, const PictureReload &pictures, InputOrigin *origin)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
-    if (file.size() > kMaxFileSize)
-        invalidFile(QStringLiteral("%1 is too large").arg(path));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw TamblorError(QStringLiteral("Cannot read file %1").arg(path));
-    decodeParameterFile(doc, bytes);
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
+        if (file.size() > kMaxFileSize)
+            invalidFile(QStringLiteral("%1 bytes is too large").arg(file.size()));
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw TamblorError(QStringLiteral("Cannot read file %1").arg(path));
+        decodeParameterFile(doc, bytes, origin);
+    } catch (TamblorError &e) {
+        e.inFile(path);
+        throw;
+    }
+    if (origin)
+        origin->setFile(path);
     reloadOpenedPictures(doc, pictures);
 }
 
 void reloadOpenedPictures(SealDocument &doc, const PictureReload &pictures)
 {
+    // A picture that fails is reported with the picture's own message.
     if (doc.settings.centrePicture && pictures.centre)
         pictures.centre(doc);
     if (pictures.frame)

@@ -13,6 +13,7 @@
 namespace tamblor {
 
 struct SealDocument;
+class InputOrigin;
 
 // Longest text a string field holds whole: one length byte.
 constexpr int kMaxStoredText = 255;
@@ -47,8 +48,12 @@ ParameterSaveResult saveParameterFile(SealDocument &doc, const QString &chosenNa
 // them (sizes and ink follow), the row windows back to 1, the pages reloaded, the
 // quotes of the nine text boxes converted, the angle boxes shown from their
 // counters. All or nothing: on any error doc is left exactly as it was and
-// TamblorError is thrown ("Read beyond end of file" for a file that is cut short).
-void decodeParameterFile(SealDocument &doc, const QByteArray &bytes);
+// TamblorError is thrown ("Read beyond end of file" for a file that is cut short),
+// naming the field that could not be read and the byte offset where it starts.
+// The whole file is read and checked before the document is touched, and what
+// reading holds grows with the file's size. origin (when given) learns where
+// each box's text was read.
+void decodeParameterFile(SealDocument &doc, const QByteArray &bytes, InputOrigin *origin = nullptr);
 
 // Reloads the pictures named by an opened document. centre runs only when
 // "Картинка в центре" is checked; either may be empty.
@@ -69,8 +74,9 @@ void reloadOpenedPictures(SealDocument &doc, const PictureReload &pictures);
 
 // "Открыть параметры" after its dialog: reads the file whole, decodes it as
 // above, then reloads the pictures. Errors of the file leave doc as it was
-// ("Cannot open file %s", "Read beyond end of file"); an error of a picture
-// comes after the document has been opened.
-void openParameterFile(SealDocument &doc, const QString &path, const PictureReload &pictures = {});
+// ("Cannot open file %s", "Read beyond end of file") and name path as their
+// file; an error of a picture comes after the document has been opened.
+void openParameterFile(SealDocument &doc, const QString &path, const PictureReload &pictures = {},
+                       InputOrigin *origin = nullptr);
 
 } // namespace tamblor

@@ -57,18 +57,28 @@ QString formatFloat(double value)
     return text;
 }
 
-double parseFloatText(const QString &text)
+namespace {
+[[noreturn]] void notANumber(const QString &text, const char *kind, const QString &box)
+{
+    TamblorError error(QStringLiteral("%1 is not a valid %2 value").arg(quotedText(text), QLatin1String(kind)));
+    if (!box.isEmpty())
+        error.inField(box);
+    throw error;
+}
+} // namespace
+
+double parseFloatText(const QString &text, const QString &box)
 {
     QString normal = text.trimmed();
     normal.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = normal.isEmpty() ? 0.0 : QLocale::c().toDouble(normal, &ok);
     if (!ok || !std::isfinite(value))
-        throw TamblorError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        notANumber(text, "floating point", box);
     return value;
 }
 
-int parseIntText(const QString &text)
+int parseIntText(const QString &text, const QString &box)
 {
     bool ok = false;
     const QString trimmed = text.trimmed();
@@ -78,7 +88,7 @@ int parseIntText(const QString &text)
     else
         value = trimmed.toInt(&ok, 10);
     if (!ok)
-        throw TamblorError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        notANumber(text, "integer", box);
     return value;
 }
 

@@ -23,12 +23,14 @@ void setDecimalSeparator(QChar separator);
 QString formatFloat(double value);
 
 // Reads a float from an edit box's text; takes ',' or '.' as the separator.
-// Throws TamblorError("'<text>' is not a valid floating point value").
-double parseFloatText(const QString &text);
+// Throws TamblorError("'<text>' is not a valid floating point value"), the text
+// with its control characters escaped; the error names box (a control name such
+// as "Edit34") as its field when one is given.
+double parseFloatText(const QString &text, const QString &box = {});
 
 // Reads an integer from an edit box's text.
-// Throws TamblorError("'<text>' is not a valid integer value").
-int parseIntText(const QString &text);
+// Throws TamblorError("'<text>' is not a valid integer value"), as above.
+int parseIntText(const QString &text, const QString &box = {});
 
 // Integer division and modulo: C++'s / and % already truncate toward zero and
 // give the remainder the dividend's sign, as the layout arithmetic needs.

@@ -119,7 +119,7 @@ void DemoController::Timer1Timer()
         result = session_.tick(input);
     } catch (const TamblorError &e) {
         syncCheckBoxes();
-        reportMessage(window_, e.message());
+        reportMessage(window_, e.oneLine());
         return;
     }
     if (result.stopTimer && window_)

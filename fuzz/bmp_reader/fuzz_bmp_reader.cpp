@@ -6,13 +6,17 @@
 #include "io/BmpReader.h"
 #include "util/Error.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // Smaller bounds than the program's keep each run fast; the checks are the same code.
-    static const tamblor::BmpLimits limits{2000, 1'000'000};
+    // The picture may hold at most 16 pixels for every byte of input (a 1-bit
+    // file holds 8, a compressed one more): small inputs stay small and fast,
+    // and the checks are the reader's own code.
+    const auto pixels = std::clamp<qint64>(qint64(size) * 16, 1024, 1'000'000);
+    const tamblor::BmpLimits limits{2000, pixels};
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     tamblor::DecodedBmp decoded;
     try {
@@ -21,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const QByteArray again = tamblor::encodeBmp(decoded.image, decoded.bitsPerPixel, decoded.colourTable);
-    const tamblor::DecodedBmp reread = tamblor::decodeBmp(again, limits); // must not throw
+    const tamblor::DecodedBmp reread = tamblor::decodeBmp(again, tamblor::BmpLimits{2000, 1'000'000}); // must not throw
     if (reread.image.size() != decoded.image.size() || reread.bitsPerPixel != decoded.bitsPerPixel)
         std::abort();
     return 0;

@@ -1,0 +1,47 @@
+// libFuzzer target: the JSON document reader on arbitrary text. Any input is
+// applied or refused with TamblorError in one line, leaving the document as it
+// was; an applied document can be dumped and read back.
+
+#include "document/SealDocument.h"
+#include "io/JsonDocument.h"
+#include "util/Error.h"
+
+#include <QJsonObject>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+bool sameRecords(const tamblor::SealDocument &a, const tamblor::SealDocument &b)
+{
+    for (int k = 1; k <= tamblor::kRowCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (a.lines[i].text != b.lines[i].text || a.lines[i].size != b.lines[i].size ||
+            a.centreLines[i].text != b.centreLines[i].text)
+            return false;
+    }
+    return a.settings.outlineText == b.settings.outlineText && a.sealSizeMm == b.sealSizeMm;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const tamblor::SealDocument fresh;
+    // Documents kept between runs (a new one costs megabytes); an applied input
+    // is undone by copying the fresh document back.
+    static tamblor::SealDocument doc;
+    static tamblor::SealDocument reread;
+    const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    try {
+        tamblor::applyJson(doc, tamblor::parseJsonText(text));
+    } catch (const tamblor::TamblorError &e) {
+        if (e.oneLine().contains(QLatin1Char('\n')) || !sameRecords(doc, fresh))
+            std::abort();
+        return 0;
+    }
+    // What was read lies within the ranges, so the dump reads back.
+    tamblor::applyJson(reread, tamblor::documentToJson(doc)); // must not throw
+    doc = fresh;
+    return 0;
+}
