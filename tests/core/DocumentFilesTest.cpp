@@ -38,7 +38,7 @@ QString messageOf(const std::function<void()> &action)
     try {
         action();
     } catch (const TamblorError &e) {
-        return e.message();
+        return e.oneLine(); // as the window shows it: file, field and place
     }
     return QStringLiteral("<no error>");
 }
@@ -90,10 +90,10 @@ TEST(JsonDocumentFile, BadFileChangesNothingAndNamesTheField)
         const char *named; // a part of the message
     };
     const Case cases[] = {
-        {R"({"lines": [{"size": ["big", 20]}]})", "\"size\""},
-        {R"({"centreLines": [{"text": 5}]})", "\"text\""},
-        {R"({"sealSizeMm": 500})", "\"sealSizeMm\""},
-        {R"({"controls": {"CheckBox1": 3}})", "\"CheckBox1\""},
+        {R"({"lines": [{"size": ["big", 20]}]})", "field size at lines[0].size[0]"},
+        {R"({"centreLines": [{"text": 5}]})", "field text at centreLines[0].text"},
+        {R"({"sealSizeMm": 500})", "field sealSizeMm"},
+        {R"({"controls": {"CheckBox1": 3}})", "field CheckBox1"},
         {R"({"lines": [)", "Bad JSON"},
         {R"([1, 2])", "must be an object"},
     };

@@ -269,7 +269,7 @@ void DocumentFilesWindowTest::damagedJsonDroppedChangesNothing()
 
     QVERIFY(drop(window.get(), bad.fileName()));
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(QStringLiteral("\"size\"")), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QStringLiteral("bad.json: field size at centreLines[0].size")), qPrintable(messages[0]));
     QCOMPARE(documentToJson(doc()), before);
     QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("как было"));
     QVERIFY(window->fileCommands()->recentFiles()->files().isEmpty());
