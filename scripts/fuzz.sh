@@ -14,9 +14,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${TAMBLOR_FUZZ_SECONDS:-20}
+asan=detect_leaks=1
 if [ "${1:-}" = "--long" ]; then
   [[ "${2:-}" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [--long MINUTES]" >&2; exit 2; }
   seconds=$(( $2 * 60 ))
+  # A campaign keeps no allocation stacks and leaves new memory unfilled: about
+  # twice the inputs a second for the JSON reader, whose inputs allocate much.
+  # Every check stays on; REPRODUCE.txt replays a crash with full reports.
+  asan=detect_leaks=1:malloc_context_size=0:max_malloc_fill_size=0
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
@@ -43,7 +48,7 @@ for t in "${targets[@]}"; do
   while read -r d; do [ -d "$d" ] && seeds+=("$d"); done < <(seeds_of "$t")
   log=build-fuzz/fuzz-$t.log
   echo "== $t: $seconds s"
-  if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  if ASAN_OPTIONS=$asan UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "build-fuzz/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     status=clean
