@@ -2,7 +2,7 @@
 // per-pixel method beside the fast one where there is one.
 #include "../tests/core/TestSeal.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "raster/Ageing.h"
 #include "raster/Canvas.h"

@@ -1,6 +1,6 @@
 // "Create" with frames and the centre picture, using the supplied pictures.
-#include "build/CreateSeal.h"
-#include "build/Progress.h"
+#include "render/CreateSeal.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "frame/CentrePicture.h"
 #include "frame/DefaultPictures.h"

@@ -1,7 +1,7 @@
 // "Create" on every example document, and on a document with all 50 rows and
 // all 50 centre lines filled. A progress sink is attached, as in the window.
-#include "build/CreateSeal.h"
-#include "build/Progress.h"
+#include "render/CreateSeal.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "io/JsonDocument.h"
 

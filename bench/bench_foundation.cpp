@@ -1,6 +1,6 @@
 // "Create" on the default document, rotation by 30 degrees, and the preview.
-#include "build/CreateSeal.h"
-#include "build/Progress.h"
+#include "render/CreateSeal.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "raster/Preview.h"
 

@@ -1,7 +1,7 @@
 #include "EditingOptions.h"
 
 #include "RenderCommand.h"
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "raster/Ageing.h"
 #include "raster/InkColour.h"

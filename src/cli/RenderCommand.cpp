@@ -3,8 +3,8 @@
 #include "EditingOptions.h"
 #include "OutputSet.h"
 
-#include "build/CreateSeal.h"
-#include "build/Progress.h"
+#include "render/CreateSeal.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "frame/DefaultPictures.h"
 #include "io/BmpFile.h"

@@ -1,6 +1,6 @@
 #include "gui/CreatePageReactions.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "gui/MainWindow.h"
 
-#include "build/CreateSeal.h"
-#include "build/Progress.h"
+#include "render/CreateSeal.h"
+#include "progress/Progress.h"
 #include "document/EditorPages.h"
 #include "document/SealDocument.h"
 #include "gui/AboutWindow.h"

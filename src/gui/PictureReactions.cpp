@@ -1,6 +1,6 @@
 #include "gui/PictureReactions.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "frame/CentrePicture.h"
 #include "frame/DefaultPictures.h"

@@ -1,6 +1,6 @@
 #include "gui/SealOutputCommands.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"

@@ -1,5 +1,5 @@
-#include "build/Progress.h"
-#include "build/Stages.h"
+#include "progress/Progress.h"
+#include "render/Stages.h"
 #include "document/SealDocument.h"
 #include "raster/Canvas.h"
 #include "text/CentreLines.h"

@@ -2,7 +2,7 @@
 // into the working image (threshold, own size, clipping).
 #include "FrameTestSupport.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "frame/CentrePicture.h"
 #include "raster/Canvas.h"

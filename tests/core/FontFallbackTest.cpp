@@ -3,8 +3,8 @@
 // draws is a "?"; text the face draws takes the usual path. Kazakh, Georgian and
 // Armenian letters are drawn, never as empty boxes.
 
-#include "build/CreateSeal.h"
-#include "build/Progress.h"
+#include "render/CreateSeal.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "io/JsonDocument.h"
 #include "raster/Canvas.h"

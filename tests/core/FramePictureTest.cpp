@@ -3,7 +3,7 @@
 // the thumbnail and the start-up pictures.
 #include "FrameTestSupport.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "frame/CentrePicture.h"
 #include "frame/DefaultPictures.h"

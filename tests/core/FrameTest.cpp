@@ -2,7 +2,7 @@
 // of the picture, mitred corners and the pieces that are not drawn.
 #include "FrameTestSupport.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "frame/Frame.h"
 #include "geometry/Contour.h"

@@ -1,6 +1,6 @@
 #include "TestSeal.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "raster/InkColour.h"
 #include "raster/Preview.h"

@@ -1,5 +1,5 @@
-#include "build/CreateSeal.h"
-#include "build/Progress.h"
+#include "render/CreateSeal.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "raster/Canvas.h"
 #include "raster/Preview.h"

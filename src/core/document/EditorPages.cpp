@@ -75,13 +75,11 @@ void loadParamsPage(SealDocument &doc)
         slot.topIndentText = formatFloat(row.topIndent);
         slot.bottomIndentText = formatFloat(row.bottomIndent);
         slot.angleText = QString::number(row.angle);
-        // The boxes' change handlers bring the counters into step.
-        try {
-            tenthsFromText(slot.underlineText, slot.underlineTenths, 0, 1000);
-            tenthsFromText(slot.topIndentText, slot.topIndentTenths, 0, 1000);
-            tenthsFromText(slot.bottomIndentText, slot.bottomIndentTenths, 0, 1000);
-        } catch (...) {
-        }
+        // The boxes' change handlers bring the counters into step. The texts were
+        // just written from finite numbers (the readers refuse any other), so they read back.
+        tenthsFromText(slot.underlineText, slot.underlineTenths, 0, 1000);
+        tenthsFromText(slot.topIndentText, slot.topIndentTenths, 0, 1000);
+        tenthsFromText(slot.bottomIndentText, slot.bottomIndentTenths, 0, 1000);
         slot.angleCounter = std::clamp(row.angle, -360, 360);
     }
 }

@@ -1,6 +1,6 @@
 #include "frame/CentrePicture.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/EditorPages.h"
 #include "document/SealDocument.h"
 #include "frame/PicturePath.h"

@@ -1,6 +1,6 @@
 #include "frame/Frame.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "geometry/InsetPath.h"
 #include "geometry/Trig.h"

@@ -1,5 +1,5 @@
 // The frame stage of "Create".
-#include "build/Stages.h"
+#include "render/Stages.h"
 #include "document/SealDocument.h"
 #include "frame/Frame.h"
 

@@ -1,6 +1,6 @@
 #include "pdf/PdfStamp.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "output/StampPlacement.h"
 #include "util/Error.h"

@@ -1,6 +1,6 @@
 #include "raster/InkColour.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "raster/Canvas.h"
 #include "raster/Colour.h"

@@ -1,6 +1,6 @@
 #include "raster/Preview.h"
 
-#include "build/Progress.h"
+#include "progress/Progress.h"
 #include "document/SealDocument.h"
 #include "geometry/Trig.h"
 #include "raster/Canvas.h"

@@ -1,7 +1,7 @@
 #include "text/CentreLines.h"
 
-#include "build/Progress.h"
-#include "build/Stages.h"
+#include "progress/Progress.h"
+#include "render/Stages.h"
 #include "document/SealDocument.h"
 #include "text/GlyphPainter.h"
 #include "text/RingText.h"

@@ -1,7 +1,7 @@
 #include "text/RingText.h"
 
-#include "build/Progress.h"
-#include "build/Stages.h"
+#include "progress/Progress.h"
+#include "render/Stages.h"
 #include "document/EditorPages.h"
 #include "document/SealDocument.h"
 #include "frame/CentrePicture.h"

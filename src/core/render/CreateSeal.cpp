@@ -1,7 +1,7 @@
-#include "build/CreateSeal.h"
+#include "render/CreateSeal.h"
 
-#include "build/Progress.h"
-#include "build/Stages.h"
+#include "progress/Progress.h"
+#include "render/Stages.h"
 #include "document/SealDocument.h"
 #include "geometry/RadiusBoxes.h"
 #include "raster/Canvas.h"

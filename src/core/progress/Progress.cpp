@@ -1,4 +1,4 @@
-#include "build/Progress.h"
+#include "progress/Progress.h"
 
 namespace tamblor {
 
