@@ -2,6 +2,7 @@
 // applied or refused with TamblorError in one line, leaving the document as it
 // was; an applied document can be dumped and read back.
 
+#include "UnchangedDocument.h"
 #include "document/SealDocument.h"
 #include "io/JsonDocument.h"
 #include "util/Error.h"
@@ -9,21 +10,6 @@
 #include <QJsonObject>
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-bool sameRecords(const tamblor::SealDocument &a, const tamblor::SealDocument &b)
-{
-    for (int k = 1; k <= tamblor::kRowCount; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (a.lines[i].text != b.lines[i].text || a.lines[i].size != b.lines[i].size ||
-            a.centreLines[i].text != b.centreLines[i].text)
-            return false;
-    }
-    return a.settings.outlineText == b.settings.outlineText && a.sealSizeMm == b.sealSizeMm;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -36,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         tamblor::applyJson(doc, tamblor::parseJsonText(text));
     } catch (const tamblor::TamblorError &e) {
-        if (e.oneLine().contains(QLatin1Char('\n')) || !sameRecords(doc, fresh))
+        if (e.oneLine().contains(QLatin1Char('\n')) || !tamblor::fuzz::sameRecords(doc, fresh))
             std::abort();
         return 0;
     }

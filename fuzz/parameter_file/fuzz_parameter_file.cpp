@@ -1,6 +1,7 @@
 // libFuzzer target: the parameter file reader on arbitrary bytes. Any input must
 // either open or be refused with TamblorError, leaving the document as it was.
 
+#include "UnchangedDocument.h"
 #include "document/SealDocument.h"
 #include "io/ParameterFile.h"
 #include "util/Error.h"
@@ -8,22 +9,6 @@
 #include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-bool sameRecords(const tamblor::SealDocument &a, const tamblor::SealDocument &b)
-{
-    for (int k = 1; k <= tamblor::kRowCount; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (a.lines[i].text != b.lines[i].text || a.lines[i].size != b.lines[i].size ||
-            a.centreLines[i].text != b.centreLines[i].text)
-            return false;
-    }
-    return a.settings.outlineText == b.settings.outlineText && a.pathLast == b.pathLast &&
-           a.framePicName == b.framePicName;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -42,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         tamblor::decodeParameterFile(doc, bytes);
     } catch (const tamblor::TamblorError &e) {
-        if (!sameRecords(doc, fresh) || e.oneLine().contains(QLatin1Char('\n')))
+        if (!tamblor::fuzz::sameRecords(doc, fresh) || e.oneLine().contains(QLatin1Char('\n')))
             std::abort();
         return 0;
     }
