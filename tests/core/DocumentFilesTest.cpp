@@ -2,6 +2,7 @@
 // kinds of files the window opens, the parameter file refusing what its code
 // page cannot hold, and a document named on the command line.
 
+#include "FileTestSupport.h"
 #include "demo/StartOptions.h"
 #include "document/SealDocument.h"
 #include "io/DocumentKind.h"
@@ -18,20 +19,10 @@
 
 using namespace tamblor;
 
+using tamblor::filetest::readFile;
+using tamblor::filetest::writeFile;
+
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QString messageOf(const std::function<void()> &action)
 {

@@ -1,6 +1,7 @@
 // The parameter file: layout, the name rule, the refresh after opening, and that
 // neither a damaged file nor a failed save loses anything.
 
+#include "FileTestSupport.h"
 #include "document/EditorPages.h"
 #include "document/SealDocument.h"
 #include "geometry/Contour.h"
@@ -27,22 +28,12 @@
 
 using namespace tamblor;
 
+using tamblor::filetest::readFile;
+using tamblor::filetest::writeFile;
+
 namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QString messageOf(const std::function<void()> &action)
 {

@@ -1,3 +1,4 @@
+#include "FileTestSupport.h"
 #include "BitmapTestSupport.h"
 
 #include "document/SealDocument.h"
@@ -13,6 +14,9 @@
 
 using namespace tamblor;
 using namespace tamblor::bmptest;
+
+using tamblor::filetest::readFile;
+using tamblor::filetest::writeFile;
 
 namespace {
 
@@ -36,19 +40,6 @@ QImage sampleSeal(int size = 96)
         }
     }
     return image;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 int bitsOf(const QByteArray &file) { return qFromLittleEndian<quint16>(file.constData() + 28); }
@@ -92,11 +83,11 @@ TEST(SealBitmap, SavesUnderTheRuleAndAlwaysWritesBitmapData)
 
     const QString png = dir.filePath(QStringLiteral("seal.png"));
     EXPECT_EQ(saveSealBitmap(doc, png), png);
-    EXPECT_TRUE(readAll(png).startsWith("BM"));
+    EXPECT_TRUE(readFile(png).startsWith("BM"));
 
     const QString bare = dir.filePath(QStringLiteral("archive.2024/seal"));
     EXPECT_EQ(saveSealBitmap(doc, bare), bare);
-    EXPECT_TRUE(readAll(bare).startsWith("BM"));
+    EXPECT_TRUE(readFile(bare).startsWith("BM"));
 }
 
 // After a build the file has 8 bits and 256 table entries; an independent reader
@@ -111,7 +102,7 @@ TEST(SealBitmap, BuiltSealSavedAtEightBits)
     doc.builtOnce = true;
     const QString path = saveSealBitmap(doc, dir.filePath(QStringLiteral("built.bmp")));
 
-    const QByteArray file = readAll(path);
+    const QByteArray file = readFile(path);
     EXPECT_EQ(bitsOf(file), 8);
     EXPECT_EQ(coloursOf(file), 256u);
     EXPECT_EQ(file.size(), 14 + 40 + 256 * 4 + 96 * 96);
@@ -137,7 +128,7 @@ TEST(SealBitmap, BuiltSealSavedAtEightBits)
 
     // Saving again gives the same file: the colours are in the table already.
     const QString again = saveSealBitmap(doc, dir.filePath(QStringLiteral("again.bmp")));
-    EXPECT_EQ(readAll(again), file);
+    EXPECT_EQ(readFile(again), file);
 }
 
 // A finished seal opened from a file is saved with the depth and colour table it
@@ -158,7 +149,7 @@ TEST(SealBitmap, OpenedSealKeepsItsDepth)
         openFinishedSeal(doc, source);
         const QImage opened = doc.workImage;
         const QString saved = saveSealBitmap(doc, dir.filePath(QStringLiteral("copy")));
-        EXPECT_EQ(bitsOf(readAll(saved)), c.bits);
+        EXPECT_EQ(bitsOf(readFile(saved)), c.bits);
         const DecodedBmp back = readBmpFile(saved);
         EXPECT_EQ(back.colourTable, readBmpFile(source).colourTable);
         EXPECT_EQ(back.image, doc.workImage);
@@ -179,14 +170,14 @@ TEST(SealBitmap, FailedSaveLeavesOldFileAndImageWhole)
     // so the save fails even for root, after the old file exists.
     const QString path = dir.filePath(QString(250, QLatin1Char('s')) + QStringLiteral(".bmp"));
     const QByteArray old = encodeBmp24(QImage(5, 5, QImage::Format_RGB32));
-    writeBytes(path, old);
+    writeFile(path, old);
 
     SealDocument doc;
     doc.workImage = sampleSeal();
     doc.builtOnce = true;
     const QImage before = doc.workImage;
     EXPECT_EQ(failureOf([&] { saveSealBitmap(doc, path); }), QStringLiteral("Cannot create file ") + path);
-    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(readFile(path), old);
     EXPECT_EQ(doc.workImage, before);
 
     const QString intoDirectory = dir.filePath(QStringLiteral("folder.bmp"));
@@ -206,7 +197,7 @@ TEST(SealBitmap, OpeningSetsScrollRangesPathAndCommands)
                           Case{151, 152, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         const QString path = dir.filePath(QStringLiteral("open.bmp"));
-        writeBytes(path, encodeBmp24(QImage(c.w, c.h, QImage::Format_RGB32)));
+        writeFile(path, encodeBmp24(QImage(c.w, c.h, QImage::Format_RGB32)));
         SealDocument doc;
         doc.builtOnce = true;
         doc.undoAvailable = true;
@@ -238,7 +229,7 @@ TEST(SealBitmap, WidthOf769GivesPathXWithinBounds)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.bmp"));
-    writeBytes(path, encodeBmp24(QImage(769, 10, QImage::Format_RGB32)));
+    writeFile(path, encodeBmp24(QImage(769, 10, QImage::Format_RGB32)));
     SealDocument doc;
     doc.random.seed(7);
     openFinishedSeal(doc, path);
@@ -253,7 +244,7 @@ TEST(SealBitmap, FailedOpenChangesNothing)
 {
     QTemporaryDir dir;
     const QString broken = dir.filePath(QStringLiteral("broken.bmp"));
-    writeBytes(broken, encodeBmp24(QImage(50, 50, QImage::Format_RGB32)).left(200));
+    writeFile(broken, encodeBmp24(QImage(50, 50, QImage::Format_RGB32)).left(200));
     struct Case {
         QString path;
         QString message;
