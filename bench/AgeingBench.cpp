@@ -2,11 +2,11 @@
 // per-pixel method beside the fast one where there is one.
 #include "../tests/core/TestSeal.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "raster/Ageing.h"
-#include "raster/Canvas.h"
-#include "raster/InkColour.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Ageing.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/InkColour.h"
 
 #include <benchmark/benchmark.h>
 

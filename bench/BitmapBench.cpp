@@ -1,7 +1,7 @@
 // Saving and opening a 768 x 768 seal as a bitmap file, at 8 and at 24 bits.
 
-#include "document/SealDocument.h"
-#include "io/SealBitmap.h"
+#include "core/document/SealDocument.h"
+#include "core/io/SealBitmap.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

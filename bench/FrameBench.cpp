@@ -1,11 +1,11 @@
 // "Create" with frames and the centre picture, using the supplied pictures.
-#include "render/CreateSeal.h"
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "frame/CentrePicture.h"
-#include "frame/DefaultPictures.h"
-#include "frame/FrameControls.h"
-#include "raster/Canvas.h"
+#include "core/render/CreateSeal.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/CentrePicture.h"
+#include "core/frame/DefaultPictures.h"
+#include "core/frame/FrameControls.h"
+#include "core/raster/Canvas.h"
 
 #include "BenchApp.h"
 

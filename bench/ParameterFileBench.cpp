@@ -1,10 +1,10 @@
 // Saving and opening a parameter file of a full document: every row and centre
 // line with text, and a broken line of 200 vertices.
 
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
-#include "geometry/Contour.h"
-#include "io/ParameterFile.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Contour.h"
+#include "core/io/ParameterFile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Dealing words over contour sides: the row plan on a hexagon, a long line on a
 // 60-sided broken line, and the exact search against the exhaustive walk.
 #include "../tests/core/ExhaustiveDistribution.h"
-#include "text/SplitRowPlan.h"
-#include "text/WordDistribution.h"
+#include "core/text/SplitRowPlan.h"
+#include "core/text/WordDistribution.h"
 
 #include <benchmark/benchmark.h>
 

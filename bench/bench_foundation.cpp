@@ -1,8 +1,8 @@
 // "Create" on the default document, rotation by 30 degrees, and the preview.
-#include "render/CreateSeal.h"
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "raster/Preview.h"
+#include "core/render/CreateSeal.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Preview.h"
 
 #include "BenchApp.h"
 

@@ -1,9 +1,9 @@
 // Cost of one glyph drawn by putchar: a 30-point letter turned to a new angle
 // each time (as along a ring), the same with its font selection, and a letter
 // the row's face lacks, drawn from a fallback face.
-#include "document/SealDocument.h"
-#include "raster/Canvas.h"
-#include "text/GlyphPainter.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Canvas.h"
+#include "core/text/GlyphPainter.h"
 
 #include "BenchApp.h"
 

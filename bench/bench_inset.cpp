@@ -1,9 +1,9 @@
 // Inset paths and ink bands: the round sampler and a band on the default circle
 // and on a 16-sided polygon.
-#include "document/SealDocument.h"
-#include "geometry/Contour.h"
-#include "geometry/InsetPath.h"
-#include "raster/Canvas.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Contour.h"
+#include "core/geometry/InsetPath.h"
+#include "core/raster/Canvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // the centre texts and a few settings catches a reader that writes before it
 // has read the whole input, without copying or comparing whole documents.
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 
 namespace tamblor::fuzz {
 

@@ -2,9 +2,9 @@
 // one error type; a picture that decodes is written back at its own depth and
 // must read again at the same size.
 
-#include "io/BmpFile.h"
-#include "io/BmpReader.h"
-#include "util/Error.h"
+#include "core/io/BmpFile.h"
+#include "core/io/BmpReader.h"
+#include "core/util/Error.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // bytes. Every whole record is replayed, encodes back to the bytes it came
 // from, and a recording cut inside a record stops playback with one error.
 
-#include "demo/DemoPlayer.h"
-#include "io/DemoRecording.h"
-#include "util/Error.h"
+#include "core/demo/DemoPlayer.h"
+#include "core/io/DemoRecording.h"
+#include "core/util/Error.h"
 
 #include <QBuffer>
 #include <cstdint>

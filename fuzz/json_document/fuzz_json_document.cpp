@@ -3,9 +3,9 @@
 // was; an applied document can be dumped and read back.
 
 #include "UnchangedDocument.h"
-#include "document/SealDocument.h"
-#include "io/JsonDocument.h"
-#include "util/Error.h"
+#include "core/document/SealDocument.h"
+#include "core/io/JsonDocument.h"
+#include "core/util/Error.h"
 
 #include <QJsonObject>
 #include <cstdint>

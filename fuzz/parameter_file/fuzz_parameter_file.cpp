@@ -2,9 +2,9 @@
 // either open or be refused with TamblorError, leaving the document as it was.
 
 #include "UnchangedDocument.h"
-#include "document/SealDocument.h"
-#include "io/ParameterFile.h"
-#include "util/Error.h"
+#include "core/document/SealDocument.h"
+#include "core/io/ParameterFile.h"
+#include "core/util/Error.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "EditingOptions.h"
 
 #include "RenderCommand.h"
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "raster/Ageing.h"
-#include "raster/InkColour.h"
-#include "raster/Preview.h"
-#include "util/Error.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Ageing.h"
+#include "core/raster/InkColour.h"
+#include "core/raster/Preview.h"
+#include "core/util/Error.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // tamblor-render: renders a seal document without a window.
 #include "RenderCommand.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,13 +1,13 @@
 #include "gui/Application.h"
 
-#include "document/SealDocument.h"
-#include "frame/DefaultPictures.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/DefaultPictures.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/demo/ControlLocator.h"
 #include "gui/demo/DemoController.h"
 #include "gui/lang/LanguageChooser.h"
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo/StartOptions.h"
+#include "core/demo/StartOptions.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "gui/ControlBinder.h"
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/widgets/UpDown.h"
 
 #include <QAbstractButton>

@@ -1,16 +1,16 @@
 #include "gui/CreatePageReactions.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/output/FullScreenView.h"
-#include "output/Printing.h"
-#include "raster/Ageing.h"
-#include "raster/Canvas.h"
-#include "raster/InkColour.h"
+#include "core/output/Printing.h"
+#include "core/raster/Ageing.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/InkColour.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 // go through replaceable functions, as messages do: the platform's dialogs by
 // default; tests put their own answers in their place.
 
-#include "pdf/PdfStamp.h"
+#include "core/pdf/PdfStamp.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "gui/DocumentDrops.h"
 
-#include "io/DocumentKind.h"
+#include "core/io/DocumentKind.h"
 
 #include <QDropEvent>
 #include <QMimeData>

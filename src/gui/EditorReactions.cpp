@@ -1,11 +1,11 @@
 #include "gui/EditorReactions.h"
 
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/MessageReport.h"
-#include "text/Fonts.h"
-#include "util/Numbers.h"
+#include "core/text/Fonts.h"
+#include "core/util/Numbers.h"
 
 #include <QAbstractButton>
 #include <QLabel>

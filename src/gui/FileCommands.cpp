@@ -1,16 +1,16 @@
 #include "gui/FileCommands.h"
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/DocumentDrops.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PictureReactions.h"
 #include "gui/RecentFiles.h"
-#include "io/DocumentKind.h"
-#include "io/JsonDocumentFile.h"
-#include "io/SealBitmap.h"
-#include "lang/EnglishTexts.h"
+#include "core/io/DocumentKind.h"
+#include "core/io/JsonDocumentFile.h"
+#include "core/io/SealBitmap.h"
+#include "core/lang/EnglishTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -12,7 +12,7 @@
 // the one way a file named elsewhere (a drop, the command line, the recent
 // files) is opened, by its kind.
 
-#include "io/ParameterFile.h"
+#include "core/io/ParameterFile.h"
 
 #include <QObject>
 #include <functional>

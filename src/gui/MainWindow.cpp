@@ -1,9 +1,9 @@
 #include "gui/MainWindow.h"
 
-#include "render/CreateSeal.h"
-#include "progress/Progress.h"
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
+#include "core/render/CreateSeal.h"
+#include "core/progress/Progress.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
 #include "gui/AboutWindow.h"
 #include "gui/ControlBinder.h"
 #include "gui/CreatePageReactions.h"
@@ -25,9 +25,9 @@
 #include "gui/pages/ShapePage.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/ModelViewWidget.h"
-#include "io/DemoRecording.h"
-#include "raster/Preview.h"
-#include "util/Error.h"
+#include "core/io/DemoRecording.h"
+#include "core/raster/Preview.h"
+#include "core/util/Error.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "gui/MessageReport.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <exception>
 

@@ -1,14 +1,14 @@
 #include "gui/SealOutputCommands.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
-#include "lang/EnglishTexts.h"
-#include "output/SealExport.h"
-#include "pdf/PdfStamp.h"
+#include "core/lang/EnglishTexts.h"
+#include "core/output/SealExport.h"
+#include "core/pdf/PdfStamp.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "gui/ShapeEditorReactions.h"
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"

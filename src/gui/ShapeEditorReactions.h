@@ -5,8 +5,8 @@
 // the one model-view canvas of the session (its pen mode carries from one event
 // to the next), then shows what the handler changed.
 
-#include "geometry/ShapeEditor.h"
-#include "raster/Canvas.h"
+#include "core/geometry/ShapeEditor.h"
+#include "core/raster/Canvas.h"
 
 #include <QObject>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "TestSeal.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "raster/Ageing.h"
-#include "raster/Canvas.h"
-#include "raster/InkColour.h"
-#include "raster/Preview.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Ageing.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/InkColour.h"
+#include "core/raster/Preview.h"
 
 #include <QDir>
 #include <QStringList>

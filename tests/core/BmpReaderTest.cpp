@@ -1,8 +1,8 @@
 #include "BitmapTestSupport.h"
 
-#include "io/BmpFile.h"
-#include "io/BmpReader.h"
-#include "util/Error.h"
+#include "core/io/BmpFile.h"
+#include "core/io/BmpReader.h"
+#include "core/util/Error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "progress/Progress.h"
-#include "render/Stages.h"
-#include "document/SealDocument.h"
-#include "raster/Canvas.h"
-#include "text/CentreLines.h"
-#include "text/GlyphPainter.h"
+#include "core/progress/Progress.h"
+#include "core/render/Stages.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Canvas.h"
+#include "core/text/CentreLines.h"
+#include "core/text/GlyphPainter.h"
 
 #include "SealTestSupport.h"
 

@@ -2,12 +2,12 @@
 // into the working image (threshold, own size, clipping).
 #include "FrameTestSupport.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "frame/CentrePicture.h"
-#include "raster/Canvas.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/CentrePicture.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The recording file format and its streaming reader.
-#include "io/DemoRecording.h"
-#include "util/Error.h"
+#include "core/io/DemoRecording.h"
+#include "core/util/Error.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Playback and recording, one timer tick at a time.
-#include "demo/DemoScript.h"
-#include "demo/DemoSession.h"
-#include "util/Error.h"
+#include "core/demo/DemoScript.h"
+#include "core/demo/DemoSession.h"
+#include "core/util/Error.h"
 
 #include <QBuffer>
 #include <QDir>

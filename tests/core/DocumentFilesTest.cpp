@@ -3,13 +3,13 @@
 // page cannot hold, and a document named on the command line.
 
 #include "FileTestSupport.h"
-#include "demo/StartOptions.h"
-#include "document/SealDocument.h"
-#include "io/DocumentKind.h"
-#include "io/JsonDocument.h"
-#include "io/JsonDocumentFile.h"
-#include "io/ParameterFile.h"
-#include "util/Error.h"
+#include "core/demo/StartOptions.h"
+#include "core/document/SealDocument.h"
+#include "core/io/DocumentKind.h"
+#include "core/io/JsonDocument.h"
+#include "core/io/JsonDocumentFile.h"
+#include "core/io/ParameterFile.h"
+#include "core/util/Error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
-#include "io/JsonDocument.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "core/io/JsonDocument.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <gtest/gtest.h>
 

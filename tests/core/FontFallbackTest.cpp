@@ -3,14 +3,14 @@
 // draws is a "?"; text the face draws takes the usual path. Kazakh, Georgian and
 // Armenian letters are drawn, never as empty boxes.
 
-#include "render/CreateSeal.h"
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "io/JsonDocument.h"
-#include "raster/Canvas.h"
-#include "text/FontFallback.h"
-#include "text/Fonts.h"
-#include "text/GlyphPainter.h"
+#include "core/render/CreateSeal.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/io/JsonDocument.h"
+#include "core/raster/Canvas.h"
+#include "core/text/FontFallback.h"
+#include "core/text/Fonts.h"
+#include "core/text/GlyphPainter.h"
 
 #include <QFontDatabase>
 #include <QJsonArray>

@@ -3,14 +3,14 @@
 // the thumbnail and the start-up pictures.
 #include "FrameTestSupport.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "frame/CentrePicture.h"
-#include "frame/DefaultPictures.h"
-#include "frame/FrameControls.h"
-#include "frame/PicturePath.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/CentrePicture.h"
+#include "core/frame/DefaultPictures.h"
+#include "core/frame/FrameControls.h"
+#include "core/frame/PicturePath.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,13 +2,13 @@
 // of the picture, mitred corners and the pieces that are not drawn.
 #include "FrameTestSupport.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "frame/Frame.h"
-#include "geometry/Contour.h"
-#include "raster/Canvas.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/Frame.h"
+#include "core/geometry/Contour.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // temporary start directory, and looking at the working image.
 
 #include "SealTestSupport.h"
-#include "io/BmpFile.h"
+#include "core/io/BmpFile.h"
 
 #include <QDir>
 #include <QFile>

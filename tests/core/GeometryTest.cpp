@@ -1,6 +1,6 @@
-#include "document/SealDocument.h"
-#include "geometry/Contour.h"
-#include "geometry/Trig.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Contour.h"
+#include "core/geometry/Trig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "document/SealDocument.h"
-#include "raster/Canvas.h"
-#include "text/Fonts.h"
-#include "text/GlyphPainter.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Canvas.h"
+#include "core/text/Fonts.h"
+#include "core/text/GlyphPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

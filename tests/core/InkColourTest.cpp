@@ -1,9 +1,9 @@
 #include "TestSeal.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "raster/InkColour.h"
-#include "raster/Preview.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/InkColour.h"
+#include "core/raster/Preview.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "document/SealDocument.h"
-#include "geometry/Contour.h"
-#include "geometry/InsetPath.h"
-#include "raster/Canvas.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Contour.h"
+#include "core/geometry/InsetPath.h"
+#include "core/raster/Canvas.h"
 
 #include "SealTestSupport.h"
 

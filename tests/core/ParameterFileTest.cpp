@@ -2,16 +2,16 @@
 // neither a damaged file nor a failed save loses anything.
 
 #include "FileTestSupport.h"
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
-#include "geometry/Contour.h"
-#include "geometry/RadiusBoxes.h"
-#include "io/ControlTable.h"
-#include "io/Cp1251.h"
-#include "io/ParameterFile.h"
-#include "raster/Canvas.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Contour.h"
+#include "core/geometry/RadiusBoxes.h"
+#include "core/io/ControlTable.h"
+#include "core/io/Cp1251.h"
+#include "core/io/ParameterFile.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <QDir>
 #include <QFile>

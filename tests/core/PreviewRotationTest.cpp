@@ -1,8 +1,8 @@
-#include "render/CreateSeal.h"
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "raster/Canvas.h"
-#include "raster/Preview.h"
+#include "core/render/CreateSeal.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/Preview.h"
 
 #include <gtest/gtest.h>
 

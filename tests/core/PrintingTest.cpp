@@ -1,5 +1,5 @@
-#include "document/SealDocument.h"
-#include "output/Printing.h"
+#include "core/document/SealDocument.h"
+#include "core/output/Printing.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

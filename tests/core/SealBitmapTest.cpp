@@ -1,11 +1,11 @@
 #include "FileTestSupport.h"
 #include "BitmapTestSupport.h"
 
-#include "document/SealDocument.h"
-#include "io/BmpFile.h"
-#include "io/BmpReader.h"
-#include "io/SealBitmap.h"
-#include "util/Error.h"
+#include "core/document/SealDocument.h"
+#include "core/io/BmpFile.h"
+#include "core/io/BmpReader.h"
+#include "core/io/SealBitmap.h"
+#include "core/util/Error.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,8 +1,8 @@
 // The seal at its true size for other programs: the physical resolution from
 // imageSize and sealSizeMm, paper (pure white and nothing else) made transparent
 // with every ink colour kept exactly, and the clipboard's two forms.
-#include "document/SealDocument.h"
-#include "output/SealExport.h"
+#include "core/document/SealDocument.h"
+#include "core/output/SealExport.h"
 
 #include <QMimeData>
 #include <gtest/gtest.h>

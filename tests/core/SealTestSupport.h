@@ -2,7 +2,7 @@
 // Helpers shared by the core tests: a segmented contour from a list of corners,
 // and the box of the ink on the working image.
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,11 +1,11 @@
 // The shape editor driven the way the model view widget drives it: mouse
 // positions in model units, one Canvas over the model view for the session.
 
-#include "document/SealDocument.h"
-#include "geometry/Contour.h"
-#include "geometry/ShapeEditor.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Contour.h"
+#include "core/geometry/ShapeEditor.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

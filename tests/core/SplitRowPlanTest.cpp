@@ -1,4 +1,4 @@
-#include "text/SplitRowPlan.h"
+#include "core/text/SplitRowPlan.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Where the seal goes on a PDF page: the shown page (crop box turned by the
 // page's rotation), the signature place, and the matrix that puts the picture's
 // centre at the place asked for with its top towards the shown page's top.
-#include "document/SealDocument.h"
-#include "output/StampPlacement.h"
+#include "core/document/SealDocument.h"
+#include "core/output/StampPlacement.h"
 
 #include <QPointF>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "demo/StartOptions.h"
-#include "util/Error.h"
+#include "core/demo/StartOptions.h"
+#include "core/util/Error.h"
 
 #include <gtest/gtest.h>
 

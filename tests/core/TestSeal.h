@@ -3,7 +3,7 @@
 // a thick outer ring, a thin inner ring, letters along the ring, a filled star,
 // a solid disc and a centre line of text, all in one ink colour without antialiasing.
 
-#include "raster/Canvas.h"
+#include "core/raster/Canvas.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "ExhaustiveDistribution.h"
-#include "text/WordDistribution.h"
+#include "core/text/WordDistribution.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // them: ageing effects and negative with undo, direction buttons, ink colour from
 // the sliders and the colour dialog, the place on the sheet, printing, full screen.
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/CreatePageReactions.h"
 #include "gui/Dialogs.h"
 #include "WindowTestKit.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/output/FullScreenView.h"
-#include "raster/Canvas.h"
+#include "core/raster/Canvas.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "gui/demo/DemoController.h"
 #include "gui/demo/InputInjector.h"
 #include "gui/MessageReport.h"
-#include "io/DemoRecording.h"
-#include "util/Error.h"
+#include "core/io/DemoRecording.h"
+#include "core/util/Error.h"
 
 #include <QAction>
 #include <QCheckBox>

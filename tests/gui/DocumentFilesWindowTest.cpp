@@ -5,14 +5,14 @@
 // a restart.
 
 #include "WindowTestKit.h"
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/FileCommands.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/RecentFiles.h"
-#include "io/JsonDocument.h"
-#include "io/JsonDocumentFile.h"
+#include "core/io/JsonDocument.h"
+#include "core/io/JsonDocumentFile.h"
 
 #include <QAbstractButton>
 #include <QAction>

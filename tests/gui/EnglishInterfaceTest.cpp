@@ -1,7 +1,7 @@
 // The English texts put on a window by object name, and the language chooser.
 #include "gui/lang/EnglishInterface.h"
 #include "gui/lang/LanguageChooser.h"
-#include "lang/EnglishTexts.h"
+#include "core/lang/EnglishTexts.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

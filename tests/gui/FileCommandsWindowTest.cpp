@@ -4,15 +4,15 @@
 // replaced dialog.
 
 #include "WindowTestKit.h"
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "gui/widgets/UpDown.h"
-#include "raster/Canvas.h"
-#include "util/Numbers.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Numbers.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,7 @@
 // Also: every caption fits its control, in Russian and in English.
 
 #include "WindowTestKit.h"
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/InterfaceLook.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"

@@ -2,8 +2,8 @@
 // "Создать", rotation and undo, the about window, the exit codes.
 
 #include "WindowTestKit.h"
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
 #include "gui/AboutWindow.h"
 #include "gui/Application.h"
 #include "gui/MainWindow.h"
@@ -11,8 +11,8 @@
 #include "gui/PageTabs.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "gui/widgets/UpDown.h"
-#include "io/ControlTable.h"
-#include "util/Numbers.h"
+#include "core/io/ControlTable.h"
+#include "core/util/Numbers.h"
 
 #include <QAction>
 #include <QApplication>

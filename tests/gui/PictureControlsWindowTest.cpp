@@ -4,13 +4,13 @@
 // start-up. File names come from a replaced dialog.
 
 #include "WindowTestKit.h"
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/UpDown.h"
-#include "io/BmpFile.h"
-#include "util/Numbers.h"
+#include "core/io/BmpFile.h"
+#include "core/util/Numbers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

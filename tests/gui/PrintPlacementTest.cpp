@@ -2,8 +2,8 @@
 // that reports unprintable margins (its drawing origin is the printable area's
 // corner) prints the seal where a printer without margins and the PDF output do.
 // The printed PDF is rendered back by pdftoppm and the seal's ink box measured.
-#include "document/SealDocument.h"
-#include "output/Printing.h"
+#include "core/document/SealDocument.h"
+#include "core/output/Printing.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // menu items that were there keep their places. The stamp dialog reads the document
 // it is given.
 #include "WindowTestKit.h"
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"

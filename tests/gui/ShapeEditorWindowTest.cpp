@@ -1,14 +1,14 @@
 // The shape editor as a user drives it: tool buttons, the mouse over the
 // enlarged model view, the radius boxes and their stepping buttons.
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "WindowTestKit.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "gui/widgets/UpDown.h"
-#include "raster/Canvas.h"
-#include "util/Numbers.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Numbers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // directory and driven by Timer1.
 
 #include "WindowTestKit.h"
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
@@ -12,8 +12,8 @@
 #include "gui/demo/DemoController.h"
 #include "gui/lang/EnglishInterface.h"
 #include "gui/lang/LanguageChooser.h"
-#include "io/DemoRecording.h"
-#include "lang/EnglishTexts.h"
+#include "core/io/DemoRecording.h"
+#include "core/lang/EnglishTexts.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // recording.
 
 #include "gui/MainWindow.h"
-#include "io/DemoRecording.h"
+#include "core/io/DemoRecording.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // tamblor-demo: writes a demonstration recording from a script, and lists the
 // records of a recording.
-#include "demo/DemoScript.h"
-#include "io/BmpFile.h"
-#include "io/DemoRecording.h"
-#include "util/Error.h"
+#include "core/demo/DemoScript.h"
+#include "core/io/BmpFile.h"
+#include "core/io/DemoRecording.h"
+#include "core/util/Error.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "demo/DemoPlayer.h"
+#include "core/demo/DemoPlayer.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QFileDevice>
 

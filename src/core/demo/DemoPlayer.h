@@ -3,7 +3,7 @@
 // each tick says what the window has to do (move the pointer, click, type a
 // character into a watched edit).
 
-#include "io/DemoRecording.h"
+#include "core/io/DemoRecording.h"
 
 #include <QIODevice>
 #include <QPoint>

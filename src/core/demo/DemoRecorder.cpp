@@ -1,4 +1,4 @@
-#include "demo/DemoRecorder.h"
+#include "core/demo/DemoRecorder.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 // the pointer, the clicks noticed since the last tick and the texts of the nine
 // watched edits, which records to append.
 
-#include "io/DemoRecording.h"
+#include "core/io/DemoRecording.h"
 
 #include <QPoint>
 #include <QString>

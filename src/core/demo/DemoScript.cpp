@@ -1,6 +1,6 @@
-#include "demo/DemoScript.h"
+#include "core/demo/DemoScript.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QRegularExpression>
 #include <QStringList>

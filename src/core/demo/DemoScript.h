@@ -15,7 +15,7 @@
 //
 // The pointer starts at (0, 0).
 
-#include "io/DemoRecording.h"
+#include "core/io/DemoRecording.h"
 
 #include <QPoint>
 #include <QString>

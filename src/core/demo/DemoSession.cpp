@@ -1,6 +1,6 @@
-#include "demo/DemoSession.h"
+#include "core/demo/DemoSession.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QFile>
 

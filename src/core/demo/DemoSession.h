@@ -3,8 +3,8 @@
 // playback. Holds the "Play" and "Record" state that the window mirrors in its
 // two hidden check boxes.
 
-#include "demo/DemoPlayer.h"
-#include "demo/DemoRecorder.h"
+#include "core/demo/DemoPlayer.h"
+#include "core/demo/DemoRecorder.h"
 
 #include <QIODevice>
 #include <QString>

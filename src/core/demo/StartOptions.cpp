@@ -1,6 +1,6 @@
-#include "demo/StartOptions.h"
+#include "core/demo/StartOptions.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 namespace tamblor {
 

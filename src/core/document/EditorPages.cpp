@@ -1,8 +1,8 @@
-#include "document/EditorPages.h"
+#include "core/document/EditorPages.h"
 
-#include "document/SealDocument.h"
-#include "text/Fonts.h"
-#include "util/Numbers.h"
+#include "core/document/SealDocument.h"
+#include "core/text/Fonts.h"
+#include "core/util/Numbers.h"
 
 #include <algorithm>
 

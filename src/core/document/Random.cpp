@@ -1,4 +1,4 @@
-#include "document/Random.h"
+#include "core/document/Random.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 
-#include "document/EditorPages.h"
-#include "geometry/Contour.h"
-#include "raster/Canvas.h"
-#include "util/Numbers.h"
+#include "core/document/EditorPages.h"
+#include "core/geometry/Contour.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Numbers.h"
 
 #include <QDir>
 #include <algorithm>

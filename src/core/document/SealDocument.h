@@ -3,7 +3,7 @@
 // settings that the window shows in its controls, and the little run-time state
 // that goes with them. One instance per process, owned by whoever runs "Create".
 
-#include "document/Random.h"
+#include "core/document/Random.h"
 
 #include <QImage>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "frame/CentrePicture.h"
+#include "core/frame/CentrePicture.h"
 
-#include "progress/Progress.h"
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
-#include "frame/PicturePath.h"
-#include "geometry/InsetPath.h"
-#include "raster/Canvas.h"
-#include "util/Numbers.h"
+#include "core/progress/Progress.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/PicturePath.h"
+#include "core/geometry/InsetPath.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

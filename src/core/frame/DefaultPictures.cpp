@@ -1,10 +1,10 @@
-#include "frame/DefaultPictures.h"
+#include "core/frame/DefaultPictures.h"
 
-#include "document/SealDocument.h"
-#include "frame/CentrePicture.h"
-#include "frame/FrameControls.h"
-#include "frame/PicturePath.h"
-#include "util/Error.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/CentrePicture.h"
+#include "core/frame/FrameControls.h"
+#include "core/frame/PicturePath.h"
+#include "core/util/Error.h"
 
 #include <QDir>
 #include <QFileInfo>

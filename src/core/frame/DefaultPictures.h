@@ -2,7 +2,7 @@
 // Loading the pictures a session starts with, or that an opened document names,
 // without stopping at the first one that fails.
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QList>
 #include <QString>

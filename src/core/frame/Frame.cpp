@@ -1,11 +1,11 @@
-#include "frame/Frame.h"
+#include "core/frame/Frame.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "geometry/InsetPath.h"
-#include "geometry/Trig.h"
-#include "raster/Canvas.h"
-#include "util/Numbers.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/InsetPath.h"
+#include "core/geometry/Trig.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Numbers.h"
 
 #include <QPoint>
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "frame/FrameControls.h"
+#include "core/frame/FrameControls.h"
 
-#include "document/SealDocument.h"
-#include "frame/PicturePath.h"
-#include "util/Numbers.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/PicturePath.h"
+#include "core/util/Numbers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The frame stage of "Create".
-#include "render/Stages.h"
-#include "document/SealDocument.h"
-#include "frame/Frame.h"
+#include "core/render/Stages.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/Frame.h"
 
 namespace tamblor {
 

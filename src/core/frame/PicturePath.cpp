@@ -1,4 +1,4 @@
-#include "frame/PicturePath.h"
+#include "core/frame/PicturePath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // Where a picture named by the user or by a stored document is read from, and
 // reading it with a bound on its size.
 
-#include "io/BmpReader.h"
+#include "core/io/BmpReader.h"
 
 #include <QImage>
 #include <QString>

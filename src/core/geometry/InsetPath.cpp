@@ -1,8 +1,8 @@
-#include "geometry/InsetPath.h"
+#include "core/geometry/InsetPath.h"
 
-#include "document/SealDocument.h"
-#include "raster/Canvas.h"
-#include "util/Numbers.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "geometry/RadiusBoxes.h"
+#include "core/geometry/RadiusBoxes.h"
 
-#include "document/SealDocument.h"
-#include "geometry/Contour.h"
-#include "raster/Canvas.h"
-#include "util/Numbers.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Contour.h"
+#include "core/raster/Canvas.h"
+#include "core/util/Numbers.h"
 
 #include <cmath>
 

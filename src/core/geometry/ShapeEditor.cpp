@@ -1,8 +1,8 @@
-#include "geometry/ShapeEditor.h"
+#include "core/geometry/ShapeEditor.h"
 
-#include "document/SealDocument.h"
-#include "geometry/Contour.h"
-#include "util/Numbers.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Contour.h"
+#include "core/util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 // ellipse builds the contour without drawing over the band). Mouse positions
 // are model units 0..132; values outside are clamped to the view.
 
-#include "geometry/RadiusBoxes.h"
-#include "raster/Canvas.h"
+#include "core/geometry/RadiusBoxes.h"
+#include "core/raster/Canvas.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "geometry/Trig.h"
+#include "core/geometry/Trig.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "io/BmpFile.h"
+#include "core/io/BmpFile.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QHash>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "io/BmpReader.h"
+#include "core/io/BmpReader.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QFile>
 #include <QtEndian>

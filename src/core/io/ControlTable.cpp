@@ -1,6 +1,6 @@
-#include "io/ControlTable.h"
+#include "core/io/ControlTable.h"
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 
 namespace tamblor {
 

@@ -1,6 +1,6 @@
-#include "io/Cp1251.h"
+#include "core/io/Cp1251.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "io/DemoRecording.h"
+#include "core/io/DemoRecording.h"
 
-#include "io/Cp1251.h"
-#include "util/Error.h"
+#include "core/io/Cp1251.h"
+#include "core/util/Error.h"
 
 #include <QFileDevice>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "io/DocumentKind.h"
+#include "core/io/DocumentKind.h"
 
 #include <QFile>
 #include <QFileInfo>

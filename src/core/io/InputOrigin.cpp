@@ -1,6 +1,6 @@
-#include "io/InputOrigin.h"
+#include "core/io/InputOrigin.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 namespace tamblor {
 

@@ -1,13 +1,13 @@
-#include "io/JsonDocument.h"
+#include "core/io/JsonDocument.h"
 
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
-#include "geometry/Contour.h"
-#include "io/ControlTable.h"
-#include "io/InputOrigin.h"
-#include "raster/Colour.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Contour.h"
+#include "core/io/ControlTable.h"
+#include "core/io/InputOrigin.h"
+#include "core/raster/Colour.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,11 +1,11 @@
-#include "io/JsonDocumentFile.h"
+#include "core/io/JsonDocumentFile.h"
 
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
-#include "io/BmpFile.h"
-#include "io/JsonDocument.h"
-#include "io/ParameterFile.h"
-#include "util/Error.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "core/io/BmpFile.h"
+#include "core/io/JsonDocument.h"
+#include "core/io/ParameterFile.h"
+#include "core/util/Error.h"
 
 #include <QJsonDocument>
 

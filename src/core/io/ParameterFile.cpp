@@ -1,15 +1,15 @@
-#include "io/ParameterFile.h"
+#include "core/io/ParameterFile.h"
 
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
-#include "geometry/RadiusBoxes.h"
-#include "io/BmpFile.h"
-#include "io/ControlTable.h"
-#include "io/Cp1251.h"
-#include "io/InputOrigin.h"
-#include "raster/Canvas.h"
-#include "raster/Colour.h"
-#include "util/Error.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/RadiusBoxes.h"
+#include "core/io/BmpFile.h"
+#include "core/io/ControlTable.h"
+#include "core/io/Cp1251.h"
+#include "core/io/InputOrigin.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/Colour.h"
+#include "core/util/Error.h"
 
 #include <QFile>
 #include <QtEndian>

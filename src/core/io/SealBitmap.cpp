@@ -1,8 +1,8 @@
-#include "io/SealBitmap.h"
+#include "core/io/SealBitmap.h"
 
-#include "document/SealDocument.h"
-#include "io/BmpFile.h"
-#include "io/BmpReader.h"
+#include "core/document/SealDocument.h"
+#include "core/io/BmpFile.h"
+#include "core/io/BmpReader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "lang/EnglishTexts.h"
+#include "core/lang/EnglishTexts.h"
 
 #include <QStringList>
 #include <array>

@@ -1,8 +1,8 @@
-#include "output/Printing.h"
+#include "core/output/Printing.h"
 
-#include "document/SealDocument.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/document/SealDocument.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <QFile>
 #include <QPageLayout>

@@ -1,9 +1,9 @@
-#include "output/SealExport.h"
+#include "core/output/SealExport.h"
 
-#include "document/SealDocument.h"
-#include "io/BmpFile.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/document/SealDocument.h"
+#include "core/io/BmpFile.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <QBuffer>
 #include <QMimeData>

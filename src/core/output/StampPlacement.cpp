@@ -1,6 +1,6 @@
-#include "output/StampPlacement.h"
+#include "core/output/StampPlacement.h"
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 
 #include <algorithm>
 

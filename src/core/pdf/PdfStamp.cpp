@@ -1,9 +1,9 @@
-#include "pdf/PdfStamp.h"
+#include "core/pdf/PdfStamp.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "output/StampPlacement.h"
-#include "util/Error.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/output/StampPlacement.h"
+#include "core/util/Error.h"
 
 #include <QFile>
 #include <QFileInfo>

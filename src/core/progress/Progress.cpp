@@ -1,4 +1,4 @@
-#include "progress/Progress.h"
+#include "core/progress/Progress.h"
 
 namespace tamblor {
 

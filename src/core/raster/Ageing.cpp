@@ -1,10 +1,10 @@
-#include "raster/Ageing.h"
+#include "core/raster/Ageing.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "raster/Canvas.h"
-#include "raster/Preview.h"
-#include "util/Numbers.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/Preview.h"
+#include "core/util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

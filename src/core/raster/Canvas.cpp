@@ -1,4 +1,4 @@
-#include "raster/Canvas.h"
+#include "core/raster/Canvas.h"
 
 #include <QPainter>
 #include <QPen>

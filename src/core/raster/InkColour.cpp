@@ -1,10 +1,10 @@
-#include "raster/InkColour.h"
+#include "core/raster/InkColour.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "raster/Canvas.h"
-#include "raster/Colour.h"
-#include "raster/Preview.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/Colour.h"
+#include "core/raster/Preview.h"
 
 #include <QImage>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "raster/Preview.h"
+#include "core/raster/Preview.h"
 
-#include "progress/Progress.h"
-#include "document/SealDocument.h"
-#include "geometry/Trig.h"
-#include "raster/Canvas.h"
+#include "core/progress/Progress.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Trig.h"
+#include "core/raster/Canvas.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "render/CreateSeal.h"
+#include "core/render/CreateSeal.h"
 
-#include "progress/Progress.h"
-#include "render/Stages.h"
-#include "document/SealDocument.h"
-#include "geometry/RadiusBoxes.h"
-#include "raster/Canvas.h"
+#include "core/progress/Progress.h"
+#include "core/render/Stages.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/RadiusBoxes.h"
+#include "core/raster/Canvas.h"
 
 #include <algorithm>
 

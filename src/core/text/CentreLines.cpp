@@ -1,11 +1,11 @@
-#include "text/CentreLines.h"
+#include "core/text/CentreLines.h"
 
-#include "progress/Progress.h"
-#include "render/Stages.h"
-#include "document/SealDocument.h"
-#include "text/GlyphPainter.h"
-#include "text/RingText.h"
-#include "util/Numbers.h"
+#include "core/progress/Progress.h"
+#include "core/render/Stages.h"
+#include "core/document/SealDocument.h"
+#include "core/text/GlyphPainter.h"
+#include "core/text/RingText.h"
+#include "core/util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

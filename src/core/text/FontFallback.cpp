@@ -1,4 +1,4 @@
-#include "text/FontFallback.h"
+#include "core/text/FontFallback.h"
 
 #include <QFontDatabase>
 #include <QHash>

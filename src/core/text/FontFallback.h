@@ -4,7 +4,7 @@
 // installs (installedFallbackFamilies, in that order), then the face fontconfig
 // matches for the character. A character no installed face draws has no face.
 
-#include "text/Fonts.h"
+#include "core/text/Fonts.h"
 
 #include <QString>
 #include <QStringList>

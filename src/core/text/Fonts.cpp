@@ -1,6 +1,6 @@
-#include "text/Fonts.h"
+#include "core/text/Fonts.h"
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "text/GlyphPainter.h"
+#include "core/text/GlyphPainter.h"
 
-#include "document/SealDocument.h"
-#include "geometry/Trig.h"
-#include "text/FontFallback.h"
+#include "core/document/SealDocument.h"
+#include "core/geometry/Trig.h"
+#include "core/text/FontFallback.h"
 
 #include <QPainter>
 #include <QTransform>

@@ -4,8 +4,8 @@
 // Every text of the seal reaches the image through putchar; every width and
 // height the layout uses is measured with the font chosen by setsf.
 
-#include "raster/Canvas.h"
-#include "text/Fonts.h"
+#include "core/raster/Canvas.h"
+#include "core/text/Fonts.h"
 
 #include <QFont>
 #include <QFontMetrics>

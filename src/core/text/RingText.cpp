@@ -1,13 +1,13 @@
-#include "text/RingText.h"
+#include "core/text/RingText.h"
 
-#include "progress/Progress.h"
-#include "render/Stages.h"
-#include "document/EditorPages.h"
-#include "document/SealDocument.h"
-#include "frame/CentrePicture.h"
-#include "raster/Canvas.h"
-#include "text/SplitRowPlan.h"
-#include "util/Numbers.h"
+#include "core/progress/Progress.h"
+#include "core/render/Stages.h"
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/CentrePicture.h"
+#include "core/raster/Canvas.h"
+#include "core/text/SplitRowPlan.h"
+#include "core/util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

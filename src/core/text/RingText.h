@@ -9,8 +9,8 @@
 // contour both read from left to right. Text positions are pixels along the
 // text, scaled onto the samples of the row's inset path.
 
-#include "geometry/InsetPath.h"
-#include "text/GlyphPainter.h"
+#include "core/geometry/InsetPath.h"
+#include "core/text/GlyphPainter.h"
 
 #include <QString>
 #include <QStringList>

@@ -27,7 +27,7 @@
 //   4. If plan.cut(), show splitLimitMessage(plan, row, english) in the status
 //      bar once the stage's progress messages are over (they would overwrite it).
 
-#include "text/WordDistribution.h"
+#include "core/text/WordDistribution.h"
 
 #include <QString>
 

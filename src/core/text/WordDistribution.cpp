@@ -1,4 +1,4 @@
-#include "text/WordDistribution.h"
+#include "core/text/WordDistribution.h"
 
 #include <algorithm>
 #include <bit>

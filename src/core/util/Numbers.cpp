@@ -1,6 +1,6 @@
-#include "util/Numbers.h"
+#include "core/util/Numbers.h"
 
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "gui/demo/ControlLocator.h"
 
-#include "demo/DemoScript.h"
-#include "io/BmpFile.h"
-#include "util/Error.h"
+#include "core/demo/DemoScript.h"
+#include "core/io/BmpFile.h"
+#include "core/util/Error.h"
 
 #include <QAction>
 #include <QCoreApplication>

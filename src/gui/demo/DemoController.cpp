@@ -1,7 +1,7 @@
 #include "gui/demo/DemoController.h"
 
 #include "gui/MessageReport.h"
-#include "util/Error.h"
+#include "core/util/Error.h"
 
 #include <QAbstractButton>
 #include <QCursor>

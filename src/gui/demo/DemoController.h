@@ -5,7 +5,7 @@
 // by object name: the hidden check boxes CheckBox33 "Play" and CheckBox32
 // "Record", the timer Timer1 and the nine watched edits.
 
-#include "demo/DemoSession.h"
+#include "core/demo/DemoSession.h"
 #include "gui/demo/DemoInputWatcher.h"
 #include "gui/demo/InputInjector.h"
 

@@ -1,6 +1,6 @@
 #include "gui/lang/EnglishInterface.h"
 
-#include "lang/EnglishTexts.h"
+#include "core/lang/EnglishTexts.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "gui/output/PrintSeal.h"
 
-#include "document/SealDocument.h"
-#include "output/Printing.h"
+#include "core/document/SealDocument.h"
+#include "core/output/Printing.h"
 
 #include <QPainter>
 #include <QPrintDialog>

@@ -1,10 +1,10 @@
 #include "gui/output/StampDialog.h"
 
-#include "document/SealDocument.h"
+#include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
-#include "output/StampPlacement.h"
-#include "util/Error.h"
-#include "util/Numbers.h"
+#include "core/output/StampPlacement.h"
+#include "core/util/Error.h"
+#include "core/util/Numbers.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

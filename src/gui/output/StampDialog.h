@@ -5,7 +5,7 @@
 // panel. Reading the chosen document shows its page count at once, or why it
 // cannot be stamped.
 
-#include "pdf/PdfStamp.h"
+#include "core/pdf/PdfStamp.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/ImageView.h"
-#include "raster/Preview.h"
+#include "core/raster/Preview.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "gui/pages/PageKit.h"
 
 #include "gui/widgets/UpDown.h"
-#include "io/ControlTable.h"
+#include "core/io/ControlTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

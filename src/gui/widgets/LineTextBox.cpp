@@ -1,8 +1,8 @@
 #include "gui/widgets/LineTextBox.h"
 
-#include "document/EditorPages.h"
-#include "io/Cp1251.h"
-#include "text/FontFallback.h"
+#include "core/document/EditorPages.h"
+#include "core/io/Cp1251.h"
+#include "core/text/FontFallback.h"
 
 #include <QLineEdit>
 #include <QValidator>
