@@ -30,7 +30,7 @@ const QImage &testSeal()
 
 SealDocument &freshDocument(SealDocument &doc)
 {
-    doc.workImage = testSeal().copy();
+    doc.image.workImage = testSeal().copy();
     return doc;
 }
 
@@ -75,16 +75,16 @@ void smearLineThroughCanvas(Canvas &canvas, int tolerance, int x1, int y1, int x
 void runEffect(benchmark::State &state, void (*effect)(SealDocument &, const Progress &), int lines, int tolerance)
 {
     SealDocument doc;
-    doc.random.seed(1);
-    doc.settings.ageingLines = lines;
-    doc.settings.ageingTolerance = tolerance;
+    doc.session.random.seed(1);
+    doc.design.settings.ageingLines = lines;
+    doc.design.settings.ageingTolerance = tolerance;
     setSmudgeDirection(doc, {1, 1});
     for (auto _ : state) {
         state.PauseTiming();
         freshDocument(doc);
         state.ResumeTiming();
         effect(doc, Progress());
-        benchmark::DoNotOptimize(doc.workImage.constBits());
+        benchmark::DoNotOptimize(doc.image.workImage.constBits());
     }
 }
 
@@ -97,18 +97,18 @@ void BM_Negative(benchmark::State &state) { runEffect(state, &negative, 300, 3);
 void BM_Smear5000Direct(benchmark::State &state)
 {
     SealDocument doc;
-    doc.random.seed(1);
+    doc.session.random.seed(1);
     setSmudgeDirection(doc, {1, 1});
     for (auto _ : state) {
         state.PauseTiming();
         freshDocument(doc);
         state.ResumeTiming();
-        Canvas canvas(doc.workImage);
+        Canvas canvas(doc.image.workImage);
         for (int s = 0; s < 5000; ++s) {
             const Stroke st = nextStroke(doc);
             smearLineThroughCanvas(canvas, 3, st.x1, st.y1, st.x2, st.y2);
         }
-        benchmark::DoNotOptimize(doc.workImage.constBits());
+        benchmark::DoNotOptimize(doc.image.workImage.constBits());
     }
 }
 
@@ -119,11 +119,11 @@ void BM_NegativeDirect(benchmark::State &state)
         state.PauseTiming();
         freshDocument(doc);
         state.ResumeTiming();
-        Canvas canvas(doc.workImage);
+        Canvas canvas(doc.image.workImage);
         for (int x = 0; x < 768; ++x)
             for (int y = 0; y < 768; ++y)
                 canvas.setPixel(x, y, canvas.pixel(x, y) ^ 0x00FFFFFFu);
-        benchmark::DoNotOptimize(doc.workImage.constBits());
+        benchmark::DoNotOptimize(doc.image.workImage.constBits());
     }
 }
 

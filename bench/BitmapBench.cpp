@@ -32,9 +32,9 @@ QImage sealPicture()
 
 void prepare(SealDocument &doc, int bits)
 {
-    doc.workImage = sealPicture();
-    doc.builtOnce = bits == 8; // after a build the seal is saved at 8 bits
-    doc.workImageBits = 24;
+    doc.image.workImage = sealPicture();
+    doc.session.builtOnce = bits == 8; // after a build the seal is saved at 8 bits
+    doc.image.workImageBits = 24;
 }
 
 void saveSeal(benchmark::State &state)

@@ -20,7 +20,7 @@ namespace {
 void prepare(SealDocument &doc)
 {
     tamblor::bench::app();
-    doc.startDir = QStringLiteral(TAMBLOR_SOURCE_DIR "/data");
+    doc.session.startDir = QStringLiteral(TAMBLOR_SOURCE_DIR "/data");
     if (!loadStartupPictures(doc, Progress()).isEmpty())
         throw std::runtime_error("supplied pictures missing");
 }
@@ -40,8 +40,8 @@ void BM_CreateWithoutFrameOrPicture(benchmark::State &state)
 {
     SealDocument doc;
     prepare(doc);
-    doc.settings.frameThicknessText = QStringLiteral("0");
-    doc.settings.centrePicture = false;
+    doc.design.settings.frameThicknessText = QStringLiteral("0");
+    doc.design.settings.centrePicture = false;
     for (auto _ : state)
         createSeal(doc, Progress());
 }
@@ -53,9 +53,9 @@ void BM_CreateR3OutsidePolygon16(benchmark::State &state)
     SealDocument doc;
     prepare(doc);
     chooseFramePicture(doc, 3);
-    doc.shapeType = ShapePolygon;
-    doc.settings.polygonSides = 16;
-    doc.settings.radiusXText = QStringLiteral("17");
+    doc.design.shapeType = ShapePolygon;
+    doc.design.settings.polygonSides = 16;
+    doc.design.settings.radiusXText = QStringLiteral("17");
     for (auto _ : state)
         createSeal(doc, Progress());
 }
@@ -66,8 +66,8 @@ void BM_ImposeCentrePictureAutoSize(benchmark::State &state)
 {
     SealDocument doc;
     prepare(doc);
-    doc.ringInset = 23;
-    Canvas canvas(doc.workImage);
+    doc.design.ringInset = 23;
+    Canvas canvas(doc.image.workImage);
     for (auto _ : state)
         imposeCentrePicture(doc, canvas, Progress());
 }

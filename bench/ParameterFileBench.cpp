@@ -18,7 +18,7 @@ SealDocument fullDocument()
 {
     SealDocument doc;
     for (int k = 1; k <= kRowCount; ++k) {
-        RingRow &row = doc.lines.at(static_cast<std::size_t>(k));
+        RingRow &row = doc.design.lines.at(static_cast<std::size_t>(k));
         row.text = {QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ %1").arg(k),
                     QStringLiteral("г. Москва * ОГРН 1027700132195 * ИНН %1").arg(k)};
         row.font = {QStringLiteral("Times New Roman"), QStringLiteral("Arial")};
@@ -26,16 +26,16 @@ SealDocument fullDocument()
         row.underline = k / 10.0;
     }
     for (int k = 1; k <= kCentreLineCount; ++k)
-        doc.centreLines.at(static_cast<std::size_t>(k)).text = QStringLiteral("Для документов %1").arg(k);
-    doc.vertexCount = 200;
+        doc.design.centreLines.at(static_cast<std::size_t>(k)).text = QStringLiteral("Для документов %1").arg(k);
+    doc.design.vertexCount = 200;
     for (int k = 1; k <= 200; ++k) { // a star-like broken line round the centre
         const double a = k * 2 * M_PI / 200;
         const double r = (k % 2 == 0) ? 340 : 250;
-        doc.vertexX(k) = static_cast<int>(r * std::cos(a));
-        doc.vertexY(k) = static_cast<int>(r * std::sin(a));
+        doc.design.vertexX(k) = static_cast<int>(r * std::cos(a));
+        doc.design.vertexY(k) = static_cast<int>(r * std::sin(a));
     }
     sampleVertexList(doc);
-    doc.shapeType = doc.pathShape = ShapePolyline;
+    doc.design.shapeType = doc.design.pathShape = ShapePolyline;
     loadLinesPage(doc);
     loadParamsPage(doc);
     loadCentrePage(doc);
@@ -50,7 +50,7 @@ void BM_SaveParameterFile(benchmark::State &state)
     for (auto _ : state)
         writeParameterFile(doc, path);
     state.counters["bytes"] = static_cast<double>(encodeParameterFile(doc).size());
-    state.counters["pathPoints"] = doc.pathLast + 1;
+    state.counters["pathPoints"] = doc.design.pathLast + 1;
 }
 BENCHMARK(BM_SaveParameterFile)->Unit(benchmark::kMillisecond);
 

@@ -53,7 +53,7 @@ BENCHMARK_CAPTURE(BM_CreateExample, georgian_round, "georgian-round")->Unit(benc
 void fillEverything(SealDocument &doc)
 {
     for (int i = 1; i <= kRowCount; ++i) {
-        RingRow &row = doc.lines[static_cast<std::size_t>(i)];
+        RingRow &row = doc.design.lines[static_cast<std::size_t>(i)];
         row.text = {QStringLiteral("ВЕРХНЯЯ СТРОКА НОМЕР %1 *").arg(i), QStringLiteral("НИЖНЯЯ СТРОКА %1").arg(i)};
         row.size = {8, 8};
         row.topIndent = 0;
@@ -62,11 +62,11 @@ void fillEverything(SealDocument &doc)
         row.underline = i % 5 == 0 ? 0.1 : 0.0;
     }
     for (int i = 1; i <= kCentreLineCount; ++i) {
-        CentreLine &line = doc.centreLines[static_cast<std::size_t>(i)];
+        CentreLine &line = doc.design.centreLines[static_cast<std::size_t>(i)];
         line.text = QStringLiteral("Центральная строка %1").arg(i);
         line.size = 6;
     }
-    doc.settings.centrePicture = false;
+    doc.design.settings.centrePicture = false;
 }
 
 void BM_CreateFullRound(benchmark::State &state)
@@ -77,7 +77,7 @@ void BM_CreateFullRound(benchmark::State &state)
     const Progress progress = statusSink();
     for (auto _ : state)
         createSeal(doc, progress);
-    state.counters["glyphs"] = doc.textCharDone;
+    state.counters["glyphs"] = doc.design.textCharDone;
 }
 BENCHMARK(BM_CreateFullRound)->Unit(benchmark::kMillisecond);
 
@@ -90,7 +90,7 @@ void BM_CreateFullHexagonSplit(benchmark::State &state)
     const Progress progress = statusSink();
     for (auto _ : state)
         createSeal(doc, progress);
-    state.counters["glyphs"] = doc.textCharDone;
+    state.counters["glyphs"] = doc.design.textCharDone;
 }
 BENCHMARK(BM_CreateFullHexagonSplit)->Unit(benchmark::kMillisecond);
 

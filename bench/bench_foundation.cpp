@@ -28,7 +28,7 @@ void BM_Rotate30(benchmark::State &state)
     SealDocument doc;
     createSeal(doc, Progress());
     // A ring of ink so the rotation has pixels to move.
-    QImage &img = doc.workImage;
+    QImage &img = doc.image.workImage;
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 768; ++x) {
             const int dx = x - 384, dy = y - 384, r2 = dx * dx + dy * dy;
@@ -38,7 +38,7 @@ void BM_Rotate30(benchmark::State &state)
     const QImage original = img.copy();
     for (auto _ : state) {
         state.PauseTiming();
-        doc.workImage = original.copy();
+        doc.image.workImage = original.copy();
         state.ResumeTiming();
         rotateSeal(doc, 30, Progress());
     }
@@ -50,7 +50,7 @@ void BM_ShowImage(benchmark::State &state)
     tamblor::bench::app();
     SealDocument doc;
     createSeal(doc, Progress());
-    doc.zoomed = state.range(0) != 0;
+    doc.editor.zoomed = state.range(0) != 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(renderPreview(doc));
 }

@@ -18,9 +18,9 @@ void runPutchar(benchmark::State &state, bool selectEachTime, const QString &gly
 {
     tamblor::bench::app();
     SealDocument doc;
-    doc.workImage = QImage(768, 768, QImage::Format_RGB32);
-    doc.workImage.fill(Qt::white);
-    Canvas canvas(doc.workImage);
+    doc.image.workImage = QImage(768, 768, QImage::Format_RGB32);
+    doc.image.workImage.fill(Qt::white);
+    Canvas canvas(doc.image.workImage);
     GlyphPainter glyphs(doc);
     glyphs.setsf(30, QStringLiteral("Arial"), {});
     int angle = 0;

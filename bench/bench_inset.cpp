@@ -24,11 +24,11 @@ BENCHMARK(BM_SampleRoundInset);
 
 void runBand(benchmark::State &state, SealDocument &doc)
 {
-    doc.workImage = QImage(doc.imageSize, doc.imageSize, QImage::Format_RGB32);
-    doc.workImage.fill(Qt::white);
-    Canvas canvas(doc.workImage);
+    doc.image.workImage = QImage(doc.design.imageSize, doc.design.imageSize, QImage::Format_RGB32);
+    doc.image.workImage.fill(Qt::white);
+    Canvas canvas(doc.image.workImage);
     InsetPath path;
-    doc.ringInset = 20;
+    doc.design.ringInset = 20;
     for (auto _ : state)
         drawBand(doc, canvas, 10, path);
 }
@@ -44,7 +44,7 @@ void BM_DrawBandPolygon16(benchmark::State &state)
 {
     SealDocument doc;
     mrect(doc, 16, 63, 63, nullptr);
-    doc.contourRound = false;
+    doc.design.contourRound = false;
     runBand(state, doc);
 }
 BENCHMARK(BM_DrawBandPolygon16);

@@ -12,12 +12,12 @@ inline bool sameRecords(const SealDocument &a, const SealDocument &b)
 {
     for (int k = 1; k <= kRowCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (a.lines[i].text != b.lines[i].text || a.lines[i].size != b.lines[i].size ||
-            a.centreLines[i].text != b.centreLines[i].text)
+        if (a.design.lines[i].text != b.design.lines[i].text || a.design.lines[i].size != b.design.lines[i].size ||
+            a.design.centreLines[i].text != b.design.centreLines[i].text)
             return false;
     }
-    return a.settings.outlineText == b.settings.outlineText && a.sealSizeMm == b.sealSizeMm &&
-           a.pathLast == b.pathLast && a.framePicName == b.framePicName;
+    return a.design.settings.outlineText == b.design.settings.outlineText && a.design.sealSizeMm == b.design.sealSizeMm &&
+           a.design.pathLast == b.design.pathLast && a.design.framePicName == b.design.framePicName;
 }
 
 } // namespace tamblor::fuzz

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // so that putting it back after an input that opened takes a 4 kB file.
     static const tamblor::SealDocument fresh = [] {
         tamblor::SealDocument d;
-        d.pathLast = -1;
+        d.design.pathLast = -1;
         return d;
     }();
     static const QByteArray freshBytes = tamblor::encodeParameterFile(fresh);

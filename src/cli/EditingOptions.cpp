@@ -74,10 +74,10 @@ bool parseEditingOption(const QStringList &args, int &i, RenderOptions &options)
         steps.push_back([direction](SealDocument &doc) { setSmudgeDirection(doc, direction); });
     } else if (a == QLatin1String("--lines")) {
         const int lines = intInRange(a, takeValue(args, i), 1, 5000);
-        steps.push_back([lines](SealDocument &doc) { doc.settings.ageingLines = lines; });
+        steps.push_back([lines](SealDocument &doc) { doc.design.settings.ageingLines = lines; });
     } else if (a == QLatin1String("--tolerance")) {
         const int tolerance = intInRange(a, takeValue(args, i), 1, 9);
-        steps.push_back([tolerance](SealDocument &doc) { doc.settings.ageingTolerance = tolerance; });
+        steps.push_back([tolerance](SealDocument &doc) { doc.design.settings.ageingTolerance = tolerance; });
     } else if (a == QLatin1String("--ink")) {
         options.ink = parseInk(takeValue(args, i));
     } else {

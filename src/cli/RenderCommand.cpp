@@ -177,13 +177,13 @@ OutputSet plannedOutputs(const RenderOptions &options, SealDocument &doc, QStrin
 void prepareDocument(const RenderOptions &options, SealDocument &doc, InputOrigin &origin, QStringList &warnings)
 {
     if (options.seed)
-        doc.random.seed(*options.seed);
-    doc.english = options.english;
+        doc.session.random.seed(*options.seed);
+    doc.session.english = options.english;
     // The default pictures lie beside the executable, or in ../share/tamblor when installed.
     if (QCoreApplication::instance() != nullptr) {
         const QString programDir = QCoreApplication::applicationDirPath();
         const QString supplied = suppliedDataDir(programDir);
-        doc.startDir = supplied.isEmpty() ? programDir : supplied;
+        doc.session.startDir = supplied.isEmpty() ? programDir : supplied;
     }
     collectWarnings(warnings, loadStartupPictures(doc, Progress()));
     if (!options.input.isEmpty()) {
@@ -194,8 +194,8 @@ void prepareDocument(const RenderOptions &options, SealDocument &doc, InputOrigi
     if (options.ink)
         setInkFromDialog(doc, *options.ink);
     if (options.printPlace) {
-        doc.printPosX = options.printPlace->x();
-        doc.printPosY = options.printPlace->y();
+        doc.design.printPosX = options.printPlace->x();
+        doc.design.printPosY = options.printPlace->y();
     }
 }
 
@@ -209,7 +209,7 @@ void buildSeal(const RenderOptions &options, SealDocument &doc)
                 std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         };
     if (!isBitmapPath(options.input))
-        createSeal(doc, Progress(sink, doc.english));
+        createSeal(doc, Progress(sink, doc.session.english));
     for (const auto &step : options.afterBuild)
         step(doc);
 }

@@ -76,7 +76,7 @@ int printHelpOrVersion(int argc, char **argv)
 void applyStartOptions(MainWindow &window, const StartOptions &options)
 {
     if (options.english)
-        window.document().english = *options.english;
+        window.document().session.english = *options.english;
     if (options.play)
         window.demo()->setPlayChecked(true);
     if (options.record)
@@ -90,15 +90,15 @@ void applyStartOptions(MainWindow &window, const StartOptions &options)
 void connectLanguageChooser(TForm2 &chooser, MainWindow &window)
 {
     QObject::connect(&chooser, &TForm2::englishChosen, &window, [&window] {
-        window.document().english = true;
+        window.document().session.english = true;
         window.show();
     });
     QObject::connect(&chooser, &TForm2::russianChosen, &window, [&window] {
-        window.document().english = false;
+        window.document().session.english = false;
         window.show();
     });
     QObject::connect(&chooser, &TForm2::demonstrationChosen, &window, [&window] {
-        window.document().english = false;
+        window.document().session.english = false;
         window.demo()->setPlayChecked(true);
         window.show();
     });

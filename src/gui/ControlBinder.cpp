@@ -21,10 +21,10 @@ namespace {
 ControlRef fontList(SealDocument &doc, int n)
 {
     if (n >= 1 && n <= 3)
-        return &doc.rowSlots.at(static_cast<std::size_t>(n - 1)).font[0];
+        return &doc.editor.rowSlots.at(static_cast<std::size_t>(n - 1)).font[0];
     if (n >= 4 && n <= 6)
-        return &doc.rowSlots.at(static_cast<std::size_t>(n - 4)).font[1];
-    return &doc.centreSlots.at(static_cast<std::size_t>(n - 8)).font;
+        return &doc.editor.rowSlots.at(static_cast<std::size_t>(n - 4)).font[1];
+    return &doc.editor.centreSlots.at(static_cast<std::size_t>(n - 8)).font;
 }
 
 constexpr int kFontLists[] = {1, 2, 3, 4, 5, 6, 8, 9, 10};

@@ -56,7 +56,7 @@ CreatePageReactions::CreatePageReactions(SealDocument &doc, ControlBinder &binde
     connect(control<QAbstractButton>(QStringLiteral("SpeedButton32")), &QAbstractButton::clicked, this,
             [this] { run([this] { printSeal(doc_, &window_); }); });
     connect(control<QAbstractButton>(QStringLiteral("SpeedButton36")), &QAbstractButton::clicked, this,
-            [this] { window_.fullScreenView()->open(doc_.workImage, window_.screen()); });
+            [this] { window_.fullScreenView()->open(doc_.image.workImage, window_.screen()); });
 }
 
 template <typename T> T *CreatePageReactions::control(const QString &name) const
@@ -94,7 +94,7 @@ void CreatePageReactions::sliderMoved(const QString &name)
 
 void CreatePageReactions::colourDialog()
 {
-    if (const std::optional<QColor> colour = askColour(&window_, QColor(toQRgb(doc_.inkColour))))
+    if (const std::optional<QColor> colour = askColour(&window_, QColor(toQRgb(doc_.design.inkColour))))
         chooseColour(*colour);
 }
 
@@ -103,7 +103,7 @@ void CreatePageReactions::chooseColour(const QColor &colour)
     // The sliders move as if dragged; settingColour keeps their change from
     // replacing the exact colour by the limited slider positions.
     setInkFromDialog(doc_, fromQRgb(colour.rgb()), [this] {
-        const int positions[] = {doc_.settings.trackRed, doc_.settings.trackGreen, doc_.settings.trackBlue};
+        const int positions[] = {doc_.design.settings.trackRed, doc_.design.settings.trackGreen, doc_.design.settings.trackBlue};
         for (int i = 0; i < 3; ++i)
             control<QSlider>(kSliders[i])->setValue(positions[i]);
     });
@@ -113,7 +113,7 @@ void CreatePageReactions::chooseColour(const QColor &colour)
 // The swatch's fill and the cross on the sheet take the ink colour.
 void CreatePageReactions::showInkColour()
 {
-    const QColor ink(toQRgb(doc_.inkColour));
+    const QColor ink(toQRgb(doc_.design.inkColour));
     paintWith(control<QWidget>(QStringLiteral("Shape1")), QPalette::Window, ink);
     paintWith(control<QWidget>(QStringLiteral("Shape6")), QPalette::Window, ink);
     paintWith(control<QWidget>(QStringLiteral("Shape7")), QPalette::Window, ink);
@@ -121,14 +121,14 @@ void CreatePageReactions::showInkColour()
 
 void CreatePageReactions::showPrintMarker()
 {
-    const PrintMarker marker = printMarker(doc_.printPosX, doc_.printPosY);
+    const PrintMarker marker = printMarker(doc_.design.printPosX, doc_.design.printPosY);
     control<QWidget>(QStringLiteral("Shape6"))->setGeometry(marker.vertical);
     control<QWidget>(QStringLiteral("Shape7"))->setGeometry(marker.horizontal);
 }
 
 void CreatePageReactions::showDirection()
 {
-    const int number = buttonOfDirection({doc_.smudgeDx, doc_.smudgeDy});
+    const int number = buttonOfDirection({doc_.design.smudgeDx, doc_.design.smudgeDy});
     control<QAbstractButton>(QStringLiteral("SpeedButton%1").arg(number))->setChecked(true);
 }
 

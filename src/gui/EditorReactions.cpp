@@ -154,7 +154,7 @@ void EditorReactions::upDownChanged(const NumberPair &pair)
 // changestar: the star box takes the star's face, then its character.
 void EditorReactions::starChanged(int k)
 {
-    RowSlotControls &slot = doc_.rowSlots.at(static_cast<std::size_t>(k));
+    RowSlotControls &slot = doc_.editor.rowSlots.at(static_cast<std::size_t>(k));
     slot.starText = starGlyphText(slot.starPosition);
     showStar(k);
 }
@@ -164,7 +164,7 @@ void EditorReactions::showStar(int k)
     const QString name = QStringLiteral("Edit%1").arg(22 + k);
     if (QWidget *box = binder_.widget(name)) {
         QFont font = box->font();
-        font.setFamily(starFamily(doc_.rowSlots.at(static_cast<std::size_t>(k)).starPosition - 1));
+        font.setFamily(starFamily(doc_.editor.rowSlots.at(static_cast<std::size_t>(k)).starPosition - 1));
         box->setFont(font);
     }
     binder_.refresh(name);
@@ -180,11 +180,11 @@ void EditorReactions::convertQuotes()
 void EditorReactions::previewFonts()
 {
     for (int k = 0; k < 3; ++k) {
-        const RowSlotControls &slot = doc_.rowSlots.at(static_cast<std::size_t>(k));
+        const RowSlotControls &slot = doc_.editor.rowSlots.at(static_cast<std::size_t>(k));
         for (int line = 0; line < 2; ++line)
             setBoxFont(binder_.widget(QStringLiteral("Edit%1").arg(1 + 3 * line + k)), slot.font.at(line),
                        slot.bold.at(line), slot.italic.at(line));
-        const CentreSlotControls &centre = doc_.centreSlots.at(static_cast<std::size_t>(k));
+        const CentreSlotControls &centre = doc_.editor.centreSlots.at(static_cast<std::size_t>(k));
         setBoxFont(binder_.widget(QStringLiteral("Edit%1").arg(26 + k)), centre.font, centre.bold, centre.italic);
     }
 }
@@ -193,10 +193,10 @@ void EditorReactions::numberRows()
 {
     static constexpr int kCentreLabels[3] = {36, 37, 39};
     for (int k = 0; k < 3; ++k) {
-        setLabel(root_, 1 + k, doc_.linesPageRow + k);
-        setLabel(root_, 11 + k, doc_.linesPageRow + k);
-        setLabel(root_, 25 + k, doc_.paramsPageRow + k);
-        setLabel(root_, kCentreLabels[k], doc_.centreRow + k);
+        setLabel(root_, 1 + k, doc_.editor.linesPageRow + k);
+        setLabel(root_, 11 + k, doc_.editor.linesPageRow + k);
+        setLabel(root_, 25 + k, doc_.editor.paramsPageRow + k);
+        setLabel(root_, kCentreLabels[k], doc_.editor.centreRow + k);
     }
 }
 

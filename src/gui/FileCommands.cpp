@@ -178,7 +178,7 @@ void FileCommands::openRecent(const QString &path)
         return;
     }
     recent_->remove(path);
-    reportMessage(&window_, doc_.english ? QStringLiteral("File not found, removed from the recent files: %1").arg(path)
+    reportMessage(&window_, doc_.session.english ? QStringLiteral("File not found, removed from the recent files: %1").arg(path)
                                          : QStringLiteral("Файл не найден и убран из недавних: %1").arg(path));
 }
 

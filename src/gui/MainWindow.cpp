@@ -66,7 +66,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     : QMainWindow(parent), doc_(std::make_unique<SealDocument>())
 {
     if (!startDir.isEmpty())
-        doc_->startDir = startDir;
+        doc_->session.startDir = startDir;
     useInterfaceLook(); // the style and font every control below is placed for
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tamblor " TAMBLOR_VERSION));
@@ -154,7 +154,7 @@ void MainWindow::buildPages()
     pages_->addTab(new LinesPage, QStringLiteral("Строки"));
     pages_->addTab(new ParamsPage, QStringLiteral("Параметры строк"));
     pages_->addTab(new CentrePage, QStringLiteral("Центр печти"));
-    pages_->addTab(new ShapePage(&doc_->modelView), QStringLiteral("Форма печати"));
+    pages_->addTab(new ShapePage(&doc_->editor.modelView), QStringLiteral("Форма печати"));
     pages_->addTab(new CreatePage, QStringLiteral("Создание и редактирование"));
     pages_->setGuard([this](int index) { return beforePageShows(index); });
 
@@ -247,7 +247,7 @@ void MainWindow::setStatus(const QString &text)
 
 Progress MainWindow::progress()
 {
-    return Progress([this](const QString &text) { setStatus(text); }, doc_->english);
+    return Progress([this](const QString &text) { setStatus(text); }, doc_->session.english);
 }
 
 void MainWindow::showImage()
@@ -272,28 +272,28 @@ void MainWindow::createCommand()
 
 void MainWindow::toggleZoom()
 {
-    doc_->zoomed = !doc_->zoomed;
-    control<QToolButton>(QStringLiteral("SpeedButton15"))->setText(doc_->zoomed ? QStringLiteral("-") : QStringLiteral("+"));
+    doc_->editor.zoomed = !doc_->editor.zoomed;
+    control<QToolButton>(QStringLiteral("SpeedButton15"))->setText(doc_->editor.zoomed ? QStringLiteral("-") : QStringLiteral("+"));
     syncScrollBars();
     showImage();
 }
 
 void MainWindow::scrollPreview()
 {
-    doc_->scrollX = control<QScrollBar>(QStringLiteral("ScrollBar1"))->value();
-    doc_->scrollY = control<QScrollBar>(QStringLiteral("ScrollBar2"))->value();
+    doc_->editor.scrollX = control<QScrollBar>(QStringLiteral("ScrollBar1"))->value();
+    doc_->editor.scrollY = control<QScrollBar>(QStringLiteral("ScrollBar2"))->value();
     showImage();
 }
 
 void MainWindow::syncScrollBars()
 {
-    const bool zoomed = doc_->zoomed;
+    const bool zoomed = doc_->editor.zoomed;
     struct Bar {
         const char *name;
         int position;
         int maximum;
     };
-    const Bar bars[] = {{"ScrollBar1", doc_->scrollX, doc_->scrollMax}, {"ScrollBar2", doc_->scrollY, doc_->scrollMaxY}};
+    const Bar bars[] = {{"ScrollBar1", doc_->editor.scrollX, doc_->editor.scrollMax}, {"ScrollBar2", doc_->editor.scrollY, doc_->editor.scrollMaxY}};
     for (const auto &[name, position, maximum] : bars) {
         auto *bar = control<QScrollBar>(QString::fromLatin1(name));
         const QSignalBlocker blocker(bar);
@@ -306,7 +306,7 @@ void MainWindow::syncScrollBars()
 void MainWindow::rotateCommand()
 {
     bool rotated = false;
-    run([&] { rotated = rotateSeal(*doc_, doc_->settings.rotationAngle, progress()); });
+    run([&] { rotated = rotateSeal(*doc_, doc_->design.settings.rotationAngle, progress()); });
     if (!rotated)
         return;
     showImage();
@@ -323,12 +323,12 @@ void MainWindow::undoCommand()
 
 void MainWindow::syncSealControls()
 {
-    const bool shown = doc_->sealCommandsShown;
+    const bool shown = doc_->editor.sealCommandsShown;
     for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33"})
         control<QWidget>(QString::fromLatin1(name))->setVisible(shown);
     for (const char *name : {"N4", "OutputSeparator", "ExportItem", "CopyItem", "StampPdfItem"})
         control<QAction>(QString::fromLatin1(name))->setVisible(shown);
-    control<QWidget>(QStringLiteral("SpeedButton31"))->setVisible(doc_->undoAvailable);
+    control<QWidget>(QStringLiteral("SpeedButton31"))->setVisible(doc_->image.undoAvailable);
     syncScrollBars();
 }
 
@@ -363,13 +363,13 @@ void MainWindow::FormShow()
     }
     bool startTimer = false;
     try {
-        startTimer = demo_->openRecording(QDir(doc_->startDir).filePath(kDemoFileName));
+        startTimer = demo_->openRecording(QDir(doc_->session.startDir).filePath(kDemoFileName));
     } catch (const TamblorError &e) {
         reportMessage(this, e.oneLine());
     }
     // Translated even when the recording failed to open: the language the user
     // chose does not depend on the demonstration.
-    if (doc_->english)
+    if (doc_->session.english)
         translate();
     if (startTimer)
         timer_->start();

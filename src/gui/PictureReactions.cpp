@@ -57,16 +57,16 @@ PictureReload PictureReactions::reloadHooks()
 {
     // Errors of a picture come after the document was opened: they are reported
     // by the caller like any other, and the previous picture stays in use.
-    return {[this](SealDocument &d) { loadbmp(d, d.centrePicName, window_.progress()); },
-            [](SealDocument &d) { loadbmp2(d, d.framePicName); }};
+    return {[this](SealDocument &d) { loadbmp(d, d.design.centrePicName, window_.progress()); },
+            [](SealDocument &d) { loadbmp2(d, d.design.framePicName); }};
 }
 
 void PictureReactions::refresh()
 {
     if (auto *thumb = window_.findChild<ImageView *>(QStringLiteral("Image3")))
-        thumb->setImage(doc_.frameThumbnail);
+        thumb->setImage(doc_.editor.frameThumbnail);
     if (auto *preview = window_.findChild<ImageView *>(QStringLiteral("Image7")))
-        preview->setImage(doc_.centrePictureInk);
+        preview->setImage(doc_.editor.centrePictureInk);
 }
 
 void PictureReactions::loadFramePicture()

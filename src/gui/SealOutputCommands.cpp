@@ -86,7 +86,7 @@ void SealOutputCommands::stampPdf()
         window_.setStatus(QString());
         return;
     }
-    window_.setStatus((doc_.english ? QStringLiteral("Stamped on page %1: %2") : QStringLiteral("Печать поставлена на страницу %1: %2"))
+    window_.setStatus((doc_.session.english ? QStringLiteral("Stamped on page %1: %2") : QStringLiteral("Печать поставлена на страницу %1: %2"))
                           .arg(result.page)
                           .arg(request->output));
 }

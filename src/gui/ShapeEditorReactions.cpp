@@ -32,7 +32,7 @@ MouseButton modelButton(Qt::MouseButton button)
 } // namespace
 
 ShapeEditorReactions::ShapeEditorReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
-    : QObject(&window), doc_(doc), binder_(binder), window_(window), model_(doc.modelView),
+    : QObject(&window), doc_(doc), binder_(binder), window_(window), model_(doc.editor.modelView),
       view_(window.findChild<ModelViewWidget *>(QStringLiteral("Image2"))),
       radiusX_(window.findChild<QLineEdit *>(QStringLiteral("Edit7"))),
       radiusY_(window.findChild<QLineEdit *>(QStringLiteral("Edit8")))
@@ -74,8 +74,8 @@ void ShapeEditorReactions::connectStepper(const QString &name, StepHandler down,
     auto *stepper = window_.findChild<UpDown *>(name);
     connect(stepper, &UpDown::clicked, this, [this, down, up](UpDown::Button button) {
         // The box's text as typed is the one stepped.
-        doc_.settings.radiusXText = radiusX_->text();
-        doc_.settings.radiusYText = radiusY_->text();
+        doc_.design.settings.radiusXText = radiusX_->text();
+        doc_.design.settings.radiusYText = radiusY_->text();
         run([&] { (button == UpDown::Button::Up ? up : down)(doc_, model_); });
     });
 }
@@ -100,7 +100,7 @@ void ShapeEditorReactions::showToolControls(const ShapeToolControls &controls)
 
 void ShapeEditorReactions::refresh()
 {
-    showToolControls(shapeToolControls(doc_.shapeType));
+    showToolControls(shapeToolControls(doc_.design.shapeType));
     binder_.refresh(kToolButtons);
     binder_.refresh(kRadiusBoxes);
     view_->update();
@@ -126,8 +126,8 @@ void ShapeEditorReactions::radiusBoxLeft(QLineEdit *box)
     if (leavingRadiusBox_)
         return; // the message box of a failure takes the focus away once more
     leavingRadiusBox_ = true;
-    doc_.settings.radiusXText = radiusX_->text();
-    doc_.settings.radiusYText = radiusY_->text();
+    doc_.design.settings.radiusXText = radiusX_->text();
+    doc_.design.settings.radiusYText = radiusY_->text();
     run([&] { (box == radiusX_ ? Edit7exit : Edit8Exit)(doc_, model_); });
     leavingRadiusBox_ = false;
 }
@@ -147,7 +147,7 @@ bool ShapeEditorReactions::eventFilter(QObject *watched, QEvent *event)
 // The binder has written the box's value into the settings; the handler takes it from there.
 void ShapeEditorReactions::sizeChanged(const QString &name)
 {
-    const Settings &s = doc_.settings;
+    const Settings &s = doc_.design.settings;
     if (name == QLatin1String("SpinEdit7")) {
         run([&] { SpinEdit7Change(doc_, s.sealSizeMmControl); });
     } else if (name == QLatin1String("SpinEdit8")) {

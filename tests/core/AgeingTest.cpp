@@ -54,8 +54,8 @@ struct SealFixture : ::testing::Test {
     SealDocument doc;
     SealFixture()
     {
-        doc.random.seed(20240611);
-        testseal::drawTestSeal(doc.workImage, 0x00802010);
+        doc.session.random.seed(20240611);
+        testseal::drawTestSeal(doc.image.workImage, 0x00802010);
     }
 };
 
@@ -74,14 +74,14 @@ TEST(SmudgeDirection, ButtonsFormTheGrid)
         EXPECT_EQ(buttonOfDirection({g.dx, g.dy}), g.button);
         SealDocument doc;
         setSmudgeDirection(doc, directionOfButton(g.button));
-        EXPECT_EQ(doc.smudgeDx, g.dx);
-        EXPECT_EQ(doc.smudgeDy, g.dy);
+        EXPECT_EQ(doc.design.smudgeDx, g.dx);
+        EXPECT_EQ(doc.design.smudgeDy, g.dy);
     }
     EXPECT_EQ(directionOfButton(17), (SmudgeDirection{0, 0}));
     SealDocument doc;
     setSmudgeDirection(doc, {5, -7});
-    EXPECT_EQ(doc.smudgeDx, 1);
-    EXPECT_EQ(doc.smudgeDy, -1);
+    EXPECT_EQ(doc.design.smudgeDx, 1);
+    EXPECT_EQ(doc.design.smudgeDy, -1);
 }
 
 // Mean stroke end relative to the centre over many strokes, per direction.
@@ -92,7 +92,7 @@ TEST(Strokes, EndsGatherInTheChosenDirection)
     } cases[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}};
     for (const auto &c : cases) {
         SealDocument doc; // default circle contour of radius 367 px
-        doc.random.seed(7);
+        doc.session.random.seed(7);
         setSmudgeDirection(doc, {c.dx, c.dy});
         double sumX = 0, sumY = 0;
         const int n = 4000;
@@ -119,17 +119,17 @@ TEST(Strokes, EndsGatherInTheChosenDirection)
 TEST(Strokes, DrawOrderIsFixed)
 {
     SealDocument doc;
-    doc.random.seed(99);
+    doc.session.random.seed(99);
     setSmudgeDirection(doc, {1, -1});
     Random replay;
     replay.seed(99);
     for (int k = 0; k < 50; ++k) {
-        const int n = doc.pathLast + 1;
+        const int n = doc.design.pathLast + 1;
         int a = replay.below(n), b = replay.below(n);
         const auto favour = [&](int cur, int c) {
-            if (doc.pathX[c] > doc.pathX[cur])
+            if (doc.design.pathX[c] > doc.design.pathX[cur])
                 cur = c;
-            if (doc.pathY[c] < doc.pathY[cur])
+            if (doc.design.pathY[c] < doc.design.pathY[cur])
                 cur = c;
             return cur;
         };
@@ -139,19 +139,19 @@ TEST(Strokes, DrawOrderIsFixed)
         b = favour(b, replay.below(n));
         const int ka = replay.below(100) + 50, kb = replay.below(100) + 50;
         const Stroke s = nextStroke(doc);
-        EXPECT_EQ(s.x1, 384 + doc.pathX[a] * ka / 100);
-        EXPECT_EQ(s.y1, 384 + doc.pathY[a] * ka / 100);
-        EXPECT_EQ(s.x2, 384 + doc.pathX[b] * kb / 100);
-        EXPECT_EQ(s.y2, 384 + doc.pathY[b] * kb / 100);
+        EXPECT_EQ(s.x1, 384 + doc.design.pathX[a] * ka / 100);
+        EXPECT_EQ(s.y1, 384 + doc.design.pathY[a] * ka / 100);
+        EXPECT_EQ(s.x2, 384 + doc.design.pathX[b] * kb / 100);
+        EXPECT_EQ(s.y2, 384 + doc.design.pathY[b] * kb / 100);
     }
 }
 
 TEST(Strokes, EmptyPathUsesPointZero)
 {
     SealDocument doc;
-    doc.pathLast = -1;
-    doc.pathX[0] = 100;
-    doc.pathY[0] = -40;
+    doc.design.pathLast = -1;
+    doc.design.pathX[0] = 100;
+    doc.design.pathY[0] = -40;
     for (int k = 0; k < 20; ++k) {
         // Both ends on the ray of point 0, at 50..149 % of its distance.
         const Stroke s = nextStroke(doc);
@@ -211,22 +211,22 @@ TEST(SmearLine, EndsAreLimitedToTheImage)
 
 TEST_F(SealFixture, ToleranceOneSmearChangesNothing)
 {
-    doc.settings.ageingTolerance = 1;
-    const QImage before = doc.workImage.copy();
+    doc.design.settings.ageingTolerance = 1;
+    const QImage before = doc.image.workImage.copy();
     smear(doc, Progress());
-    EXPECT_EQ(doc.workImage, before);
+    EXPECT_EQ(doc.image.workImage, before);
 }
 
 TEST_F(SealFixture, SmearOnlyAddsInk)
 {
-    const QImage before = doc.workImage.copy();
+    const QImage before = doc.image.workImage.copy();
     const int inkBefore = countNonWhite(before);
     smear(doc, Progress());
-    EXPECT_GT(countNonWhite(doc.workImage), inkBefore);
+    EXPECT_GT(countNonWhite(doc.image.workImage), inkBefore);
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 768; ++x) {
             if (before.pixel(x, y) != kWhiteRgb) {
-                ASSERT_EQ(doc.workImage.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+                ASSERT_EQ(doc.image.workImage.pixel(x, y), before.pixel(x, y)) << x << "," << y;
             }
         }
 }
@@ -235,19 +235,19 @@ TEST(Inexact, WhiteImageStaysWhite)
 {
     SealDocument doc;
     inexact(doc, Progress());
-    EXPECT_EQ(countNonWhite(doc.workImage), 0);
+    EXPECT_EQ(countNonWhite(doc.image.workImage), 0);
 }
 
 TEST(Inexact, ScratchesOnlyWhiteLines)
 {
     SealDocument doc;
-    doc.workImage.fill(Qt::black);
-    doc.settings.ageingLines = 20;
+    doc.image.workImage.fill(Qt::black);
+    doc.design.settings.ageingLines = 20;
     inexact(doc, Progress());
     int white = 0;
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 768; ++x) {
-            const QRgb p = doc.workImage.pixel(x, y);
+            const QRgb p = doc.image.workImage.pixel(x, y);
             ASSERT_TRUE(p == kWhiteRgb || p == qRgb(0, 0, 0));
             white += p == kWhiteRgb;
         }
@@ -258,27 +258,27 @@ TEST_F(SealFixture, AutoKeepsTheDirectionAndIsRepeatable)
 {
     setSmudgeDirection(doc, {-1, 1});
     SealDocument twin;
-    twin.random.seed(20240611);
-    testseal::drawTestSeal(twin.workImage, 0x00802010);
+    twin.session.random.seed(20240611);
+    testseal::drawTestSeal(twin.image.workImage, 0x00802010);
     setSmudgeDirection(twin, {-1, 1});
 
     autoAge(doc, Progress());
     autoAge(twin, Progress());
-    EXPECT_EQ(doc.smudgeDx, -1);
-    EXPECT_EQ(doc.smudgeDy, 1);
-    EXPECT_EQ(doc.workImage, twin.workImage);
+    EXPECT_EQ(doc.design.smudgeDx, -1);
+    EXPECT_EQ(doc.design.smudgeDy, 1);
+    EXPECT_EQ(doc.image.workImage, twin.image.workImage);
 
     SealDocument other;
-    other.random.seed(1);
-    testseal::drawTestSeal(other.workImage, 0x00802010);
+    other.session.random.seed(1);
+    testseal::drawTestSeal(other.image.workImage, 0x00802010);
     autoAge(other, Progress());
-    EXPECT_NE(doc.workImage, other.workImage);
+    EXPECT_NE(doc.image.workImage, other.image.workImage);
 }
 
 TEST_F(SealFixture, StrokesReportProgressAndClearIt)
 {
     QStringList texts;
-    doc.settings.ageingLines = 8;
+    doc.design.settings.ageingLines = 8;
     smear(doc, Progress([&](const QString &t) { texts << t; }, false));
     ASSERT_EQ(texts.size(), 9);
     EXPECT_EQ(texts.first(), QStringLiteral("Коррекция печати: 12%"));
@@ -293,12 +293,12 @@ TEST(Spoil, ToleranceOneWhitensPixelsWithFourInkNeighbours)
     SealDocument doc;
     std::mt19937 gen(5);
     std::bernoulli_distribution inkChance(0.7);
-    QImage &img = doc.workImage;
+    QImage &img = doc.image.workImage;
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 768; ++x)
             img.setPixel(x, y, inkChance(gen) ? qRgb(10, 10, 10) : kWhiteRgb);
     const QImage before = img.copy();
-    doc.settings.ageingTolerance = 1;
+    doc.design.settings.ageingTolerance = 1;
     spoil(doc, Progress());
     const auto ink = [&](int x, int y) { return before.pixel(x, y) != kWhiteRgb; };
     for (int y = 0; y < 768; ++y)
@@ -313,14 +313,14 @@ TEST(Spoil, SolidDiscKeepsARim)
 {
     SealDocument doc;
     {
-        QPainter p(&doc.workImage);
+        QPainter p(&doc.image.workImage);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawEllipse(QPointF(384, 384), 25, 25); // 50 pixels across
     }
-    doc.settings.ageingTolerance = 3;
+    doc.design.settings.ageingTolerance = 3;
     spoil(doc, Progress());
-    const auto ink = [&](int x, int y) { return doc.workImage.pixel(x, y) != kWhiteRgb; };
+    const auto ink = [&](int x, int y) { return doc.image.workImage.pixel(x, y) != kWhiteRgb; };
     // Along both axes, from each edge inwards: 3 ink pixels, then paper to the centre.
     const struct {
         int dx, dy;
@@ -441,14 +441,14 @@ TEST_F(SealFixture, EachEffectIsOneUndoStep)
         // Something else first, so the undo buffer holds an older state.
         negative(doc, Progress());
         negative(doc, Progress());
-        const QImage before = doc.workImage.copy();
-        doc.undoAvailable = false;
+        const QImage before = doc.image.workImage.copy();
+        doc.image.undoAvailable = false;
         e.run(doc);
-        EXPECT_TRUE(doc.undoAvailable) << e.name;
-        EXPECT_FALSE(equalUpTo766(doc.workImage, before)) << e.name << " changed nothing";
+        EXPECT_TRUE(doc.image.undoAvailable) << e.name;
+        EXPECT_FALSE(equalUpTo766(doc.image.workImage, before)) << e.name << " changed nothing";
         ASSERT_TRUE(undo(doc));
-        EXPECT_TRUE(equalUpTo766(doc.workImage, before)) << e.name;
-        EXPECT_FALSE(doc.undoAvailable);
+        EXPECT_TRUE(equalUpTo766(doc.image.workImage, before)) << e.name;
+        EXPECT_FALSE(doc.image.undoAvailable);
     }
 }
 
@@ -474,9 +474,9 @@ TEST(AgeingLook, WritesPicturesWhenAsked)
     };
     for (const auto &l : looks) {
         SealDocument doc;
-        doc.random.seed(42);
-        testseal::drawTestSeal(doc.workImage, 0x00902818);
+        doc.session.random.seed(42);
+        testseal::drawTestSeal(doc.image.workImage, 0x00902818);
         l.run(doc);
-        ASSERT_TRUE(doc.workImage.save(dir + QStringLiteral("/%1.png").arg(QLatin1String(l.name))));
+        ASSERT_TRUE(doc.image.workImage.save(dir + QStringLiteral("/%1.png").arg(QLatin1String(l.name))));
     }
 }

@@ -24,10 +24,10 @@ int heightOfQ(const SealDocument &doc, int size)
 struct CentreStage {
     void run()
     {
-        Canvas canvas(doc.workImage);
+        Canvas canvas(doc.image.workImage);
         drawCentreLines(doc, canvas, progress);
     }
-    CentreLine &line(int i) { return doc.centreLines[static_cast<std::size_t>(i)]; }
+    CentreLine &line(int i) { return doc.design.centreLines[static_cast<std::size_t>(i)]; }
     SealDocument doc;
     QStringList statuses;
     Progress progress{[this](const QString &s) { statuses << s; }, false};
@@ -50,7 +50,7 @@ TEST(CentreLines, OneLineIsCentredOnTheImageCentre)
     EXPECT_EQ(block.height[2], 0);
 
     stage.run();
-    const QRect ink = inkBounds(stage.doc.workImage);
+    const QRect ink = inkBounds(stage.doc.image.workImage);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.top(), 384 - h / 2);
     EXPECT_LE(ink.bottom(), 384 + h - h / 2);
@@ -82,7 +82,7 @@ TEST(CentreLines, NothingToDrawShowsNoProgress)
     CentreStage stage;
     stage.run();
     EXPECT_TRUE(stage.statuses.isEmpty());
-    EXPECT_TRUE(inkBounds(stage.doc.workImage).isEmpty());
+    EXPECT_TRUE(inkBounds(stage.doc.image.workImage).isEmpty());
 }
 
 TEST(CentreLines, BoldTakesEffect)
@@ -99,5 +99,5 @@ TEST(CentreLines, BoldTakesEffect)
                 n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
         return n;
     };
-    EXPECT_GT(inkCount(bold.doc.workImage), inkCount(plain.doc.workImage) * 5 / 4);
+    EXPECT_GT(inkCount(bold.doc.image.workImage), inkCount(plain.doc.image.workImage) * 5 / 4);
 }

@@ -26,13 +26,13 @@ protected:
     void SetUp() override
     {
         setDecimalSeparator(QLatin1Char(','));
-        doc.workImage.fill(Qt::white);
-        doc.centrePicture = filledPicture(200, 100, kDark);
+        doc.image.workImage.fill(Qt::white);
+        doc.pictures.centrePicture = filledPicture(200, 100, kDark);
     }
 
     void impose()
     {
-        Canvas canvas(doc.workImage);
+        Canvas canvas(doc.image.workImage);
         imposeCentrePicture(doc, canvas, Progress([this](const QString &t) { messages << t; }, false));
     }
 
@@ -68,11 +68,11 @@ TEST_F(CentreImposition, BoxFromTheFreeAreaOrThePicture)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        doc.settings.pictureAutoSize = c.autoSize;
-        doc.settings.pictureSizeX = c.percentX;
-        doc.settings.pictureSizeY = c.percentY;
-        doc.ringInset = c.ringInset;
-        doc.centrePicture = filledPicture(c.picture.width(), c.picture.height(), kDark);
+        doc.design.settings.pictureAutoSize = c.autoSize;
+        doc.design.settings.pictureSizeX = c.percentX;
+        doc.design.settings.pictureSizeY = c.percentY;
+        doc.design.ringInset = c.ringInset;
+        doc.pictures.centrePicture = filledPicture(c.picture.width(), c.picture.height(), kDark);
         const PictureBox box = centrePictureBox(doc);
         EXPECT_EQ(box.hx, c.hx);
         EXPECT_EQ(box.hy, c.hy);
@@ -82,50 +82,50 @@ TEST_F(CentreImposition, BoxFromTheFreeAreaOrThePicture)
 
 TEST_F(CentreImposition, AutoSizeOnASegmentedContourUsesTheNearestInsetSample)
 {
-    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 100;
+    doc.design.settings.pictureSizeX = doc.design.settings.pictureSizeY = 100;
     useSquare(100);
-    doc.ringInset = 10;
+    doc.design.ringInset = 10;
     EXPECT_EQ(centrePictureBox(doc).hx, 90);
-    doc.vertexCount = 0; // no pieces: the search starts from 100000
+    doc.design.vertexCount = 0; // no pieces: the search starts from 100000
     EXPECT_EQ(centrePictureBox(doc).hx, 316);
 }
 
 TEST_F(CentreImposition, OffsetsAreMillimetres)
 {
-    doc.settings.pictureOffsetXText = QStringLiteral("5");
-    doc.settings.pictureOffsetYText = QStringLiteral("-2,5");
+    doc.design.settings.pictureOffsetXText = QStringLiteral("5");
+    doc.design.settings.pictureOffsetYText = QStringLiteral("-2,5");
     EXPECT_EQ(centrePictureBox(doc).centre, QPoint(384 + 96, 384 - 48));
 
-    doc.settings.pictureAutoSize = false;
-    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 100;
+    doc.design.settings.pictureAutoSize = false;
+    doc.design.settings.pictureSizeX = doc.design.settings.pictureSizeY = 100;
     impose();
-    EXPECT_EQ(inkBounds(doc.workImage), QRect(384 + 96 - 100, 384 - 48 - 50, 201, 101));
+    EXPECT_EQ(inkBounds(doc.image.workImage), QRect(384 + 96 - 100, 384 - 48 - 50, 201, 101));
 
-    doc.settings.pictureOffsetYText = QStringLiteral("2.5.");
+    doc.design.settings.pictureOffsetYText = QStringLiteral("2.5.");
     EXPECT_THROW(impose(), TamblorError);
 }
 
 TEST_F(CentreImposition, PictureAtItsOwnSize)
 {
-    doc.settings.pictureAutoSize = false;
-    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 100;
+    doc.design.settings.pictureAutoSize = false;
+    doc.design.settings.pictureSizeX = doc.design.settings.pictureSizeY = 100;
     QImage picture = filledPicture(200, 100, kLight);
     picture.setPixel(0, 0, kDark);     // top-left corner
     picture.setPixel(199, 99, kDark);  // bottom-right corner
     picture.setPixel(100, 50, kDark);  // middle
-    doc.centrePicture = picture;
+    doc.pictures.centrePicture = picture;
     impose();
-    EXPECT_EQ(inkCount(doc.workImage), 1 + 2 * 2 + 1); // the last row and column repeat their neighbours
-    EXPECT_TRUE(inkAt(doc.workImage, -100, -50));
-    EXPECT_TRUE(inkAt(doc.workImage, 0, 0));
-    EXPECT_TRUE(inkAt(doc.workImage, 99, 49));
-    EXPECT_TRUE(inkAt(doc.workImage, 100, 50));
+    EXPECT_EQ(inkCount(doc.image.workImage), 1 + 2 * 2 + 1); // the last row and column repeat their neighbours
+    EXPECT_TRUE(inkAt(doc.image.workImage, -100, -50));
+    EXPECT_TRUE(inkAt(doc.image.workImage, 0, 0));
+    EXPECT_TRUE(inkAt(doc.image.workImage, 99, 49));
+    EXPECT_TRUE(inkAt(doc.image.workImage, 100, 50));
 
-    doc.workImage.fill(Qt::white);
-    doc.centrePicture = filledPicture(200, 100, kDark);
+    doc.image.workImage.fill(Qt::white);
+    doc.pictures.centrePicture = filledPicture(200, 100, kDark);
     impose();
-    EXPECT_EQ(inkBounds(doc.workImage), QRect(384 - 100, 384 - 50, 201, 101));
-    EXPECT_EQ(inkCount(doc.workImage), 201 * 101);
+    EXPECT_EQ(inkBounds(doc.image.workImage), QRect(384 - 100, 384 - 50, 201, 101));
+    EXPECT_EQ(inkCount(doc.image.workImage), 201 * 101);
     EXPECT_EQ(messages.first(), QStringLiteral("Наложение центральной картинки: 0%"));
     EXPECT_EQ(messages.last(), QStringLiteral("Наложение центральной картинки: 100%"));
 }
@@ -133,12 +133,12 @@ TEST_F(CentreImposition, PictureAtItsOwnSize)
 // Threshold 384 - position: -384 makes every pixel ink, 383 only pure black.
 TEST_F(CentreImposition, BrightnessMovesTheThreshold)
 {
-    doc.settings.pictureAutoSize = false;
-    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 100;
+    doc.design.settings.pictureAutoSize = false;
+    doc.design.settings.pictureSizeX = doc.design.settings.pictureSizeY = 100;
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixel(0, 0, kDark);
     picture.setPixel(1, 0, qRgb(0, 0, 1));
-    doc.centrePicture = picture; // box 3 x 3: column -1 from pixel 0, columns 0 and 1 from pixel 1
+    doc.pictures.centrePicture = picture; // box 3 x 3: column -1 from pixel 0, columns 0 and 1 from pixel 1
     struct Case {
         QImage picture;
         int position;
@@ -153,11 +153,11 @@ TEST_F(CentreImposition, BrightnessMovesTheThreshold)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.position);
-        doc.workImage.fill(Qt::white);
-        doc.centrePicture = c.picture;
-        doc.settings.brightness = c.position;
+        doc.image.workImage.fill(Qt::white);
+        doc.pictures.centrePicture = c.picture;
+        doc.design.settings.brightness = c.position;
         impose();
-        EXPECT_EQ(inkCount(doc.workImage), c.ink);
+        EXPECT_EQ(inkCount(doc.image.workImage), c.ink);
     }
     EXPECT_EQ(brightnessThreshold(-384), 768);
     EXPECT_EQ(brightnessThreshold(383), 1);
@@ -165,31 +165,31 @@ TEST_F(CentreImposition, BrightnessMovesTheThreshold)
 
 TEST_F(CentreImposition, NothingWhenSwitchedOffOrWithoutRoom)
 {
-    doc.ringInset = 400; // deeper than the radius: negative half sizes
+    doc.design.ringInset = 400; // deeper than the radius: negative half sizes
     impose();
-    EXPECT_EQ(inkCount(doc.workImage), 0);
+    EXPECT_EQ(inkCount(doc.image.workImage), 0);
 
-    doc.ringInset = 0;
-    doc.settings.centrePicture = false;
+    doc.design.ringInset = 0;
+    doc.design.settings.centrePicture = false;
     impose();
-    EXPECT_EQ(inkCount(doc.workImage), 0);
+    EXPECT_EQ(inkCount(doc.image.workImage), 0);
 
-    doc.settings.centrePicture = true;
-    doc.centrePicture = QImage();
+    doc.design.settings.centrePicture = true;
+    doc.pictures.centrePicture = QImage();
     impose();
-    EXPECT_EQ(inkCount(doc.workImage), 0);
+    EXPECT_EQ(inkCount(doc.image.workImage), 0);
 }
 
 TEST_F(CentreImposition, BoxBeyondTheImageIsClipped)
 {
-    doc.settings.pictureSizeX = doc.settings.pictureSizeY = 1000;
-    doc.settings.pictureOffsetXText = QStringLiteral("30");
+    doc.design.settings.pictureSizeX = doc.design.settings.pictureSizeY = 1000;
+    doc.design.settings.pictureOffsetXText = QStringLiteral("30");
     impose();
-    const QRect bounds = inkBounds(doc.workImage);
+    const QRect bounds = inkBounds(doc.image.workImage);
     EXPECT_EQ(bounds, QRect(0, 0, 768, 768));
 
     // A hostile size or offset neither overflows nor walks billions of pixels.
-    doc.settings.pictureSizeX = 2'000'000'000;
-    doc.settings.pictureOffsetXText = QStringLiteral("1e300");
+    doc.design.settings.pictureSizeX = 2'000'000'000;
+    doc.design.settings.pictureOffsetXText = QStringLiteral("1e300");
     EXPECT_NO_THROW(impose());
 }

@@ -62,8 +62,8 @@ TEST(JsonDocumentFile, SavedThenOpenedKeepsEveryField)
     PictureReload reload{[&](SealDocument &) { ++pictureLoads; }, [&](SealDocument &) { ++pictureLoads; }};
     openJsonDocument(opened, written, reload);
     EXPECT_EQ(documentToJson(opened), documentToJson(doc));
-    EXPECT_EQ(opened.lines[2].text[1], QStringLiteral("әғқңөұүһ"));
-    EXPECT_EQ(pictureLoads, doc.settings.centrePicture ? 2 : 1); // the frame, and the centre when checked
+    EXPECT_EQ(opened.design.lines[2].text[1], QStringLiteral("әғқңөұүһ"));
+    EXPECT_EQ(pictureLoads, doc.design.settings.centrePicture ? 2 : 1); // the frame, and the centre when checked
 }
 
 TEST(JsonDocumentFile, NameRule)

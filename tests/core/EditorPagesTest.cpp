@@ -17,16 +17,16 @@ struct EditorPages : ::testing::Test {
 
 TEST_F(EditorPages, StartShowsDefaultsOfRowsOneToThree)
 {
-    EXPECT_EQ(doc.rowSlots[0].topIndentText, QStringLiteral("0,2"));
-    EXPECT_EQ(doc.rowSlots[0].topIndentTenths, 2);
-    EXPECT_EQ(doc.rowSlots[1].topIndentText, QStringLiteral("0"));
-    EXPECT_EQ(doc.rowSlots[2].bottomIndentText, QStringLiteral("0,1"));
-    EXPECT_EQ(doc.settings.radiusXText, QStringLiteral("19,1"));
-    EXPECT_EQ(doc.settings.letterGapText, QStringLiteral("0,1"));
-    EXPECT_EQ(doc.settings.outlineText, QStringLiteral("0,2"));
-    EXPECT_DOUBLE_EQ(doc.lines[1].topIndent, 0.2);
-    EXPECT_DOUBLE_EQ(doc.lines[2].topIndent, 0.0);
-    EXPECT_DOUBLE_EQ(doc.lines[50].bottomIndent, 0.1);
+    EXPECT_EQ(doc.editor.rowSlots[0].topIndentText, QStringLiteral("0,2"));
+    EXPECT_EQ(doc.editor.rowSlots[0].topIndentTenths, 2);
+    EXPECT_EQ(doc.editor.rowSlots[1].topIndentText, QStringLiteral("0"));
+    EXPECT_EQ(doc.editor.rowSlots[2].bottomIndentText, QStringLiteral("0,1"));
+    EXPECT_EQ(doc.design.settings.radiusXText, QStringLiteral("19,1"));
+    EXPECT_EQ(doc.design.settings.letterGapText, QStringLiteral("0,1"));
+    EXPECT_EQ(doc.design.settings.outlineText, QStringLiteral("0,2"));
+    EXPECT_DOUBLE_EQ(doc.design.lines[1].topIndent, 0.2);
+    EXPECT_DOUBLE_EQ(doc.design.lines[2].topIndent, 0.0);
+    EXPECT_DOUBLE_EQ(doc.design.lines[50].bottomIndent, 0.1);
 }
 
 TEST_F(EditorPages, SwitchingBetweenLinePagesWritesNothingThenLeavingStoresEach)
@@ -37,49 +37,49 @@ TEST_F(EditorPages, SwitchingBetweenLinePagesWritesNothingThenLeavingStoresEach)
     beforePageChange(doc, 1);
     for (int i = 0; i < 29; ++i)
         pageParams(doc, +1);
-    EXPECT_EQ(doc.linesPageRow, 10);
-    EXPECT_EQ(doc.paramsPageRow, 30);
-    doc.rowSlots[0].text[0] = QStringLiteral("tenth");    // shown on "Строки"
-    doc.rowSlots[0].angleText = QStringLiteral("-30");   // shown on "Параметры строк"
+    EXPECT_EQ(doc.editor.linesPageRow, 10);
+    EXPECT_EQ(doc.editor.paramsPageRow, 30);
+    doc.editor.rowSlots[0].text[0] = QStringLiteral("tenth");    // shown on "Строки"
+    doc.editor.rowSlots[0].angleText = QStringLiteral("-30");   // shown on "Параметры строк"
     beforePageChange(doc, 0);
     beforePageChange(doc, 1);
-    EXPECT_TRUE(doc.lines[10].text[0].isEmpty());
+    EXPECT_TRUE(doc.design.lines[10].text[0].isEmpty());
     beforePageChange(doc, 3); // "Форма печати"
-    EXPECT_EQ(doc.lines[10].text[0], QStringLiteral("tenth"));
-    EXPECT_EQ(doc.lines[30].angle, -30);
-    EXPECT_EQ(doc.lineRow, 30);
+    EXPECT_EQ(doc.design.lines[10].text[0], QStringLiteral("tenth"));
+    EXPECT_EQ(doc.design.lines[30].angle, -30);
+    EXPECT_EQ(doc.editor.lineRow, 30);
 }
 
 TEST_F(EditorPages, PagingClampsAtBothEnds)
 {
     pageLines(doc, -1);
-    EXPECT_EQ(doc.lineRow, 1);
-    EXPECT_EQ(doc.linesPageRow, 1);
+    EXPECT_EQ(doc.editor.lineRow, 1);
+    EXPECT_EQ(doc.editor.linesPageRow, 1);
     for (int i = 0; i < 60; ++i)
         pageCentre(doc, +1);
-    EXPECT_EQ(doc.centreRow, 48);
-    doc.centreSlots[2].text = QStringLiteral("fifty");
+    EXPECT_EQ(doc.editor.centreRow, 48);
+    doc.editor.centreSlots[2].text = QStringLiteral("fifty");
     beforePageChange(doc, 4);
-    EXPECT_EQ(doc.centreLines[50].text, QStringLiteral("fifty"));
+    EXPECT_EQ(doc.design.centreLines[50].text, QStringLiteral("fifty"));
 }
 
 TEST_F(EditorPages, BadBoxStopsStoreAfterEarlierFields)
 {
-    doc.rowSlots[0].starPosition = 2;
-    doc.rowSlots[1].inverse = true;
-    doc.rowSlots[0].underlineText = QString();
+    doc.editor.rowSlots[0].starPosition = 2;
+    doc.editor.rowSlots[1].inverse = true;
+    doc.editor.rowSlots[0].underlineText = QString();
     try {
         storeParamsPage(doc);
         FAIL() << "expected a conversion error";
     } catch (const TamblorError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("'' is not a valid floating point value"));
     }
-    EXPECT_EQ(doc.lines[1].star, 1);
-    EXPECT_TRUE(doc.lines[2].inverse);
-    doc.rowSlots[0].underlineText = QStringLiteral("0");
-    doc.rowSlots[2].angleText = QStringLiteral("x");
+    EXPECT_EQ(doc.design.lines[1].star, 1);
+    EXPECT_TRUE(doc.design.lines[2].inverse);
+    doc.editor.rowSlots[0].underlineText = QStringLiteral("0");
+    doc.editor.rowSlots[2].angleText = QStringLiteral("x");
     EXPECT_THROW(pageParams(doc, +1), TamblorError);
-    EXPECT_EQ(doc.lineRow, 1); // the window did not move
+    EXPECT_EQ(doc.editor.lineRow, 1); // the window did not move
 }
 
 TEST_F(EditorPages, TenthsBoxesAndCentreIndent)
@@ -87,32 +87,32 @@ TEST_F(EditorPages, TenthsBoxesAndCentreIndent)
     int counter = 0;
     tenthsFromText(QStringLiteral("0,25"), counter, 0, 1000);
     EXPECT_EQ(counter, 2); // Round(2.5) to even
-    doc.centreSlots[0].indentText = QStringLiteral("0,25");
-    tenthsFromText(doc.centreSlots[0].indentText, doc.centreSlots[0].indentTenths, 0, 1000);
-    doc.rowSlots[0].topIndentText = QStringLiteral("0,25");
+    doc.editor.centreSlots[0].indentText = QStringLiteral("0,25");
+    tenthsFromText(doc.editor.centreSlots[0].indentText, doc.editor.centreSlots[0].indentTenths, 0, 1000);
+    doc.editor.rowSlots[0].topIndentText = QStringLiteral("0,25");
     storeAllPages(doc);
-    EXPECT_DOUBLE_EQ(doc.centreLines[1].indent, 0.2);
-    EXPECT_DOUBLE_EQ(doc.lines[1].topIndent, 0.25);
+    EXPECT_DOUBLE_EQ(doc.design.centreLines[1].indent, 0.2);
+    EXPECT_DOUBLE_EQ(doc.design.lines[1].topIndent, 0.25);
 }
 
 // Paging loads texts into the boxes, and a changed box converts the quotes of
 // all nine; the records of rows not shown keep their quotes.
 TEST_F(EditorPages, PagingConvertsQuotesOfLoadedTexts)
 {
-    doc.lines[4].text[1] = QStringLiteral("\"низ\"");
-    doc.lines[6].text[0] = QStringLiteral("\"шестая\"");
-    doc.centreLines[5].text = QStringLiteral("\"центр\"");
-    doc.settings.angleQuotes = true;
+    doc.design.lines[4].text[1] = QStringLiteral("\"низ\"");
+    doc.design.lines[6].text[0] = QStringLiteral("\"шестая\"");
+    doc.design.centreLines[5].text = QStringLiteral("\"центр\"");
+    doc.design.settings.angleQuotes = true;
     pageLines(doc, +1); // rows 2-4
-    EXPECT_EQ(doc.rowSlots[2].text[1], QStringLiteral("«низ»"));
-    EXPECT_EQ(doc.lines[4].text[1], QStringLiteral("\"низ\"")); // until stored again
-    EXPECT_EQ(doc.lines[6].text[0], QStringLiteral("\"шестая\""));
+    EXPECT_EQ(doc.editor.rowSlots[2].text[1], QStringLiteral("«низ»"));
+    EXPECT_EQ(doc.design.lines[4].text[1], QStringLiteral("\"низ\"")); // until stored again
+    EXPECT_EQ(doc.design.lines[6].text[0], QStringLiteral("\"шестая\""));
     pageLines(doc, -1);
-    EXPECT_EQ(doc.lines[4].text[1], QStringLiteral("«низ»"));
+    EXPECT_EQ(doc.design.lines[4].text[1], QStringLiteral("«низ»"));
     pageCentre(doc, +1);
     pageCentre(doc, +1); // centre lines 3-5
-    EXPECT_EQ(doc.centreSlots[2].text, QStringLiteral("«центр»"));
-    EXPECT_EQ(doc.centreLines[5].text, QStringLiteral("\"центр\""));
+    EXPECT_EQ(doc.editor.centreSlots[2].text, QStringLiteral("«центр»"));
+    EXPECT_EQ(doc.design.centreLines[5].text, QStringLiteral("\"центр\""));
 }
 
 // A record text longer than the boxes take reaches them cut to 255 characters;
@@ -120,12 +120,12 @@ TEST_F(EditorPages, PagingConvertsQuotesOfLoadedTexts)
 TEST_F(EditorPages, LongTextsKeptWithinTheLimit)
 {
     const QString longText(300, QLatin1Char('a'));
-    doc.lines[1].text[0] = longText;
-    doc.centreLines[2].text = longText;
+    doc.design.lines[1].text[0] = longText;
+    doc.design.centreLines[2].text = longText;
     loadLinesPage(doc);
     loadCentrePage(doc);
-    EXPECT_EQ(doc.rowSlots[0].text[0].size(), kMaxLineText);
-    EXPECT_EQ(doc.centreSlots[1].text.size(), kMaxLineText);
+    EXPECT_EQ(doc.editor.rowSlots[0].text[0].size(), kMaxLineText);
+    EXPECT_EQ(doc.editor.centreSlots[1].text.size(), kMaxLineText);
     EXPECT_EQ(checkkavs(QString(255, QLatin1Char('x')) + QStringLiteral("\""), true).back(), QLatin1Char('"'));
 
     const struct {
@@ -146,14 +146,14 @@ TEST_F(EditorPages, LongTextsKeptWithinTheLimit)
     }
     SealDocument fresh;
     applyJson(fresh, parseJsonText(QStringLiteral(R"({"lines":[{"text":["%1",""]}]})").arg(QString(255, 'b')).toUtf8()));
-    EXPECT_EQ(fresh.lines[1].text[0].size(), 255);
+    EXPECT_EQ(fresh.design.lines[1].text[0].size(), 255);
 }
 
 // What the layout and the centre picture take from the page-wide boxes: the
 // letter gap from the up-down (tenths), the others from the box text.
 TEST_F(EditorPages, PageWideSettingsTakeBoxOrUpDown)
 {
-    Settings &s = doc.settings;
+    Settings &s = doc.design.settings;
     s.letterGapText = QStringLiteral("0,25");
     tenthsFromText(s.letterGapText, s.letterGapTenths, 0, 100);
     s.outlineText = QStringLiteral("0,25");

@@ -82,7 +82,7 @@ QImage sealWithRow(const QString &upper, const QString &font)
     QJsonObject row{{"text", QJsonArray{upper, QString()}}, {"font", QJsonArray{font, font}}};
     applyJson(doc, QJsonObject{{"lines", QJsonArray{row}}});
     createSeal(doc, Progress());
-    return doc.workImage;
+    return doc.image.workImage;
 }
 
 } // namespace

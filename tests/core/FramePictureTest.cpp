@@ -34,7 +34,7 @@ protected:
         setDecimalSeparator(QLatin1Char(','));
         ASSERT_TRUE(dir.isValid());
         start = QDir(dir.path());
-        doc.startDir = dir.path();
+        doc.session.startDir = dir.path();
     }
 
     QString inStart(const QString &name) const { return start.filePath(name); }
@@ -91,9 +91,9 @@ TEST_F(PictureFiles, NamesAreFoundInTheStartDirectory)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        EXPECT_EQ(resolvePicture(c.name, doc.startDir), c.expected);
+        EXPECT_EQ(resolvePicture(c.name, doc.session.startDir), c.expected);
     }
-    EXPECT_EQ(checkpath(QStringLiteral("C:\\Users\\Иван\\r1.bmp"), doc.startDir), inStart(QStringLiteral("r1.bmp")));
+    EXPECT_EQ(checkpath(QStringLiteral("C:\\Users\\Иван\\r1.bmp"), doc.session.startDir), inStart(QStringLiteral("r1.bmp")));
 }
 
 // A picture that cannot be read gives one message and leaves the picture, its
@@ -113,10 +113,10 @@ TEST_F(PictureFiles, FailedLoadKeepsThePreviousPicture)
         QString *name;
     };
     const Target targets[] = {
-        {"frame", [&](const QString &n) { loadbmp2(doc, n); }, &doc.framePicture, &doc.frameThumbnail,
-         &doc.framePicName},
-        {"centre", [&](const QString &n) { loadbmp(doc, n, Progress()); }, &doc.centrePicture,
-         &doc.centrePictureInk, &doc.centrePicName},
+        {"frame", [&](const QString &n) { loadbmp2(doc, n); }, &doc.pictures.framePicture, &doc.editor.frameThumbnail,
+         &doc.design.framePicName},
+        {"centre", [&](const QString &n) { loadbmp(doc, n, Progress()); }, &doc.pictures.centrePicture,
+         &doc.editor.centrePictureInk, &doc.design.centrePicName},
     };
     struct Bad {
         const char *name;
@@ -171,9 +171,9 @@ TEST_F(PictureFiles, SuppliedFramesSetTheirPresets)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.position);
         chooseFramePicture(doc, c.position);
-        const Settings &s = doc.settings;
-        EXPECT_EQ(doc.framePicture.width(), 10 + c.position);
-        EXPECT_EQ(doc.framePicName, inStart(QStringLiteral("r%1.bmp").arg(c.position)));
+        const Settings &s = doc.design.settings;
+        EXPECT_EQ(doc.pictures.framePicture.width(), 10 + c.position);
+        EXPECT_EQ(doc.design.framePicName, inStart(QStringLiteral("r%1.bmp").arg(c.position)));
         EXPECT_EQ(s.framePictureChoice, c.position);
         EXPECT_EQ(s.frameConvex, c.convex);
         EXPECT_EQ(s.frameEven, c.even);
@@ -185,9 +185,9 @@ TEST_F(PictureFiles, SuppliedFramesSetTheirPresets)
     // A supplied picture that is missing: the error comes before any preset.
     QFile::remove(inStart(QStringLiteral("r3.bmp")));
     EXPECT_THROW(chooseFramePicture(doc, 3), TamblorError);
-    EXPECT_FALSE(doc.settings.frameConvex);
-    EXPECT_EQ(doc.settings.frameThicknessText, QStringLiteral("1"));
-    EXPECT_EQ(doc.framePicture.width(), 11);
+    EXPECT_FALSE(doc.design.settings.frameConvex);
+    EXPECT_EQ(doc.design.settings.frameThicknessText, QStringLiteral("1"));
+    EXPECT_EQ(doc.pictures.framePicture.width(), 11);
 }
 
 TEST(FrameThickness, StepsByATenthNeverBelowZero)
@@ -205,12 +205,12 @@ TEST(FrameThickness, StepsByATenthNeverBelowZero)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.before);
         SealDocument doc;
-        doc.settings.frameThicknessText = QString::fromLatin1(c.before);
+        doc.design.settings.frameThicknessText = QString::fromLatin1(c.before);
         stepFrameThickness(doc, c.direction);
-        EXPECT_EQ(doc.settings.frameThicknessText, QString::fromLatin1(c.after));
+        EXPECT_EQ(doc.design.settings.frameThicknessText, QString::fromLatin1(c.after));
     }
     SealDocument doc;
-    doc.settings.frameThicknessText = QStringLiteral("один");
+    doc.design.settings.frameThicknessText = QStringLiteral("один");
     EXPECT_THROW(stepFrameThickness(doc, 1), TamblorError);
 }
 
@@ -240,7 +240,7 @@ TEST_F(PictureFiles, CentrePreviewIsTwoToneWithItsProgress)
     writePicture(start, QStringLiteral("half.bmp"), picture);
     QStringList messages;
     loadbmp(doc, QStringLiteral("half.bmp"), Progress([&](const QString &t) { messages << t; }, false));
-    const QImage &preview = doc.centrePictureInk;
+    const QImage &preview = doc.editor.centrePictureInk;
     ASSERT_EQ(preview.size(), QSize(89, 89));
     EXPECT_EQ(preview.pixel(0, 0), kDark);
     EXPECT_EQ(preview.pixel(44, 88), kDark);
@@ -253,9 +253,9 @@ TEST_F(PictureFiles, CentrePreviewIsTwoToneWithItsProgress)
     EXPECT_EQ(messages.size(), 101 + 1); // one message per percent, then the empty status
 
     // The preview follows the threshold in force when it is built.
-    doc.settings.brightness = -384;
+    doc.design.settings.brightness = -384;
     loadbmp(doc, QString(), Progress());
-    EXPECT_EQ(doc.centrePictureInk.pixel(88, 88), kDark);
+    EXPECT_EQ(doc.editor.centrePictureInk.pixel(88, 88), kDark);
 }
 
 TEST_F(PictureFiles, StartUpReportsEachMissingPictureAndGoesOn)
@@ -268,26 +268,26 @@ TEST_F(PictureFiles, StartUpReportsEachMissingPictureAndGoesOn)
     writePicture(start, QStringLiteral("r1.bmp"), filledPicture(60, 39, kDark));
     failures = loadStartupPictures(doc, Progress());
     EXPECT_EQ(failures.size(), 1);
-    EXPECT_EQ(doc.framePicture.size(), QSize(60, 39));
-    EXPECT_EQ(doc.framePicName, inStart(QStringLiteral("r1.bmp")));
+    EXPECT_EQ(doc.pictures.framePicture.size(), QSize(60, 39));
+    EXPECT_EQ(doc.design.framePicName, inStart(QStringLiteral("r1.bmp")));
 
     writePicture(start, QStringLiteral("rusgerb.bmp"), filledPicture(50, 50, kDark));
     EXPECT_TRUE(loadStartupPictures(doc, Progress()).isEmpty());
-    EXPECT_EQ(doc.centrePictureInk.size(), QSize(89, 89));
+    EXPECT_EQ(doc.editor.centrePictureInk.size(), QSize(89, 89));
 
     // An opened document names pictures of another machine; the centre one is
     // loaded only when "Картинка в центре" is ticked.
     writePicture(start, QStringLiteral("r2.bmp"), filledPicture(20, 10, kDark));
     writePicture(start, QStringLiteral("emblem.bmp"), filledPicture(30, 30, kDark));
-    doc.framePicName = QStringLiteral("C:\\Seals\\r2.bmp");
-    doc.centrePicName = QStringLiteral("C:\\Seals\\emblem.bmp");
-    doc.settings.centrePicture = false;
+    doc.design.framePicName = QStringLiteral("C:\\Seals\\r2.bmp");
+    doc.design.centrePicName = QStringLiteral("C:\\Seals\\emblem.bmp");
+    doc.design.settings.centrePicture = false;
     EXPECT_TRUE(reloadDocumentPictures(doc, Progress()).isEmpty());
-    EXPECT_EQ(doc.framePicture.size(), QSize(20, 10));
-    EXPECT_EQ(doc.centrePicture.size(), QSize(50, 50));
-    doc.settings.centrePicture = true;
+    EXPECT_EQ(doc.pictures.framePicture.size(), QSize(20, 10));
+    EXPECT_EQ(doc.pictures.centrePicture.size(), QSize(50, 50));
+    doc.design.settings.centrePicture = true;
     EXPECT_TRUE(reloadDocumentPictures(doc, Progress()).isEmpty());
-    EXPECT_EQ(doc.centrePicture.size(), QSize(30, 30));
+    EXPECT_EQ(doc.pictures.centrePicture.size(), QSize(30, 30));
 }
 
 TEST(StartDirectory, ProgramFolderServesWhenTheCurrentOneLacksThePictures)

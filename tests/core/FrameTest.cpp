@@ -28,19 +28,19 @@ protected:
     void SetUp() override
     {
         setDecimalSeparator(QLatin1Char(','));
-        doc.framePicture = filledPicture(8, 8, kDark);
-        doc.workImage.fill(Qt::white);
+        doc.pictures.framePicture = filledPicture(8, 8, kDark);
+        doc.image.workImage.fill(Qt::white);
     }
 
     void draw()
     {
-        Canvas canvas(doc.workImage);
+        Canvas canvas(doc.image.workImage);
         canvas.setPenColour(kBlack);
         canvas.setBrushColour(kBlack);
-        makeram(doc, canvas, doc.imageSize, Progress([this](const QString &t) { messages << t; }, english));
+        makeram(doc, canvas, doc.design.imageSize, Progress([this](const QString &t) { messages << t; }, english));
     }
 
-    bool ink(int x, int y) const { return inkAt(doc.workImage, x, y); }
+    bool ink(int x, int y) const { return inkAt(doc.image.workImage, x, y); }
 
     // Any ink within radius pixels of (x, y).
     bool inkNear(int x, int y, int radius) const
@@ -55,7 +55,7 @@ protected:
     void useSquare(const std::vector<QPoint> &points)
     {
         setVertices(doc, points);
-        doc.pathShape = ShapeRectangle;
+        doc.design.pathShape = ShapeRectangle;
     }
 
     SealDocument doc;
@@ -86,13 +86,13 @@ TEST_F(FrameBand, ThicknessSideAndRingInsetOnTheDefaultCircle)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.thickness) + (c.convex ? " outside" : " inside"));
-        doc.workImage.fill(Qt::white);
-        doc.ringInset = 77;
-        doc.settings.frameThicknessText = QString::fromLatin1(c.thickness);
-        doc.settings.frameConvex = c.convex;
-        EXPECT_EQ(frameWidthPx(doc, doc.imageSize), c.frameW);
+        doc.image.workImage.fill(Qt::white);
+        doc.design.ringInset = 77;
+        doc.design.settings.frameThicknessText = QString::fromLatin1(c.thickness);
+        doc.design.settings.frameConvex = c.convex;
+        EXPECT_EQ(frameWidthPx(doc, doc.design.imageSize), c.frameW);
         draw();
-        EXPECT_EQ(doc.ringInset, c.ringInset);
+        EXPECT_EQ(doc.design.ringInset, c.ringInset);
         // Bottom, left, top and right of the circle, 10 pixels in and out.
         for (const QPoint &dirn : {QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1), QPoint(1, 0)}) {
             EXPECT_EQ(ink(dirn.x() * 357, dirn.y() * 357), c.inkInside);
@@ -100,7 +100,7 @@ TEST_F(FrameBand, ThicknessSideAndRingInsetOnTheDefaultCircle)
         }
         EXPECT_FALSE(ink(0, 340)); // deeper than the band
         if (c.frameW == 0) {
-            EXPECT_EQ(inkCount(doc.workImage), 0);
+            EXPECT_EQ(inkCount(doc.image.workImage), 0);
         }
     }
 }
@@ -119,14 +119,14 @@ TEST_F(FrameBand, ProgressRunsFromZeroToHundredInEitherLanguage)
 
 TEST_F(FrameBand, UnreadableThicknessStopsWithTheConversionError)
 {
-    doc.settings.frameThicknessText = QStringLiteral("1,5мм");
+    doc.design.settings.frameThicknessText = QStringLiteral("1,5мм");
     try {
         draw();
         FAIL() << "no error";
     } catch (const TamblorError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("'1,5мм' is not a valid floating point value"));
     }
-    EXPECT_EQ(inkCount(doc.workImage), 0);
+    EXPECT_EQ(inkCount(doc.image.workImage), 0);
 }
 
 // Outside the contour the picture is upside down: its top row, at the contour
@@ -136,16 +136,16 @@ TEST_F(FrameBand, PictureTurnsUpsideDownOutside)
     QImage picture = filledPicture(4, 8, kLight);
     for (int x = 0; x < 4; ++x)
         picture.setPixel(x, 0, kDark);
-    doc.framePicture = picture;
+    doc.pictures.framePicture = picture;
     circling(doc, 50.0, 50.0); // radius 291, room for a band outside
-    ASSERT_EQ(doc.radiusXPx, 291);
+    ASSERT_EQ(doc.design.radiusXPx, 291);
 
     draw();
     EXPECT_TRUE(ink(0, 290));
     EXPECT_FALSE(ink(0, 281));
 
-    doc.workImage.fill(Qt::white);
-    doc.settings.frameConvex = true;
+    doc.image.workImage.fill(Qt::white);
+    doc.design.settings.frameConvex = true;
     draw();
     EXPECT_FALSE(ink(0, 295));
     EXPECT_TRUE(ink(0, 309));
@@ -181,11 +181,11 @@ TEST_F(FrameBand, TenPicturesRepeatEvery110StepsRoundTheCircle)
     QImage picture = filledPicture(110, 4, kLight);
     for (int y = 0; y < 4; ++y)
         picture.setPixel(0, y, kDark);
-    doc.framePicture = picture;
+    doc.pictures.framePicture = picture;
     draw();
     const auto inner = [&](int i) {
         const double scale = 357.0 / 367.0;
-        return QPoint(roundi(doc.pathX[std::size_t(i)] * scale), roundi(doc.pathY[std::size_t(i)] * scale));
+        return QPoint(roundi(doc.design.pathX[std::size_t(i)] * scale), roundi(doc.design.pathY[std::size_t(i)] * scale));
     };
     for (int i : {0, 110, 220, 1320, 1430}) {
         SCOPED_TRACE(i);
@@ -202,17 +202,17 @@ TEST_F(FrameBand, TenPicturesRepeatEvery110StepsRoundTheCircle)
 TEST_F(FrameBand, EllipseBandStaysOnItsSideIncludingTheClosingStep)
 {
     circling(doc, 63.0, 40.0);
-    doc.pathShape = ShapeEllipse;
-    const double rx = doc.radiusXPx, ry = doc.radiusYPx;
-    ASSERT_GT(doc.pathLast, 1000);
+    doc.design.pathShape = ShapeEllipse;
+    const double rx = doc.design.radiusXPx, ry = doc.design.radiusYPx;
+    ASSERT_GT(doc.design.pathLast, 1000);
     const auto ellipseValue = [](int x, int y, double a, double b) { return (x * x) / (a * a) + (y * y) / (b * b); };
 
     for (const bool convex : {false, true}) {
         SCOPED_TRACE(convex ? "outside" : "inside");
-        doc.workImage.fill(Qt::white);
-        doc.settings.frameConvex = convex;
+        doc.image.workImage.fill(Qt::white);
+        doc.design.settings.frameConvex = convex;
         draw();
-        const QImage &image = doc.workImage;
+        const QImage &image = doc.image.workImage;
         int wrongSide = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -235,10 +235,10 @@ TEST_F(FrameBand, EllipseBandStaysOnItsSideIncludingTheClosingStep)
 TEST_F(FrameBand, UndrawnPieceStillShapesTheMitreOfItsNeighbours)
 {
     useSquare(kSquare);
-    doc.vertexFlags(3) = 1; // the right side, vertex 2 to vertex 3, is not drawn
+    doc.design.vertexFlags(3) = 1; // the right side, vertex 2 to vertex 3, is not drawn
 
     draw();
-    EXPECT_EQ(doc.ringInset, 19);
+    EXPECT_EQ(doc.design.ringInset, 19);
     EXPECT_TRUE(ink(0, -92));   // top band
     EXPECT_TRUE(ink(-92, 0));   // left band
     EXPECT_TRUE(ink(88, -92));  // top band, inside the mitre towards the right side
@@ -247,8 +247,8 @@ TEST_F(FrameBand, UndrawnPieceStillShapesTheMitreOfItsNeighbours)
     EXPECT_TRUE(ink(-95, -92)); // the drawn corner top-left: both bands meet
 
     // Without "Равномерность" the top band is a plain strip up to the corner.
-    doc.workImage.fill(Qt::white);
-    doc.settings.frameEven = false;
+    doc.image.workImage.fill(Qt::white);
+    doc.design.settings.frameEven = false;
     draw();
     EXPECT_TRUE(ink(95, -92));
     EXPECT_FALSE(ink(92, 0));
@@ -257,13 +257,13 @@ TEST_F(FrameBand, UndrawnPieceStillShapesTheMitreOfItsNeighbours)
 TEST_F(FrameBand, SquareBandOutsideHasMitredCorners)
 {
     useSquare(kSquare);
-    doc.settings.frameConvex = true;
+    doc.design.settings.frameConvex = true;
     draw();
-    EXPECT_EQ(doc.ringInset, 0);
+    EXPECT_EQ(doc.design.ringInset, 0);
     EXPECT_TRUE(ink(0, -110));
     EXPECT_TRUE(ink(110, 110)); // the corner is filled out to the mitre
     EXPECT_FALSE(ink(0, -90));
     // The scratch vertices hold the neighbours across the closing corner.
-    EXPECT_EQ(QPoint(doc.vertexX(0), doc.vertexY(0)), QPoint(-100, 100));
-    EXPECT_EQ(QPoint(doc.vertexX(6), doc.vertexY(6)), QPoint(100, -100));
+    EXPECT_EQ(QPoint(doc.design.vertexX(0), doc.design.vertexY(0)), QPoint(-100, 100));
+    EXPECT_EQ(QPoint(doc.design.vertexX(6), doc.design.vertexY(6)), QPoint(100, -100));
 }

@@ -22,79 +22,79 @@ TEST(TrigTables, KeyValues)
 TEST(DefaultContour, CircleOf63ModelUnits)
 {
     SealDocument doc;
-    EXPECT_DOUBLE_EQ(doc.modelScale, 768.0 / 132.0);
-    EXPECT_EQ(doc.pathLast, 1439);
-    EXPECT_EQ(doc.radiusXPx, 367);
-    EXPECT_EQ(doc.radiusYPx, 367);
-    EXPECT_TRUE(doc.contourRound);
-    EXPECT_EQ(doc.pathShape, ShapeCircle);
-    EXPECT_EQ(doc.shapeType, ShapeNone);
-    EXPECT_EQ(doc.pathX[0], 0);
-    EXPECT_EQ(doc.pathY[0], 367);
-    EXPECT_EQ(doc.pathX[360], -367);
-    EXPECT_EQ(doc.pathY[360], 0);
-    EXPECT_EQ(doc.pathX[720], 0);
-    EXPECT_EQ(doc.pathY[720], -367);
-    EXPECT_EQ(doc.pathX[1080], 367);
-    EXPECT_EQ(doc.pathAngle[0], 0);
-    EXPECT_EQ(doc.pathAngle[1], 1439);
-    EXPECT_EQ(doc.pathAngle[720], 720);
+    EXPECT_DOUBLE_EQ(doc.design.modelScale, 768.0 / 132.0);
+    EXPECT_EQ(doc.design.pathLast, 1439);
+    EXPECT_EQ(doc.design.radiusXPx, 367);
+    EXPECT_EQ(doc.design.radiusYPx, 367);
+    EXPECT_TRUE(doc.design.contourRound);
+    EXPECT_EQ(doc.design.pathShape, ShapeCircle);
+    EXPECT_EQ(doc.design.shapeType, ShapeNone);
+    EXPECT_EQ(doc.design.pathX[0], 0);
+    EXPECT_EQ(doc.design.pathY[0], 367);
+    EXPECT_EQ(doc.design.pathX[360], -367);
+    EXPECT_EQ(doc.design.pathY[360], 0);
+    EXPECT_EQ(doc.design.pathX[720], 0);
+    EXPECT_EQ(doc.design.pathY[720], -367);
+    EXPECT_EQ(doc.design.pathX[1080], 367);
+    EXPECT_EQ(doc.design.pathAngle[0], 0);
+    EXPECT_EQ(doc.design.pathAngle[1], 1439);
+    EXPECT_EQ(doc.design.pathAngle[720], 720);
 }
 
 TEST(Circling, CircleAgainstEllipse)
 {
     SealDocument doc;
     circling(doc, 63, 62.9);
-    EXPECT_EQ(doc.pathLast, 1256);
-    EXPECT_EQ(doc.pathAngle[0], 1350);
-    EXPECT_EQ(doc.pathX[0], 0);
-    EXPECT_EQ(doc.radiusYPx, 366);
+    EXPECT_EQ(doc.design.pathLast, 1256);
+    EXPECT_EQ(doc.design.pathAngle[0], 1350);
+    EXPECT_EQ(doc.design.pathX[0], 0);
+    EXPECT_EQ(doc.design.radiusYPx, 366);
     circling(doc, -63, 63);
-    EXPECT_EQ(doc.pathLast, 1439);
-    EXPECT_EQ(doc.radiusXPx, 367);
+    EXPECT_EQ(doc.design.pathLast, 1439);
+    EXPECT_EQ(doc.design.radiusXPx, 367);
     circling(doc, 63, 5); // flat: short steps near the long axis ends yield no point
-    EXPECT_LT(doc.pathLast, 1256);
-    EXPECT_GT(doc.pathLast, 100);
+    EXPECT_LT(doc.design.pathLast, 1256);
+    EXPECT_GT(doc.design.pathLast, 100);
 }
 
 TEST(Mrect, TriangleAndDiamond)
 {
     SealDocument doc;
     mrect(doc, 3, 60, 60, nullptr);
-    ASSERT_EQ(doc.vertexCount, 4);
-    EXPECT_EQ(doc.vertexX(1), 0);
-    EXPECT_EQ(doc.vertexY(1), -349);
-    EXPECT_EQ(doc.vertexY(2), doc.vertexY(3));
-    EXPECT_GT(doc.vertexX(2), 0);
-    EXPECT_LT(doc.vertexX(3), 0);
-    EXPECT_EQ(doc.vertexX(4), 0);
-    EXPECT_EQ(doc.vertexY(4), -349);
+    ASSERT_EQ(doc.design.vertexCount, 4);
+    EXPECT_EQ(doc.design.vertexX(1), 0);
+    EXPECT_EQ(doc.design.vertexY(1), -349);
+    EXPECT_EQ(doc.design.vertexY(2), doc.design.vertexY(3));
+    EXPECT_GT(doc.design.vertexX(2), 0);
+    EXPECT_LT(doc.design.vertexX(3), 0);
+    EXPECT_EQ(doc.design.vertexX(4), 0);
+    EXPECT_EQ(doc.design.vertexY(4), -349);
 
     mrect(doc, 4, 60, 60, nullptr);
-    ASSERT_EQ(doc.vertexCount, 5);
+    ASSERT_EQ(doc.design.vertexCount, 5);
     // top, right, bottom, left, top
-    EXPECT_EQ(doc.vertexX(2), 349);
-    EXPECT_EQ(doc.vertexY(2), 0);
-    EXPECT_EQ(doc.vertexX(3), 0);
-    EXPECT_EQ(doc.vertexY(3), 349);
-    EXPECT_EQ(doc.vertexX(4), -349);
-    EXPECT_EQ(doc.vertexY(5), -349);
+    EXPECT_EQ(doc.design.vertexX(2), 349);
+    EXPECT_EQ(doc.design.vertexY(2), 0);
+    EXPECT_EQ(doc.design.vertexX(3), 0);
+    EXPECT_EQ(doc.design.vertexY(3), 349);
+    EXPECT_EQ(doc.design.vertexX(4), -349);
+    EXPECT_EQ(doc.design.vertexY(5), -349);
 }
 
 TEST(Liningt, PieceThroughCentre)
 {
     SealDocument doc;
-    doc.pathLast = -1;
+    doc.design.pathLast = -1;
     ASSERT_TRUE(liningt(doc, 0, 0, 100, 0));
-    ASSERT_EQ(doc.pathLast, 150);
+    ASSERT_EQ(doc.design.pathLast, 150);
     const int expectX[] = {0, 0, 1, 2, 2, 3};
     for (int k = 0; k < 6; ++k) {
-        EXPECT_EQ(doc.pathX[static_cast<std::size_t>(k)], expectX[k]);
-        EXPECT_EQ(doc.pathY[static_cast<std::size_t>(k)], 0);
-        EXPECT_EQ(doc.pathAngle[static_cast<std::size_t>(k)], 0);
+        EXPECT_EQ(doc.design.pathX[static_cast<std::size_t>(k)], expectX[k]);
+        EXPECT_EQ(doc.design.pathY[static_cast<std::size_t>(k)], 0);
+        EXPECT_EQ(doc.design.pathAngle[static_cast<std::size_t>(k)], 0);
     }
-    EXPECT_EQ(doc.pathX[150], 100);
-    EXPECT_FALSE(doc.contourRound);
+    EXPECT_EQ(doc.design.pathX[150], 100);
+    EXPECT_FALSE(doc.design.contourRound);
 }
 
 TEST(Liningt, DirectionCodesOfTheFoot)
@@ -114,21 +114,21 @@ TEST(Liningt, DirectionCodesOfTheFoot)
     };
     for (const Case &c : cases) {
         SealDocument doc;
-        doc.pathLast = -1;
+        doc.design.pathLast = -1;
         ASSERT_TRUE(liningt(doc, c.x1, c.y1, c.x2, c.y2));
-        EXPECT_EQ(doc.pathAngle[0], c.code) << c.x1 << "," << c.y1;
+        EXPECT_EQ(doc.design.pathAngle[0], c.code) << c.x1 << "," << c.y1;
     }
 }
 
 TEST(Liningt, ZeroLengthAddsNothingAndFullPathRefuses)
 {
     SealDocument doc;
-    doc.pathLast = -1;
+    doc.design.pathLast = -1;
     EXPECT_TRUE(liningt(doc, 5, 5, 5, 5));
-    EXPECT_EQ(doc.pathLast, -1);
-    doc.pathLast = kPathCapacity - 100;
+    EXPECT_EQ(doc.design.pathLast, -1);
+    doc.design.pathLast = kPathCapacity - 100;
     EXPECT_FALSE(liningt(doc, 0, 0, 1000, 0));
-    EXPECT_EQ(doc.pathLast, kPathCapacity - 100);
+    EXPECT_EQ(doc.design.pathLast, kPathCapacity - 100);
 }
 
 TEST(Rectangle, DirectionOfTravel)
@@ -137,17 +137,17 @@ TEST(Rectangle, DirectionOfTravel)
     // clockwise on screen (y down). Corner (100, -50): rightward... counter-clockwise.
     auto signedArea = [](const SealDocument &d) {
         long long area = 0;
-        for (int k = 1; k < d.vertexCount; ++k)
-            area += static_cast<long long>(d.vertexX(k)) * d.vertexY(k + 1) -
-                    static_cast<long long>(d.vertexX(k + 1)) * d.vertexY(k);
+        for (int k = 1; k < d.design.vertexCount; ++k)
+            area += static_cast<long long>(d.design.vertexX(k)) * d.design.vertexY(k + 1) -
+                    static_cast<long long>(d.design.vertexX(k + 1)) * d.design.vertexY(k);
         return area;
     };
     SealDocument doc;
     buildRectangle(doc, 100, 50);
-    EXPECT_EQ(doc.vertexCount, 5);
+    EXPECT_EQ(doc.design.vertexCount, 5);
     EXPECT_GT(signedArea(doc), 0); // clockwise on a y-down screen
     buildRectangle(doc, 100, -50);
     EXPECT_LT(signedArea(doc), 0);
     ASSERT_TRUE(sampleVertexList(doc));
-    EXPECT_EQ(doc.pathLast, 301 + 151 + 301 + 151 - 1); // four pieces, shared corners repeated
+    EXPECT_EQ(doc.design.pathLast, 301 + 151 + 301 + 151 - 1); // four pieces, shared corners repeated
 }

@@ -86,10 +86,10 @@ TEST(GlyphFonts, PointsAreFixedAt96DotsPerInchAndScaleWithTheImage)
     GlyphPainter glyphs(doc);
     glyphs.setsf(30, QStringLiteral("Arial"), {});
     EXPECT_EQ(glyphs.font().pixelSize(), 40);
-    doc.imageSize = 1536;
+    doc.design.imageSize = 1536;
     glyphs.setsf(30, QStringLiteral("Arial"), {});
     EXPECT_EQ(glyphs.font().pixelSize(), 80);
-    doc.imageSize = 1000; // 30 * 1000 div 768 = 39 points -> 52 pixels
+    doc.design.imageSize = 1000; // 30 * 1000 div 768 = 39 points -> 52 pixels
     glyphs.setsf(30, QStringLiteral("Arial"), {});
     EXPECT_EQ(glyphs.font().pixelSize(), 52);
     EXPECT_EQ(pointsToPixels(11), 15); // 14.67 rounds up
@@ -191,12 +191,12 @@ TEST(Putchar, GlyphStandsOnOrHangsFromItsAnchor)
 TEST(Putchar, InkIsAndedIntoTheTargetWithoutAntialiasing)
 {
     SealDocument doc;
-    doc.inkColour = 0x000FFFF0;
+    doc.design.inkColour = 0x000FFFF0;
     GlyphPainter glyphs(doc);
     glyphs.setsf(40, QStringLiteral("Times New Roman"), {false, true});
     Sheet white;
     glyphs.putchar(QStringLiteral("Жg"), 137, 200, 200, false, false, white.canvas);
-    const int inked = countPixels(white.image, doc.inkColour);
+    const int inked = countPixels(white.image, doc.design.inkColour);
     EXPECT_GT(inked, 100);
     EXPECT_EQ(inked + countPixels(white.image, kWhite), 400 * 400); // pure ink or pure paper
 
@@ -233,7 +233,7 @@ TEST(Putchar, InverseIsWhiteOnInkAndInvisibleOnPaper)
 TEST(Putchar, LargeTextsAreNotClipped)
 {
     SealDocument doc;
-    doc.imageSize = 2000;
+    doc.design.imageSize = 2000;
     GlyphPainter glyphs(doc);
     glyphs.setsf(300, QStringLiteral("Arial"), {}); // 781 points, 1041 pixels
     Sheet single(2000);

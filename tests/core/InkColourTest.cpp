@@ -18,11 +18,11 @@ TEST(InkColour, SlidersComposeTheColour)
     } cases[] = {{252, 0, 0, 252}, {0, 252, 0, 252u * 256}, {0, 0, 254, 254u * 65536}, {1, 2, 3, 0x030201}};
     for (const auto &c : cases) {
         SealDocument doc;
-        doc.settings.trackRed = c.r;
-        doc.settings.trackGreen = c.g;
-        doc.settings.trackBlue = c.b;
+        doc.design.settings.trackRed = c.r;
+        doc.design.settings.trackGreen = c.g;
+        doc.design.settings.trackBlue = c.b;
         EXPECT_TRUE(setInkFromTrackBars(doc));
-        EXPECT_EQ(doc.inkColour, c.ink);
+        EXPECT_EQ(doc.design.inkColour, c.ink);
     }
 }
 
@@ -32,61 +32,61 @@ TEST(InkColour, DialogColourIsExactUntilASliderMoves)
     bool sawSettingFlag = false;
     setInkFromDialog(doc, 0x0000FF, [&] {
         // The window moves its sliders here; their change handler must not recompose.
-        sawSettingFlag = doc.settingColour;
-        EXPECT_EQ(doc.settings.trackRed, 252);
+        sawSettingFlag = doc.editor.settingColour;
+        EXPECT_EQ(doc.design.settings.trackRed, 252);
         EXPECT_FALSE(setInkFromTrackBars(doc));
     });
     EXPECT_TRUE(sawSettingFlag);
-    EXPECT_FALSE(doc.settingColour);
-    EXPECT_EQ(doc.inkColour, 255u);
-    EXPECT_EQ(doc.settings.trackRed, 252);
-    EXPECT_EQ(doc.settings.trackGreen, 0);
-    EXPECT_EQ(doc.settings.trackBlue, 0);
+    EXPECT_FALSE(doc.editor.settingColour);
+    EXPECT_EQ(doc.design.inkColour, 255u);
+    EXPECT_EQ(doc.design.settings.trackRed, 252);
+    EXPECT_EQ(doc.design.settings.trackGreen, 0);
+    EXPECT_EQ(doc.design.settings.trackBlue, 0);
 
-    doc.settings.trackGreen = 17; // TrackBar3 moved afterwards
+    doc.design.settings.trackGreen = 17; // TrackBar3 moved afterwards
     EXPECT_TRUE(setInkFromTrackBars(doc));
-    EXPECT_EQ(doc.inkColour, 252u + 256u * 17);
+    EXPECT_EQ(doc.design.inkColour, 252u + 256u * 17);
 }
 
 TEST(InkColour, DialogWhiteLimitsEverySlider)
 {
     SealDocument doc;
     setInkFromDialog(doc, 0xFFFFFF);
-    EXPECT_EQ(doc.inkColour, 0xFFFFFFu);
-    EXPECT_EQ(doc.settings.trackRed, kTrackRedMax);
-    EXPECT_EQ(doc.settings.trackGreen, kTrackGreenMax);
-    EXPECT_EQ(doc.settings.trackBlue, kTrackBlueMax);
+    EXPECT_EQ(doc.design.inkColour, 0xFFFFFFu);
+    EXPECT_EQ(doc.design.settings.trackRed, kTrackRedMax);
+    EXPECT_EQ(doc.design.settings.trackGreen, kTrackGreenMax);
+    EXPECT_EQ(doc.design.settings.trackBlue, kTrackBlueMax);
     setInkFromDialog(doc, 0x00102030);
-    EXPECT_EQ(doc.settings.trackRed, 0x30);
-    EXPECT_EQ(doc.settings.trackGreen, 0x20);
-    EXPECT_EQ(doc.settings.trackBlue, 0x10);
+    EXPECT_EQ(doc.design.settings.trackRed, 0x30);
+    EXPECT_EQ(doc.design.settings.trackGreen, 0x20);
+    EXPECT_EQ(doc.design.settings.trackBlue, 0x10);
 }
 
 TEST(Negative, ComplementsEveryChannelAndTwiceRestores)
 {
     SealDocument doc;
-    testseal::drawTestSeal(doc.workImage, 0x00802010);
-    doc.workImage.setPixel(5, 7, qRgb(10, 20, 30));
-    const QImage before = doc.workImage.copy();
-    const std::uint32_t ink = doc.inkColour;
+    testseal::drawTestSeal(doc.image.workImage, 0x00802010);
+    doc.image.workImage.setPixel(5, 7, qRgb(10, 20, 30));
+    const QImage before = doc.image.workImage.copy();
+    const std::uint32_t ink = doc.design.inkColour;
 
     negative(doc, Progress());
-    EXPECT_EQ(doc.workImage.pixel(5, 7), qRgb(245, 235, 225));
-    EXPECT_EQ(doc.workImage.pixel(0, 0), qRgb(0, 0, 0));
-    EXPECT_EQ(doc.workImage.pixel(767, 767), qRgb(0, 0, 0));
-    EXPECT_EQ(doc.inkColour, ink);
+    EXPECT_EQ(doc.image.workImage.pixel(5, 7), qRgb(245, 235, 225));
+    EXPECT_EQ(doc.image.workImage.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(doc.image.workImage.pixel(767, 767), qRgb(0, 0, 0));
+    EXPECT_EQ(doc.design.inkColour, ink);
     negative(doc, Progress());
-    EXPECT_EQ(doc.workImage, before);
+    EXPECT_EQ(doc.image.workImage, before);
 }
 
 TEST(Negative, OnlyThe768Square)
 {
     SealDocument doc;
-    doc.workImage = QImage(800, 700, QImage::Format_RGB32);
-    doc.workImage.fill(Qt::white);
+    doc.image.workImage = QImage(800, 700, QImage::Format_RGB32);
+    doc.image.workImage.fill(Qt::white);
     negative(doc, Progress());
-    EXPECT_EQ(doc.workImage.pixel(767, 699), qRgb(0, 0, 0));
-    EXPECT_EQ(doc.workImage.pixel(768, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(doc.image.workImage.pixel(767, 699), qRgb(0, 0, 0));
+    EXPECT_EQ(doc.image.workImage.pixel(768, 0), qRgb(255, 255, 255));
 }
 
 TEST(Negative, LeavesItsMessageInBothLanguages)

@@ -96,7 +96,7 @@ TEST(InsetContour, LiftedAndEmptyPiecesAddNothing)
 {
     SealDocument doc;
     setVertices(doc, {{-100, -100}, {100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}});
-    doc.vertexFlags(5) = 1; // the piece from vertex 4 to vertex 5 is a lift of the pen
+    doc.design.vertexFlags(5) = 1; // the piece from vertex 4 to vertex 5 is a lift of the pen
     InsetPath path;
     sampleInsetContour(doc, 10, path);
     // Pieces 1, 3 and 5 are sampled; piece 2 has zero length, piece 4 is not drawn.
@@ -184,8 +184,8 @@ TEST(RoundInset, CircleOfRadius367AtDepth60)
 TEST(RoundInset, EllipseShrinksBothSemiAxes)
 {
     SealDocument doc;
-    doc.radiusXPx = 367;
-    doc.radiusYPx = 250;
+    doc.design.radiusXPx = 367;
+    doc.design.radiusYPx = 250;
     InsetPath path;
     sampleRoundInset(doc, 50, path);
     ASSERT_EQ(path.insetLast, 1256);
@@ -218,13 +218,13 @@ namespace {
 struct BandFixture : ::testing::Test {
     void SetUp() override
     {
-        doc.workImage = QImage(doc.imageSize, doc.imageSize, QImage::Format_RGB32);
-        doc.workImage.fill(Qt::white);
+        doc.image.workImage = QImage(doc.design.imageSize, doc.design.imageSize, QImage::Format_RGB32);
+        doc.image.workImage.fill(Qt::white);
     }
     WinColour at(int x, int y) const
     {
-        const int c = doc.imageSize / 2;
-        return fromQRgb(doc.workImage.pixel(c + x, c + y));
+        const int c = doc.design.imageSize / 2;
+        return fromQRgb(doc.image.workImage.pixel(c + x, c + y));
     }
     SealDocument doc;
     InsetPath path;
@@ -234,11 +234,11 @@ struct BandFixture : ::testing::Test {
 
 TEST_F(BandFixture, RoundBandIsARingOfInk)
 {
-    Canvas canvas(doc.workImage);
-    doc.ringInset = 10;
-    doc.workImage.fill(Qt::black); // everything inside the inner edge is whitened
+    Canvas canvas(doc.image.workImage);
+    doc.design.ringInset = 10;
+    doc.image.workImage.fill(Qt::black); // everything inside the inner edge is whitened
     drawBand(doc, canvas, 0, path);
-    EXPECT_EQ(doc.ringInset, 10);
+    EXPECT_EQ(doc.design.ringInset, 10);
     EXPECT_EQ(at(0, 0), kWhite);
     EXPECT_EQ(at(0, -350), kWhite);
     EXPECT_EQ(at(0, -357), kBlack); // the pen outline alone
@@ -247,29 +247,29 @@ TEST_F(BandFixture, RoundBandIsARingOfInk)
 
     SetUp();
     drawBand(doc, canvas, 20, path);
-    EXPECT_EQ(doc.ringInset, 10);
+    EXPECT_EQ(doc.design.ringInset, 10);
     for (int y : {-356, -350, -340})
         EXPECT_EQ(at(0, y), kBlack) << y;
     EXPECT_EQ(at(0, -330), kWhite);
     EXPECT_EQ(at(0, -365), kWhite);
     EXPECT_EQ(at(345, 0), kBlack);
-    EXPECT_EQ(canvas.brushColour(), doc.inkColour);
+    EXPECT_EQ(canvas.brushColour(), doc.design.inkColour);
 }
 
 TEST_F(BandFixture, SegmentedBandFollowsTheMitredPath)
 {
     setVertices(doc, {{-300, -300}, {300, -300}, {300, 300}, {-300, 300}, {-300, -300}});
-    Canvas canvas(doc.workImage);
-    doc.ringInset = 10;
+    Canvas canvas(doc.image.workImage);
+    doc.design.ringInset = 10;
     drawBand(doc, canvas, 0, path);
-    EXPECT_EQ(doc.ringInset, 10);
+    EXPECT_EQ(doc.design.ringInset, 10);
     EXPECT_EQ(at(0, -290), kBlack); // a one-pixel line along the inset path
     EXPECT_EQ(at(0, -289), kWhite);
     EXPECT_EQ(at(0, -291), kWhite);
     EXPECT_EQ(at(290, 0), kBlack);
 
     drawBand(doc, canvas, 20, path);
-    EXPECT_EQ(doc.ringInset, 10);
+    EXPECT_EQ(doc.design.ringInset, 10);
     for (int y : {-290, -280, -271})
         EXPECT_EQ(at(0, y), kBlack) << y;
     EXPECT_EQ(at(0, -268), kWhite);

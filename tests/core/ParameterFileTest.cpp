@@ -62,7 +62,7 @@ SealDocument richDocument()
 {
     SealDocument doc;
     for (int k = 1; k <= kRowCount; ++k) {
-        RingRow &row = doc.lines.at(u(k));
+        RingRow &row = doc.design.lines.at(u(k));
         row.text = {QStringLiteral("Верх %1").arg(k), QStringLiteral("Низ %1 №").arg(k)};
         row.font = {QStringLiteral("Times New Roman"), QStringLiteral("Courier New")};
         row.size = {10 + k, 60 - k};
@@ -76,7 +76,7 @@ SealDocument richDocument()
         row.bottomIndent = 0.1 + k / 100.0;
     }
     for (int k = 1; k <= kCentreLineCount; ++k) {
-        CentreLine &line = doc.centreLines.at(u(k));
+        CentreLine &line = doc.design.centreLines.at(u(k));
         line.text = QStringLiteral("Центр %1").arg(k);
         line.font = QStringLiteral("Verdana");
         line.size = 5 + k;
@@ -87,26 +87,26 @@ SealDocument richDocument()
     // A broken line of six vertices, the second piece with the pen lifted.
     const int xs[] = {-300, -100, 0, 150, 300, 200};
     const int ys[] = {-200, -250, 100, 50, 250, 300};
-    doc.vertexCount = 6;
+    doc.design.vertexCount = 6;
     for (int k = 1; k <= 6; ++k) {
-        doc.vertexX(k) = xs[k - 1];
-        doc.vertexY(k) = ys[k - 1];
-        doc.vertexFlags(k) = k == 2 ? 1 : 0;
+        doc.design.vertexX(k) = xs[k - 1];
+        doc.design.vertexY(k) = ys[k - 1];
+        doc.design.vertexFlags(k) = k == 2 ? 1 : 0;
     }
     sampleVertexList(doc);
-    doc.shapeType = doc.pathShape = ShapePolyline;
-    doc.contourRound = false;
-    doc.radiusXPx = 300;
-    doc.radiusYPx = 250;
-    doc.pressX = 10, doc.pressY = 20, doc.releaseX = 30, doc.releaseY = 40;
-    doc.dragRadius = 50, doc.lastMouseX = 60, doc.lastMouseY = 70;
-    doc.ringInset = 44;
-    doc.smudgeDx = -1;
-    doc.smudgeDy = 1;
-    doc.textCharTotal = 40000;
-    doc.textCharDone = 123;
+    doc.design.shapeType = doc.design.pathShape = ShapePolyline;
+    doc.design.contourRound = false;
+    doc.design.radiusXPx = 300;
+    doc.design.radiusYPx = 250;
+    doc.editor.pressX = 10, doc.editor.pressY = 20, doc.editor.releaseX = 30, doc.editor.releaseY = 40;
+    doc.editor.dragRadius = 50, doc.editor.lastMouseX = 60, doc.editor.lastMouseY = 70;
+    doc.design.ringInset = 44;
+    doc.design.smudgeDx = -1;
+    doc.design.smudgeDy = 1;
+    doc.design.textCharTotal = 40000;
+    doc.design.textCharDone = 123;
 
-    Settings &s = doc.settings;
+    Settings &s = doc.design.settings;
     s.autoDistribute = false;
     s.minimumIndent = true;
     s.splitBySides = true;
@@ -125,7 +125,7 @@ SealDocument richDocument()
     s.outlineTenths = 5;
     s.outlineText = formatFloat(0.5);
     s.shapeButtonDown = {false, false, false, false, true};
-    s.sealSizeMmControl = doc.sealSizeMm = 45;
+    s.sealSizeMmControl = doc.design.sealSizeMm = 45;
     s.polygonSides = 7;
     s.radiusXText = formatFloat(22.5);
     s.radiusYText = formatFloat(18.0);
@@ -139,14 +139,14 @@ SealDocument richDocument()
     s.trackRed = 200;
     s.trackGreen = 10;
     s.trackBlue = 254;
-    doc.inkColour = 0x00FE0AC8;
+    doc.design.inkColour = 0x00FE0AC8;
     s.rotationAngle = -90;
     s.ageingLines = 1234;
     s.ageingTolerance = 8;
-    doc.centrePicName = QStringLiteral("/home/печать/герб.bmp");
-    doc.framePicName = QStringLiteral("/usr/share/tamblor/r3.bmp");
+    doc.design.centrePicName = QStringLiteral("/home/печать/герб.bmp");
+    doc.design.framePicName = QStringLiteral("/usr/share/tamblor/r3.bmp");
 
-    Canvas model(doc.modelView);
+    Canvas model(doc.editor.modelView);
     clearing(model); // white with the red centre cross
     model.setPixel(0, 0, kBlack);
     model.setPixel(132, 132, 0x00808080); // dark grey: listed, comes back black
@@ -372,10 +372,10 @@ TEST(ParameterFile, HandWrittenFileOpensToTheExpectedDocument)
 {
     const HandFile file = handWrittenFile();
     SealDocument doc;
-    doc.lineRow = doc.linesPageRow = 20;
+    doc.editor.lineRow = doc.editor.linesPageRow = 20;
     decodeParameterFile(doc, file.bytes);
 
-    const RingRow &row1 = doc.lines[1];
+    const RingRow &row1 = doc.design.lines[1];
     EXPECT_EQ(row1.text[0], QStringLiteral("Печать"));
     EXPECT_EQ(row1.text[1], QStringLiteral("\"ООО\"")); // the record keeps its quotes
     EXPECT_EQ(row1.font[1], QStringLiteral("Times New Roman"));
@@ -386,34 +386,34 @@ TEST(ParameterFile, HandWrittenFileOpensToTheExpectedDocument)
     EXPECT_EQ(row1.star, 5);
     EXPECT_EQ(row1.angle, -30);
     EXPECT_DOUBLE_EQ(row1.underline, 0.5);
-    EXPECT_EQ(doc.lines[2].text[0], QString());
-    EXPECT_DOUBLE_EQ(doc.lines[50].bottomIndent, 0.1);
-    EXPECT_EQ(doc.centreLines[1].text, QStringLiteral("Центр"));
-    EXPECT_TRUE(doc.centreLines[1].italic);
-    EXPECT_EQ(doc.centreLines[1].size, 20);
-    EXPECT_DOUBLE_EQ(doc.centreLines[1].indent, 1.5);
+    EXPECT_EQ(doc.design.lines[2].text[0], QString());
+    EXPECT_DOUBLE_EQ(doc.design.lines[50].bottomIndent, 0.1);
+    EXPECT_EQ(doc.design.centreLines[1].text, QStringLiteral("Центр"));
+    EXPECT_TRUE(doc.design.centreLines[1].italic);
+    EXPECT_EQ(doc.design.centreLines[1].size, 20);
+    EXPECT_DOUBLE_EQ(doc.design.centreLines[1].indent, 1.5);
 
-    EXPECT_EQ(doc.textCharTotal, 65535);
-    EXPECT_EQ(doc.sealSizeMm, 60); // SpinEdit7 changed from 40 and set it
-    EXPECT_EQ(doc.imageSize, 768);
-    EXPECT_EQ(doc.inkColour, 0x00123456u); // sliders unchanged: the stored colour stays
-    EXPECT_FALSE(doc.contourRound);
-    EXPECT_TRUE(doc.shapeComputed);
-    EXPECT_EQ(doc.ringInset, 33);
-    EXPECT_EQ(doc.radiusXPx, 100);
-    EXPECT_EQ(doc.lastMouseY, 7);
-    EXPECT_EQ(doc.smudgeDx, -1);
-    EXPECT_EQ(doc.shapeType, ShapeRectangle);
-    EXPECT_EQ(doc.vertexCount, 4);
-    EXPECT_EQ(doc.vertexX(-1), 999);
-    EXPECT_EQ(doc.vertexY(12), 2012);
-    EXPECT_EQ(doc.vertexFlags(3), 1);
-    EXPECT_EQ(doc.pathLast, 3);
-    EXPECT_EQ(slice(doc.pathX, 0, 12), (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}));
-    EXPECT_EQ(doc.pathY[12], -120);
-    EXPECT_EQ(doc.pathAngle[12], 48);
+    EXPECT_EQ(doc.design.textCharTotal, 65535);
+    EXPECT_EQ(doc.design.sealSizeMm, 60); // SpinEdit7 changed from 40 and set it
+    EXPECT_EQ(doc.design.imageSize, 768);
+    EXPECT_EQ(doc.design.inkColour, 0x00123456u); // sliders unchanged: the stored colour stays
+    EXPECT_FALSE(doc.design.contourRound);
+    EXPECT_TRUE(doc.editor.shapeComputed);
+    EXPECT_EQ(doc.design.ringInset, 33);
+    EXPECT_EQ(doc.design.radiusXPx, 100);
+    EXPECT_EQ(doc.editor.lastMouseY, 7);
+    EXPECT_EQ(doc.design.smudgeDx, -1);
+    EXPECT_EQ(doc.design.shapeType, ShapeRectangle);
+    EXPECT_EQ(doc.design.vertexCount, 4);
+    EXPECT_EQ(doc.design.vertexX(-1), 999);
+    EXPECT_EQ(doc.design.vertexY(12), 2012);
+    EXPECT_EQ(doc.design.vertexFlags(3), 1);
+    EXPECT_EQ(doc.design.pathLast, 3);
+    EXPECT_EQ(slice(doc.design.pathX, 0, 12), (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}));
+    EXPECT_EQ(doc.design.pathY[12], -120);
+    EXPECT_EQ(doc.design.pathAngle[12], 48);
 
-    const Settings &s = doc.settings;
+    const Settings &s = doc.design.settings;
     EXPECT_TRUE(s.splitBySides);
     EXPECT_FALSE(s.autoDistribute);
     EXPECT_TRUE(s.frameConvex);
@@ -434,22 +434,22 @@ TEST(ParameterFile, HandWrittenFileOpensToTheExpectedDocument)
     EXPECT_DOUBLE_EQ(parseFloatText(s.radiusYText), 20.0);
     EXPECT_DOUBLE_EQ(parseFloatText(s.outlineText), 0.3);
     EXPECT_DOUBLE_EQ(parseFloatText(s.pictureOffsetXText), -1.5);
-    EXPECT_EQ(doc.centrePicName, QStringLiteral("C:\\pics\\gerb.bmp"));
-    EXPECT_EQ(doc.framePicName, QStringLiteral("r2.bmp"));
+    EXPECT_EQ(doc.design.centrePicName, QStringLiteral("C:\\pics\\gerb.bmp"));
+    EXPECT_EQ(doc.design.framePicName, QStringLiteral("r2.bmp"));
 
     // Refresh: windows at 1, pages showing rows 1..3, quotes converted, angle box from its counter.
-    EXPECT_EQ(doc.lineRow, 1);
-    EXPECT_EQ(doc.linesPageRow, 1);
-    EXPECT_EQ(doc.paramsPageRow, 1);
-    EXPECT_EQ(doc.rowSlots[0].text[0], QStringLiteral("Печать"));
-    EXPECT_EQ(doc.rowSlots[0].text[1], QStringLiteral("«ООО»"));
-    EXPECT_EQ(doc.rowSlots[0].angleText, QStringLiteral("-30"));
-    EXPECT_EQ(doc.rowSlots[0].starPosition, 6);
-    EXPECT_EQ(doc.centreSlots[0].indentTenths, 15);
-    EXPECT_EQ(doc.centreSlots[0].text, QStringLiteral("Центр"));
+    EXPECT_EQ(doc.editor.lineRow, 1);
+    EXPECT_EQ(doc.editor.linesPageRow, 1);
+    EXPECT_EQ(doc.editor.paramsPageRow, 1);
+    EXPECT_EQ(doc.editor.rowSlots[0].text[0], QStringLiteral("Печать"));
+    EXPECT_EQ(doc.editor.rowSlots[0].text[1], QStringLiteral("«ООО»"));
+    EXPECT_EQ(doc.editor.rowSlots[0].angleText, QStringLiteral("-30"));
+    EXPECT_EQ(doc.editor.rowSlots[0].starPosition, 6);
+    EXPECT_EQ(doc.editor.centreSlots[0].indentTenths, 15);
+    EXPECT_EQ(doc.editor.centreSlots[0].text, QStringLiteral("Центр"));
 
     // Model view: cleared (red cross), listed pixels black, the one outside ignored.
-    Canvas model(doc.modelView);
+    Canvas model(doc.editor.modelView);
     EXPECT_EQ(model.pixel(0, 0), kBlack);
     EXPECT_EQ(model.pixel(132, 132), kBlack);
     EXPECT_EQ(model.pixel(66, 66), 0x000000FFu);
@@ -465,9 +465,9 @@ TEST(ParameterFile, MovedColourSlidersSetTheInkAndSpinEditsKeepTheirRange)
     qToLittleEndian<qint16>(-5, file.bytes.data() + slider + 4); // below 0
     SealDocument doc;
     decodeParameterFile(doc, file.bytes);
-    EXPECT_EQ(doc.settings.trackRed, 252);
-    EXPECT_EQ(doc.settings.trackBlue, 0);
-    EXPECT_EQ(doc.inkColour, 252u + 16u * 256u);
+    EXPECT_EQ(doc.design.settings.trackRed, 252);
+    EXPECT_EQ(doc.design.settings.trackBlue, 0);
+    EXPECT_EQ(doc.design.inkColour, 252u + 16u * 256u);
 }
 
 TEST(ParameterFile, FullRoundTripRestoresTextsParametersContourAndModelView)
@@ -480,7 +480,7 @@ TEST(ParameterFile, FullRoundTripRestoresTextsParametersContourAndModelView)
     SealDocument doc;
     decodeParameterFile(doc, bytes);
     for (int k = 1; k <= kRowCount; ++k) {
-        const RingRow &a = saved.lines.at(u(k)), &b = doc.lines.at(u(k));
+        const RingRow &a = saved.design.lines.at(u(k)), &b = doc.design.lines.at(u(k));
         EXPECT_EQ(b.text, a.text);
         EXPECT_EQ(b.font, a.font);
         EXPECT_EQ(b.size, a.size);
@@ -494,7 +494,7 @@ TEST(ParameterFile, FullRoundTripRestoresTextsParametersContourAndModelView)
         EXPECT_EQ(b.bottomIndent, a.bottomIndent);
     }
     for (int k = 1; k <= kCentreLineCount; ++k) {
-        const CentreLine &a = saved.centreLines.at(u(k)), &b = doc.centreLines.at(u(k));
+        const CentreLine &a = saved.design.centreLines.at(u(k)), &b = doc.design.centreLines.at(u(k));
         EXPECT_EQ(b.text, a.text);
         EXPECT_EQ(b.font, a.font);
         EXPECT_EQ(b.size, a.size);
@@ -502,22 +502,22 @@ TEST(ParameterFile, FullRoundTripRestoresTextsParametersContourAndModelView)
         EXPECT_EQ(b.italic, a.italic);
         EXPECT_EQ(b.indent, a.indent);
     }
-    EXPECT_EQ(doc.vertexCount, saved.vertexCount);
-    EXPECT_EQ(doc.vertexXStore, saved.vertexXStore);
-    EXPECT_EQ(doc.vertexYStore, saved.vertexYStore);
-    EXPECT_EQ(doc.vertexFlagsStore, saved.vertexFlagsStore);
-    ASSERT_EQ(doc.pathLast, saved.pathLast);
-    const int extra = saved.pathLast + 9;
-    EXPECT_EQ(slice(doc.pathX, 0, extra), slice(saved.pathX, 0, extra));
-    EXPECT_EQ(slice(doc.pathY, 0, extra), slice(saved.pathY, 0, extra));
-    EXPECT_EQ(slice(doc.pathAngle, 0, extra), slice(saved.pathAngle, 0, extra));
-    EXPECT_EQ(doc.shapeType, ShapePolyline);
-    EXPECT_EQ(doc.sealSizeMm, 45);
-    EXPECT_EQ(doc.inkColour, saved.inkColour);
-    EXPECT_EQ(doc.textCharTotal, 40000);
-    EXPECT_EQ(doc.smudgeDx, -1);
-    EXPECT_EQ(doc.centrePicName, saved.centrePicName);
-    EXPECT_EQ(doc.framePicName, saved.framePicName);
+    EXPECT_EQ(doc.design.vertexCount, saved.design.vertexCount);
+    EXPECT_EQ(doc.design.vertexXStore, saved.design.vertexXStore);
+    EXPECT_EQ(doc.design.vertexYStore, saved.design.vertexYStore);
+    EXPECT_EQ(doc.design.vertexFlagsStore, saved.design.vertexFlagsStore);
+    ASSERT_EQ(doc.design.pathLast, saved.design.pathLast);
+    const int extra = saved.design.pathLast + 9;
+    EXPECT_EQ(slice(doc.design.pathX, 0, extra), slice(saved.design.pathX, 0, extra));
+    EXPECT_EQ(slice(doc.design.pathY, 0, extra), slice(saved.design.pathY, 0, extra));
+    EXPECT_EQ(slice(doc.design.pathAngle, 0, extra), slice(saved.design.pathAngle, 0, extra));
+    EXPECT_EQ(doc.design.shapeType, ShapePolyline);
+    EXPECT_EQ(doc.design.sealSizeMm, 45);
+    EXPECT_EQ(doc.design.inkColour, saved.design.inkColour);
+    EXPECT_EQ(doc.design.textCharTotal, 40000);
+    EXPECT_EQ(doc.design.smudgeDx, -1);
+    EXPECT_EQ(doc.design.centrePicName, saved.design.centrePicName);
+    EXPECT_EQ(doc.design.framePicName, saved.design.framePicName);
 
     // Every control holds what was saved (the pages of rows 1..3 were shown).
     auto &savedMutable = const_cast<SealDocument &>(saved);
@@ -526,7 +526,7 @@ TEST(ParameterFile, FullRoundTripRestoresTextsParametersContourAndModelView)
         std::visit([&](auto *pa) { EXPECT_EQ(*std::get<decltype(pa)>(b), *pa) << slot.name.toStdString(); }, a);
     }
 
-    Canvas model(doc.modelView);
+    Canvas model(doc.editor.modelView);
     EXPECT_EQ(model.pixel(0, 0), kBlack);
     EXPECT_EQ(model.pixel(132, 132), kBlack);
     EXPECT_EQ(model.pixel(5, 100), kBlack);
@@ -540,60 +540,60 @@ TEST(ParameterFile, FullRoundTripRestoresTextsParametersContourAndModelView)
 TEST(ParameterFile, NegativeValuesReadBackNegative)
 {
     SealDocument saved;
-    saved.lines[1].angle = -30;
-    saved.lines[2].angle = -360;
-    saved.lines[3].size[0] = -1;
-    saved.settings.pictureOffsetXCounter = -1000;
-    saved.settings.pictureOffsetYCounter = -7;
-    saved.settings.brightness = -384;
-    saved.settings.rotationAngle = -360;
-    saved.smudgeDx = saved.smudgeDy = -1;
+    saved.design.lines[1].angle = -30;
+    saved.design.lines[2].angle = -360;
+    saved.design.lines[3].size[0] = -1;
+    saved.design.settings.pictureOffsetXCounter = -1000;
+    saved.design.settings.pictureOffsetYCounter = -7;
+    saved.design.settings.brightness = -384;
+    saved.design.settings.rotationAngle = -360;
+    saved.design.smudgeDx = saved.design.smudgeDy = -1;
     loadParamsPage(saved);
 
     SealDocument doc;
     decodeParameterFile(doc, encodeParameterFile(saved));
-    EXPECT_EQ(doc.lines[1].angle, -30);
-    EXPECT_EQ(doc.lines[2].angle, -360);
-    EXPECT_EQ(doc.lines[3].size[0], -1);
-    EXPECT_EQ(doc.rowSlots[0].angleText, QStringLiteral("-30"));
-    EXPECT_EQ(doc.rowSlots[1].angleCounter, -360);
-    EXPECT_EQ(doc.settings.pictureOffsetXCounter, -1000);
-    EXPECT_EQ(doc.settings.pictureOffsetYCounter, -7);
-    EXPECT_EQ(doc.settings.brightness, -384);
-    EXPECT_EQ(doc.settings.rotationAngle, -360);
-    EXPECT_EQ(doc.smudgeDx, -1);
-    EXPECT_EQ(doc.smudgeDy, -1);
+    EXPECT_EQ(doc.design.lines[1].angle, -30);
+    EXPECT_EQ(doc.design.lines[2].angle, -360);
+    EXPECT_EQ(doc.design.lines[3].size[0], -1);
+    EXPECT_EQ(doc.editor.rowSlots[0].angleText, QStringLiteral("-30"));
+    EXPECT_EQ(doc.editor.rowSlots[1].angleCounter, -360);
+    EXPECT_EQ(doc.design.settings.pictureOffsetXCounter, -1000);
+    EXPECT_EQ(doc.design.settings.pictureOffsetYCounter, -7);
+    EXPECT_EQ(doc.design.settings.brightness, -384);
+    EXPECT_EQ(doc.design.settings.rotationAngle, -360);
+    EXPECT_EQ(doc.design.smudgeDx, -1);
+    EXPECT_EQ(doc.design.smudgeDy, -1);
 }
 
 TEST(ParameterFile, StoredFlagsReplaceTheOpenDocumentsFlags)
 {
     SealDocument saved; // centre line 1 without bold, both quote and star options off
-    saved.settings.angleQuotes = false;
-    saved.settings.cornerStars = false;
-    saved.lines[1].text[0] = QStringLiteral("«ООО» «Рога»");
+    saved.design.settings.angleQuotes = false;
+    saved.design.settings.cornerStars = false;
+    saved.design.lines[1].text[0] = QStringLiteral("«ООО» «Рога»");
     loadLinesPage(saved);
     const QByteArray bytes = encodeParameterFile(saved);
 
     SealDocument doc;
-    doc.centreLines[1].bold = true;
-    doc.centreSlots[0].bold = true;
-    doc.settings.angleQuotes = true;
-    doc.settings.cornerStars = true;
+    doc.design.centreLines[1].bold = true;
+    doc.editor.centreSlots[0].bold = true;
+    doc.design.settings.angleQuotes = true;
+    doc.design.settings.cornerStars = true;
     decodeParameterFile(doc, bytes);
-    EXPECT_FALSE(doc.centreLines[1].bold);
-    EXPECT_FALSE(doc.centreSlots[0].bold);
-    EXPECT_FALSE(doc.settings.angleQuotes);
-    EXPECT_FALSE(doc.settings.cornerStars);
+    EXPECT_FALSE(doc.design.centreLines[1].bold);
+    EXPECT_FALSE(doc.editor.centreSlots[0].bold);
+    EXPECT_FALSE(doc.design.settings.angleQuotes);
+    EXPECT_FALSE(doc.design.settings.cornerStars);
     // Quotes unchecked: the box shows straight quotes, the record keeps what was stored.
-    EXPECT_EQ(doc.rowSlots[0].text[0], QStringLiteral("\"ООО\" \"Рога\""));
-    EXPECT_EQ(doc.lines[1].text[0], QStringLiteral("«ООО» «Рога»"));
+    EXPECT_EQ(doc.editor.rowSlots[0].text[0], QStringLiteral("\"ООО\" \"Рога\""));
+    EXPECT_EQ(doc.design.lines[1].text[0], QStringLiteral("«ООО» «Рога»"));
 }
 
 TEST(ParameterFile, TextLongerThan255IsStoredModulo256AndReported)
 {
     SealDocument saved;
     const QString text = QString(300, QChar(0x0416)); // 300 x "Ж", one byte each
-    saved.lines[4].text[1] = text;
+    saved.design.lines[4].text[1] = text;
     QStringList notes;
     const QByteArray bytes = encodeParameterFile(saved, &notes);
     ASSERT_EQ(notes.size(), 1);
@@ -602,7 +602,7 @@ TEST(ParameterFile, TextLongerThan255IsStoredModulo256AndReported)
 
     SealDocument doc;
     decodeParameterFile(doc, bytes);
-    EXPECT_EQ(doc.lines[4].text[1], text.left(44));
+    EXPECT_EQ(doc.design.lines[4].text[1], text.left(44));
     EXPECT_EQ(bytes.size(), encodeParameterFile(SealDocument()).size() + 44);
 }
 
@@ -610,12 +610,12 @@ TEST(ParameterFile, FileCutAnywhereLeavesTheDocumentAsItWas)
 {
     const QByteArray bytes = encodeParameterFile(richDocument());
     SealDocument doc;
-    doc.lineRow = 12;
-    doc.linesPageRow = 12;
-    doc.lines[30].text[0] = QStringLiteral("мой текст");
-    doc.rowSlots[1].text[0] = QStringLiteral("в поле");
+    doc.editor.lineRow = 12;
+    doc.editor.linesPageRow = 12;
+    doc.design.lines[30].text[0] = QStringLiteral("мой текст");
+    doc.editor.rowSlots[1].text[0] = QStringLiteral("в поле");
     const QByteArray before = encodeParameterFile(doc);
-    const QImage modelBefore = doc.modelView.copy();
+    const QImage modelBefore = doc.editor.modelView.copy();
 
     // Every cut in the first rows and the last bytes, and a spread in between.
     std::vector<qsizetype> cuts;
@@ -630,9 +630,9 @@ TEST(ParameterFile, FileCutAnywhereLeavesTheDocumentAsItWas)
         ASSERT_EQ(message, QStringLiteral("Read beyond end of file")) << "cut at " << n;
     }
     EXPECT_EQ(encodeParameterFile(doc), before);
-    EXPECT_EQ(doc.lineRow, 12);
-    EXPECT_FALSE(doc.shapeComputed);
-    EXPECT_EQ(doc.modelView, modelBefore);
+    EXPECT_EQ(doc.editor.lineRow, 12);
+    EXPECT_FALSE(doc.editor.shapeComputed);
+    EXPECT_EQ(doc.editor.modelView, modelBefore);
 }
 
 TEST(ParameterFile, DamagedCountsAndValuesAreRejectedBeforeUseNamingFieldAndOffset)
@@ -760,8 +760,8 @@ TEST(ParameterFile, OpenReportsAMissingFileAndReloadsPicturesAfterwards)
     writeFile(path, handWrittenFile().bytes); // "Картинка в центре" checked
     std::vector<QString> calls;
     PictureReload reload;
-    reload.centre = [&](SealDocument &d) { calls.push_back(QStringLiteral("centre ") + d.centrePicName); };
-    reload.frame = [&](SealDocument &d) { calls.push_back(QStringLiteral("frame ") + d.framePicName); };
+    reload.centre = [&](SealDocument &d) { calls.push_back(QStringLiteral("centre ") + d.design.centrePicName); };
+    reload.frame = [&](SealDocument &d) { calls.push_back(QStringLiteral("frame ") + d.design.framePicName); };
     openParameterFile(doc, path, reload);
     EXPECT_EQ(calls, (std::vector<QString>{QStringLiteral("centre C:\\pics\\gerb.bmp"), QStringLiteral("frame r2.bmp")}));
 
@@ -775,17 +775,17 @@ TEST(ParameterFile, SaveWritesThePagesBackAndAppliesTheNameRule)
 {
     QTemporaryDir dir;
     SealDocument doc;
-    doc.linesPageRow = doc.lineRow = 5;
+    doc.editor.linesPageRow = doc.editor.lineRow = 5;
     loadLinesPage(doc);
-    doc.rowSlots[0].text[0] = QStringLiteral("строка пять");
-    doc.rowSlots[0].angleText = QStringLiteral("-15"); // params page shows rows 1..3
+    doc.editor.rowSlots[0].text[0] = QStringLiteral("строка пять");
+    doc.editor.rowSlots[0].angleText = QStringLiteral("-15"); // params page shows rows 1..3
     const ParameterSaveResult result = saveParameterFile(doc, dir.filePath(QStringLiteral("seal")));
     EXPECT_EQ(result.fileName, dir.filePath(QStringLiteral("seal.t73")));
 
     SealDocument opened;
     openParameterFile(opened, result.fileName);
-    EXPECT_EQ(opened.lines[5].text[0], QStringLiteral("строка пять"));
-    EXPECT_EQ(opened.lines[1].angle, -15);
+    EXPECT_EQ(opened.design.lines[5].text[0], QStringLiteral("строка пять"));
+    EXPECT_EQ(opened.design.lines[1].angle, -15);
 }
 
 TEST(ParameterFile, BadBoxOrUnstorableTextStopsTheSaveAndKeepsTheOldFile)
@@ -795,11 +795,11 @@ TEST(ParameterFile, BadBoxOrUnstorableTextStopsTheSaveAndKeepsTheOldFile)
     writeFile(path, QByteArray("old contents"));
 
     SealDocument doc;
-    doc.rowSlots[2].underlineText = QStringLiteral("abc");
+    doc.editor.rowSlots[2].underlineText = QStringLiteral("abc");
     EXPECT_EQ(messageOf([&] { saveParameterFile(doc, path); }), QStringLiteral("'abc' is not a valid floating point value"));
 
-    doc.rowSlots[2].underlineText = QStringLiteral("0");
-    doc.rowSlots[1].text[1] = QStringLiteral("Звезда ★");
+    doc.editor.rowSlots[2].underlineText = QStringLiteral("0");
+    doc.editor.rowSlots[1].text[1] = QStringLiteral("Звезда ★");
     const QString message = messageOf([&] { saveParameterFile(doc, path); });
     EXPECT_TRUE(message.contains(QStringLiteral("★")) && message.contains(QStringLiteral("row 2, lower text")))
         << message.toStdString();
@@ -817,7 +817,7 @@ TEST(ParameterFile, SaveFailingMidWriteKeepsTheOldFileWhole)
     ASSERT_GT(old.size(), 8192);
 
     // A disk that fills up: files may not grow beyond 4 KB while saving.
-    doc.lines[1].text[0] = QStringLiteral("новое");
+    doc.design.lines[1].text[0] = QStringLiteral("новое");
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);

@@ -17,11 +17,11 @@ struct Fixture : ::testing::Test {
 
     void SetUp() override
     {
-        doc.workImage = QImage(768, 768, QImage::Format_RGB32);
-        doc.workImage.fill(Qt::white);
+        doc.image.workImage = QImage(768, 768, QImage::Format_RGB32);
+        doc.image.workImage.fill(Qt::white);
     }
-    void ink(int x, int y, WinColour c = kBlack) { Canvas(doc.workImage).setPixel(x, y, c); }
-    WinColour at(int x, int y) { return Canvas(doc.workImage).pixel(x, y); }
+    void ink(int x, int y, WinColour c = kBlack) { Canvas(doc.image.workImage).setPixel(x, y, c); }
+    WinColour at(int x, int y) { return Canvas(doc.image.workImage).pixel(x, y); }
 };
 
 using Rotation = Fixture;
@@ -34,7 +34,7 @@ TEST_F(Rotation, NinetyDegreesMovesRightOfCentreBelowIt)
     EXPECT_EQ(at(384, 394), kBlack);
     EXPECT_EQ(at(394, 384), kWhite);
     EXPECT_EQ(at(385, 394), kWhite);
-    EXPECT_TRUE(doc.undoAvailable);
+    EXPECT_TRUE(doc.image.undoAvailable);
     EXPECT_TRUE(messages.back().isEmpty());
     EXPECT_EQ(messages.front(), QStringLiteral("Поворот печати: 0%"));
     EXPECT_EQ(messages.at(messages.size() - 2), QStringLiteral("Поворот печати: 100%"));
@@ -47,14 +47,14 @@ TEST_F(Rotation, MinusNinetyIsTwoSeventy)
     SealDocument other = doc;
     rotateSeal(doc, -90, progress);
     rotateSeal(other, 270, progress);
-    EXPECT_EQ(doc.workImage, other.workImage);
+    EXPECT_EQ(doc.image.workImage, other.image.workImage);
     // (16, -84) -> X = (-84 * -1000)... s = -1000: X = 0 + (-84) ... check one pixel
     EXPECT_EQ(at(384 - 84, 384 - 16), kBlack);
 }
 
 TEST_F(Rotation, HorizontalRunPaintsRightNeighbourAndInkColour)
 {
-    doc.inkColour = 0x000000FC; // red ink
+    doc.design.inkColour = 0x000000FC; // red ink
     ink(384, 384, 0x00808080);  // grey
     ink(385, 384, 0x00808080);
     rotateSeal(doc, 180, progress);
@@ -67,9 +67,9 @@ TEST_F(Rotation, HorizontalRunPaintsRightNeighbourAndInkColour)
 TEST_F(Rotation, WholeTurnsDoNothing)
 {
     for (int degrees : {0, 360, -360}) {
-        doc.undoAvailable = false;
+        doc.image.undoAvailable = false;
         EXPECT_FALSE(rotateSeal(doc, degrees, progress));
-        EXPECT_FALSE(doc.undoAvailable);
+        EXPECT_FALSE(doc.image.undoAvailable);
     }
 }
 
@@ -88,19 +88,19 @@ TEST_F(Rotation, UndoRestoresPixelsUpTo766)
     for (int i = 100; i < 300; ++i)
         ink(i, i / 2 + 50);
     ink(767, 767, 0x00123456);
-    const QImage before = doc.workImage.copy();
+    const QImage before = doc.image.workImage.copy();
     rotateSeal(doc, 30, progress);
-    EXPECT_NE(doc.workImage, before);
+    EXPECT_NE(doc.image.workImage, before);
     ASSERT_TRUE(undo(doc));
-    EXPECT_EQ(doc.workImage.copy(0, 0, 767, 767), before.copy(0, 0, 767, 767));
-    EXPECT_FALSE(doc.undoAvailable);
+    EXPECT_EQ(doc.image.workImage.copy(0, 0, 767, 767), before.copy(0, 0, 767, 767));
+    EXPECT_FALSE(doc.image.undoAvailable);
     EXPECT_FALSE(undo(doc)); // one step only
 }
 
 TEST_F(Rotation, SmallOpenedImageIsNotFlooded)
 {
-    doc.workImage = QImage(100, 100, QImage::Format_RGB32);
-    doc.workImage.fill(Qt::white);
+    doc.image.workImage = QImage(100, 100, QImage::Format_RGB32);
+    doc.image.workImage.fill(Qt::white);
     ink(50, 50);
     rotateSeal(doc, 45, progress);
     int inked = 0;
@@ -128,9 +128,9 @@ TEST_F(PreviewTest, ShrinkKeepsThinDarkLines)
 TEST_F(PreviewTest, ZoomedShowsWindowAtScrollPosition)
 {
     ink(500, 600);
-    doc.zoomed = true;
-    doc.scrollX = 450;
-    doc.scrollY = 580;
+    doc.editor.zoomed = true;
+    doc.editor.scrollX = 450;
+    doc.editor.scrollY = 580;
     const QImage p = renderPreview(doc);
     EXPECT_EQ(fromQRgb(p.pixel(50, 20)) & 0xFFFFFF, kBlack);
     EXPECT_EQ(fromQRgb(p.pixel(51, 20)) & 0xFFFFFF, kWhite);
@@ -141,32 +141,32 @@ TEST(CreateSeal, RepeatableAndRestoresSize)
     SealDocument doc;
     std::vector<QString> messages;
     Progress progress([&](const QString &t) { messages.push_back(t); }, false);
-    doc.workImage = QImage(100, 50, QImage::Format_Indexed8);
-    doc.scrollMax = 0;
-    doc.undoAvailable = true;
+    doc.image.workImage = QImage(100, 50, QImage::Format_Indexed8);
+    doc.editor.scrollMax = 0;
+    doc.image.undoAvailable = true;
     createSeal(doc, progress);
-    EXPECT_EQ(doc.workImage.size(), QSize(768, 768));
-    EXPECT_EQ(doc.workImage.format(), QImage::Format_RGB32);
-    EXPECT_EQ(doc.scrollMax, 617);
-    EXPECT_TRUE(doc.builtOnce);
-    EXPECT_FALSE(doc.undoAvailable);
-    EXPECT_GE(doc.textCharTotal, 1);
+    EXPECT_EQ(doc.image.workImage.size(), QSize(768, 768));
+    EXPECT_EQ(doc.image.workImage.format(), QImage::Format_RGB32);
+    EXPECT_EQ(doc.editor.scrollMax, 617);
+    EXPECT_TRUE(doc.session.builtOnce);
+    EXPECT_FALSE(doc.image.undoAvailable);
+    EXPECT_GE(doc.design.textCharTotal, 1);
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(messages.back().isEmpty());
     EXPECT_TRUE(messages.front().startsWith(QStringLiteral("Создание рамки: ")));
-    const QImage first = doc.workImage.copy();
+    const QImage first = doc.image.workImage.copy();
     createSeal(doc, progress);
-    EXPECT_EQ(doc.workImage, first);
+    EXPECT_EQ(doc.image.workImage, first);
 }
 
 TEST(CreateSeal, LastRowAndColumnAreNotWhitened)
 {
     SealDocument doc;
-    Canvas(doc.workImage).setPixel(767, 10, 0x00112233);
-    Canvas(doc.workImage).setPixel(10, 767, 0x00112233);
-    Canvas(doc.workImage).setPixel(766, 766, 0x00112233);
+    Canvas(doc.image.workImage).setPixel(767, 10, 0x00112233);
+    Canvas(doc.image.workImage).setPixel(10, 767, 0x00112233);
+    Canvas(doc.image.workImage).setPixel(766, 766, 0x00112233);
     createSeal(doc, Progress());
-    Canvas c(doc.workImage);
+    Canvas c(doc.image.workImage);
     EXPECT_EQ(c.pixel(767, 10), 0x00112233u);
     EXPECT_EQ(c.pixel(10, 767), 0x00112233u);
     EXPECT_EQ(c.pixel(766, 766), kWhite);

@@ -37,9 +37,9 @@ TEST(Printing, PanelClicksPlaceTheSealAndTheCross)
         SCOPED_TRACE(::testing::Message() << "click " << c.x << "," << c.y);
         SealDocument doc;
         placeFromPanel(doc, c.x, c.y);
-        EXPECT_EQ(doc.printPosX, c.mmX);
-        EXPECT_EQ(doc.printPosY, c.mmY);
-        const PrintMarker marker = printMarker(doc.printPosX, doc.printPosY);
+        EXPECT_EQ(doc.design.printPosX, c.mmX);
+        EXPECT_EQ(doc.design.printPosY, c.mmY);
+        const PrintMarker marker = printMarker(doc.design.printPosX, doc.design.printPosY);
         EXPECT_EQ(marker.centre(), QPoint(c.crossX, c.crossY));
         EXPECT_EQ(marker.vertical, QRect(c.crossX, c.crossY - 4, 1, 9));
         EXPECT_EQ(marker.horizontal, QRect(c.crossX - 4, c.crossY, 9, 1));
@@ -50,10 +50,10 @@ TEST(Printing, PanelClicksPlaceTheSealAndTheCross)
 TEST(Printing, DrawsTheWorkingImageIntoTheDestination)
 {
     SealDocument doc;
-    doc.workImage.fill(Qt::black);
+    doc.image.workImage.fill(Qt::black);
     // A white top-left quarter shows the picture is not turned or mirrored.
     for (int y = 0; y < 384; ++y)
-        std::fill_n(reinterpret_cast<QRgb *>(doc.workImage.scanLine(y)), 384, qRgb(255, 255, 255));
+        std::fill_n(reinterpret_cast<QRgb *>(doc.image.workImage.scanLine(y)), 384, qRgb(255, 255, 255));
 
     QImage page(2480, 3508, QImage::Format_RGB32); // A4 at 300 dpi
     page.setDotsPerMeterX(11811);

@@ -42,11 +42,11 @@ int inkIn(const QImage &image, QRect rect)
 struct RingStage {
     RingStage()
     {
-        doc.settings.outlineText = QStringLiteral("0");
-        doc.settings.centrePicture = false;
-        doc.ringInset = 0;
-        canvas.setPenColour(doc.inkColour);
-        canvas.setBrushColour(doc.inkColour);
+        doc.design.settings.outlineText = QStringLiteral("0");
+        doc.design.settings.centrePicture = false;
+        doc.design.ringInset = 0;
+        canvas.setPenColour(doc.design.inkColour);
+        canvas.setBrushColour(doc.design.inkColour);
     }
     RingTextLayout &layout()
     {
@@ -57,7 +57,7 @@ struct RingStage {
         return *layout_;
     }
     void run() { layout().puttext(); }
-    RingRow &row(int i) { return doc.lines[static_cast<std::size_t>(i)]; }
+    RingRow &row(int i) { return doc.design.lines[static_cast<std::size_t>(i)]; }
     // The glyphs of row 1 (rows left empty lay only spaces in split mode).
     std::vector<LaidGlyph> textGlyphs() const
     {
@@ -70,7 +70,7 @@ struct RingStage {
     }
 
     SealDocument doc;
-    Canvas canvas{doc.workImage};
+    Canvas canvas{doc.image.workImage};
     std::vector<LaidGlyph> glyphs;
     QStringList statuses;
     Progress progress{[this](const QString &s) { statuses << s; }, false};
@@ -83,7 +83,7 @@ void makePolygon(SealDocument &doc, int sides)
 {
     mrect(doc, sides, 63.0, 63.0, nullptr);
     sampleVertexList(doc);
-    ASSERT_FALSE(doc.contourRound);
+    ASSERT_FALSE(doc.design.contourRound);
 }
 
 const std::vector<QPoint> kWideRectangle{{-340, -220}, {340, -220}, {340, 220}, {-340, 220}, {-340, -220}};
@@ -115,7 +115,7 @@ TEST(RingRowDepth, IndentsAndGapAtTheDefaultScale)
         stage.layout().circleline(1);
         EXPECT_EQ(stage.layout().lineGap(), 2); // Round(0.1 * 768 / 40) = Round(1.92)
         const int strip = c.textHeight ? stage.layout().rowStep() : 0;
-        EXPECT_EQ(stage.doc.ringInset, c.fixed + strip);
+        EXPECT_EQ(stage.doc.design.ringInset, c.fixed + strip);
         EXPECT_EQ(stage.layout().rowStep() > 0, c.textHeight);
     }
 }
@@ -145,7 +145,7 @@ TEST(RingRowDepth, RowStepWithAndWithoutMinimumIndent)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << c.upperText << c.lowerText);
         RingStage stage;
-        stage.doc.settings.minimumIndent = c.minimum;
+        stage.doc.design.settings.minimumIndent = c.minimum;
         stage.row(1).size = {40, 30};
         stage.row(1).text = {c.upperText ? QStringLiteral("АБ") : QString(), c.lowerText ? QStringLiteral("ВГ") : QString()};
         stage.layout().circleline(1);
@@ -199,22 +199,22 @@ TEST(RingTextOnCircle, BothLinesReadLeftToRightUpright)
         SCOPED_TRACE(autoDistribute ? "auto-distribution" : "natural spacing");
         for (int line : {0, 1}) {
             RingStage stage;
-            stage.doc.settings.autoDistribute = autoDistribute;
+            stage.doc.design.settings.autoDistribute = autoDistribute;
             stage.row(1).size = {40, 40};
             // This line takes a short arc (the other one is long but invisible).
             stage.row(1).text = {QString(40, QLatin1Char(' ')), QString(40, QLatin1Char(' '))};
             stage.row(1).text[static_cast<std::size_t>(line)] = QStringLiteral("Т    ");
             stage.layout().circleline(1);
-            const QRect t = inkBounds(stage.doc.workImage);
+            const QRect t = inkBounds(stage.doc.image.workImage);
             ASSERT_FALSE(t.isEmpty());
             EXPECT_LT(t.center().x(), 384 - 20) << "the line begins left of the middle";
             if (line == 0)
                 EXPECT_LT(t.bottom(), 384 - 250) << "upper line at the top";
             else
                 EXPECT_GT(t.top(), 384 + 250) << "lower line at the bottom";
-            const int topThird = inkIn(stage.doc.workImage, QRect(t.left(), t.top(), t.width(), t.height() / 3));
+            const int topThird = inkIn(stage.doc.image.workImage, QRect(t.left(), t.top(), t.width(), t.height() / 3));
             const int bottomThird =
-                inkIn(stage.doc.workImage, QRect(t.left(), t.bottom() - t.height() / 3 + 1, t.width(), t.height() / 3));
+                inkIn(stage.doc.image.workImage, QRect(t.left(), t.bottom() - t.height() / 3 + 1, t.width(), t.height() / 3));
             EXPECT_GT(topThird, bottomThird * 2) << "the bar of the Т is on top: upright";
         }
     }
@@ -223,7 +223,7 @@ TEST(RingTextOnCircle, BothLinesReadLeftToRightUpright)
 TEST(RingTextOnCircle, NaturalSpacingCentresTheUpperTextAtTheTop)
 {
     RingStage stage;
-    stage.doc.settings.autoDistribute = false;
+    stage.doc.design.settings.autoDistribute = false;
     stage.row(1).text = {QStringLiteral("ABCDEFG"), QStringLiteral("HIJ")};
     stage.layout().circleline(1);
     const auto glyphs = stage.textGlyphs();
@@ -288,7 +288,7 @@ TEST(RingTextGlyphs, StarCharacterIsTheRowStarInTheLineSize)
     EXPECT_EQ(stage.layout().upperWidth(), letterWidth + starWidth + 2 * stage.layout().lineGap());
     painter.selectStar(30, 1, {});
     EXPECT_EQ(stage.layout().lowerWidth(), painter.textWidth(star) + stage.layout().lineGap());
-    EXPECT_GT(inkIn(stage.doc.workImage, stage.doc.workImage.rect()), 0);
+    EXPECT_GT(inkIn(stage.doc.image.workImage, stage.doc.image.workImage.rect()), 0);
 }
 
 TEST(RingTextGlyphs, InverseRowIsAnInkBandWithWhiteGlyphs)
@@ -300,8 +300,8 @@ TEST(RingTextGlyphs, InverseRowIsAnInkBandWithWhiteGlyphs)
     stage.row(1).text[0] = QStringLiteral("ЖЖЖ"); // an upper line alone starts at the bottom
     stage.layout().circleline(1);
     const int step = stage.layout().rowStep();
-    const QImage &image = stage.doc.workImage;
-    const int r = stage.doc.radiusXPx;
+    const QImage &image = stage.doc.image.workImage;
+    const int r = stage.doc.design.radiusXPx;
     // The band at the top, where there is no glyph, is solid ink across the strip.
     EXPECT_EQ(inkIn(image, QRect(384 - 2, 384 - r + 2, 5, step - 4)), 5 * (step - 4));
     // At the bottom the glyphs cut white holes into it.
@@ -330,27 +330,27 @@ TEST(RingRowBands, UnderlineAndOutline)
         SCOPED_TRACE(c.name);
         RingStage stage;
         stage.row(1).underline = c.underline;
-        stage.doc.settings.outlineText = c.outline;
+        stage.doc.design.settings.outlineText = c.outline;
         stage.run();
-        EXPECT_EQ(stage.doc.ringInset, 4 + c.insetAdded);
-        EXPECT_EQ(inkIn(stage.doc.workImage, stage.doc.workImage.rect()) > 0, c.ink);
-        EXPECT_EQ(stage.doc.textCharTotal, 1) << "never 0";
+        EXPECT_EQ(stage.doc.design.ringInset, 4 + c.insetAdded);
+        EXPECT_EQ(inkIn(stage.doc.image.workImage, stage.doc.image.workImage.rect()) > 0, c.ink);
+        EXPECT_EQ(stage.doc.design.textCharTotal, 1) << "never 0";
     }
     {
         SCOPED_TRACE("the thin underline sits on the ring at row 1's depth");
         RingStage stage;
         stage.row(1).underline = 0.01;
         stage.run();
-        const int x = 384 + stage.doc.radiusXPx - 4 - 1;
-        EXPECT_GT(inkIn(stage.doc.workImage, QRect(x - 1, 380, 3, 9)), 0);
-        EXPECT_EQ(inkIn(stage.doc.workImage, QRect(384 - 200, 384 - 200, 400, 400)), 0);
+        const int x = 384 + stage.doc.design.radiusXPx - 4 - 1;
+        EXPECT_GT(inkIn(stage.doc.image.workImage, QRect(x - 1, 380, 3, 9)), 0);
+        EXPECT_EQ(inkIn(stage.doc.image.workImage, QRect(384 - 200, 384 - 200, 400, 400)), 0);
     }
 }
 
 TEST(RingRowBands, OutlineTextThatIsNotANumberStopsTheStage)
 {
     RingStage stage;
-    stage.doc.settings.outlineText = QStringLiteral("abc");
+    stage.doc.design.settings.outlineText = QStringLiteral("abc");
     try {
         stage.run();
         FAIL() << "no error";
@@ -365,8 +365,8 @@ TEST(RingTextProgress, OneMessagePerCharacter)
     stage.row(1).text = {QStringLiteral("АБ"), QStringLiteral("В")};
     stage.row(2).text = {QStringLiteral("Г"), QString()};
     stage.run();
-    EXPECT_EQ(stage.doc.textCharTotal, 4);
-    EXPECT_EQ(stage.doc.textCharDone, 4);
+    EXPECT_EQ(stage.doc.design.textCharTotal, 4);
+    EXPECT_EQ(stage.doc.design.textCharDone, 4);
     EXPECT_EQ(stage.statuses,
               QStringList({QStringLiteral("Наложение строк: 25%"), QStringLiteral("Наложение строк: 50%"),
                            QStringLiteral("Наложение строк: 75%"), QStringLiteral("Наложение строк: 100%")}));
@@ -378,7 +378,7 @@ TEST(RingTextLimits, LongTextsAreCutAt255Characters)
     stage.row(1).size = {8, 8};
     stage.row(1).text = {QString(300, QLatin1Char('A')), QString(400, QLatin1Char('B'))};
     stage.run();
-    EXPECT_EQ(stage.doc.textCharTotal, 2 * kMaxLayoutText);
+    EXPECT_EQ(stage.doc.design.textCharTotal, 2 * kMaxLayoutText);
     EXPECT_EQ(stage.textGlyphs().size(), 2u * kMaxLayoutText);
 }
 
@@ -388,14 +388,14 @@ TEST(RingTextLimits, SegmentedContourWithNoDrawnPieceLaysNothing)
         SCOPED_TRACE(split ? "split mode" : "along the path");
         RingStage stage;
         makePolygon(stage.doc, 5);
-        for (int k = 1; k <= stage.doc.vertexCount; ++k)
-            stage.doc.vertexFlags(k) = 1;
-        stage.doc.settings.splitBySides = split;
-        stage.doc.settings.autoDistribute = false;
+        for (int k = 1; k <= stage.doc.design.vertexCount; ++k)
+            stage.doc.design.vertexFlags(k) = 1;
+        stage.doc.design.settings.splitBySides = split;
+        stage.doc.design.settings.autoDistribute = false;
         stage.row(1).text = {QStringLiteral("ВЕРХ"), QStringLiteral("НИЗ")};
         stage.run();
         EXPECT_TRUE(stage.glyphs.empty());
-        EXPECT_EQ(inkIn(stage.doc.workImage, stage.doc.workImage.rect()), 0);
+        EXPECT_EQ(inkIn(stage.doc.image.workImage, stage.doc.image.workImage.rect()), 0);
     }
 }
 
@@ -422,7 +422,7 @@ TEST(RingTextSegmented, CornerStarsAtEveryCorner)
     // Switched off, or with both texts empty: none.
     RingStage off;
     makePolygon(off.doc, 6);
-    off.doc.settings.cornerStars = false;
+    off.doc.design.settings.cornerStars = false;
     off.row(1).text[0] = QStringLiteral("ВЕРХ");
     off.run();
     for (const LaidGlyph &g : off.glyphs)
@@ -433,7 +433,7 @@ TEST(RingTextSegmented, AutoDistributionCentresTheUpperLineOnTheFirstVertex)
 {
     RingStage stage;
     makePolygon(stage.doc, 6);
-    stage.doc.settings.cornerStars = false;
+    stage.doc.design.settings.cornerStars = false;
     stage.row(1).text = {QStringLiteral("ABCDE"), QStringLiteral("FGH")};
     stage.run();
     const auto glyphs = stage.textGlyphs();
@@ -469,7 +469,7 @@ TEST(RingTextSplit, WordsStayOnTheirSides)
             setVertices(stage.doc, kWideRectangle);
         else
             makePolygon(stage.doc, 6);
-        stage.doc.settings.splitBySides = true;
+        stage.doc.design.settings.splitBySides = true;
         stage.row(1).size = {20, 20};
         stage.row(1).text = {c.upper, c.lower};
         stage.run();
@@ -515,8 +515,8 @@ TEST(RingTextSplit, UpperTextOnlyTakesEverySideFromSideOne)
 {
     RingStage stage;
     setVertices(stage.doc, kWideRectangle);
-    stage.doc.settings.splitBySides = true;
-    stage.doc.settings.cornerStars = false;
+    stage.doc.design.settings.splitBySides = true;
+    stage.doc.design.settings.cornerStars = false;
     stage.row(1).text[0] = QStringLiteral("ОДИН ДВА ТРИ ЧЕТЫРЕ");
     stage.run();
     std::vector<int> sidesInOrder;
@@ -540,10 +540,10 @@ TEST(RingTextSplit, RangeBeyondTheLimitIsReportedInTheStatusBar)
         corners.emplace_back(static_cast<int>(std::lround(340 * std::cos(a))), static_cast<int>(std::lround(340 * std::sin(a))));
     }
     setVertices(doc, corners);
-    doc.builtOnce = true; // keep this contour: no rebuild from the radius boxes
-    doc.settings.splitBySides = true;
-    doc.lines[1].size = {10, 10};
-    doc.lines[1].text[0] = QStringLiteral("ОДИН ДВА ТРИ");
+    doc.session.builtOnce = true; // keep this contour: no rebuild from the radius boxes
+    doc.design.settings.splitBySides = true;
+    doc.design.lines[1].size = {10, 10};
+    doc.design.lines[1].text[0] = QStringLiteral("ОДИН ДВА ТРИ");
     QStringList statuses;
     createSeal(doc, Progress([&](const QString &s) { statuses << s; }, false));
     ASSERT_FALSE(statuses.isEmpty());
@@ -552,7 +552,7 @@ TEST(RingTextSplit, RangeBeyondTheLimitIsReportedInTheStatusBar)
     EXPECT_EQ(doc.statusNotice, statuses.back());
 
     // Rows without text leave nothing out: the status bar ends empty.
-    doc.lines[1].text[0].clear();
+    doc.design.lines[1].text[0].clear();
     statuses.clear();
     createSeal(doc, Progress([&](const QString &s) { statuses << s; }, false));
     EXPECT_TRUE(statuses.back().isEmpty());

@@ -75,8 +75,8 @@ TEST(SealBitmap, SavesUnderTheRuleAndAlwaysWritesBitmapData)
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("archive.2024")));
     SealDocument doc;
-    doc.workImage = sampleSeal();
-    doc.builtOnce = true;
+    doc.image.workImage = sampleSeal();
+    doc.session.builtOnce = true;
 
     EXPECT_EQ(saveSealBitmap(doc, dir.filePath(QStringLiteral("seal"))), dir.filePath(QStringLiteral("seal.bmp")));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("seal.bmp"))));
@@ -98,21 +98,21 @@ TEST(SealBitmap, BuiltSealSavedAtEightBits)
     QTemporaryDir dir;
     SealDocument doc;
     const QImage before = sampleSeal();
-    doc.workImage = before;
-    doc.builtOnce = true;
+    doc.image.workImage = before;
+    doc.session.builtOnce = true;
     const QString path = saveSealBitmap(doc, dir.filePath(QStringLiteral("built.bmp")));
 
     const QByteArray file = readFile(path);
     EXPECT_EQ(bitsOf(file), 8);
     EXPECT_EQ(coloursOf(file), 256u);
     EXPECT_EQ(file.size(), 14 + 40 + 256 * 4 + 96 * 96);
-    EXPECT_EQ(doc.workImage.format(), QImage::Format_RGB32);
+    EXPECT_EQ(doc.image.workImage.format(), QImage::Format_RGB32);
 
     const QSet<QRgb> table(halftoneColourTable().cbegin(), halftoneColourTable().cend());
     EXPECT_EQ(table.size(), 256);
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x) {
-            const QRgb now = doc.workImage.pixel(x, y);
+            const QRgb now = doc.image.workImage.pixel(x, y);
             ASSERT_TRUE(table.contains(now)) << x << "," << y;
             const QRgb was = before.pixel(x, y);
             if (was == qRgb(0, 0, 0) || was == qRgb(255, 255, 255)) {
@@ -123,7 +123,7 @@ TEST(SealBitmap, BuiltSealSavedAtEightBits)
     for (Reference reader : {Reference::Pillow, Reference::ImageMagick}) {
         const std::vector<QImage> seen = decodeWithReference(reader, {path});
         ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0], doc.workImage);
+        EXPECT_EQ(seen[0], doc.image.workImage);
     }
 
     // Saving again gives the same file: the colours are in the table already.
@@ -147,19 +147,19 @@ TEST(SealBitmap, OpenedSealKeepsItsDepth)
         SealDocument doc;
         const QString source = bmpSuiteDir("g") + QLatin1Char('/') + QLatin1String(c.file);
         openFinishedSeal(doc, source);
-        const QImage opened = doc.workImage;
+        const QImage opened = doc.image.workImage;
         const QString saved = saveSealBitmap(doc, dir.filePath(QStringLiteral("copy")));
         EXPECT_EQ(bitsOf(readFile(saved)), c.bits);
         const DecodedBmp back = readBmpFile(saved);
         EXPECT_EQ(back.colourTable, readBmpFile(source).colourTable);
-        EXPECT_EQ(back.image, doc.workImage);
+        EXPECT_EQ(back.image, doc.image.workImage);
         if (c.bits != 16) { // 5-6-5 and 5-5-5 pictures are saved as 5-5-5
-            EXPECT_EQ(doc.workImage, opened);
+            EXPECT_EQ(doc.image.workImage, opened);
         }
         // Edits in colours the table lacks take its nearest colours on saving.
-        doc.workImage.setPixel(3, 3, qRgb(250, 10, 10));
+        doc.image.workImage.setPixel(3, 3, qRgb(250, 10, 10));
         saveSealBitmap(doc, saved);
-        EXPECT_EQ(readBmpFile(saved).image, doc.workImage);
+        EXPECT_EQ(readBmpFile(saved).image, doc.image.workImage);
     }
 }
 
@@ -173,12 +173,12 @@ TEST(SealBitmap, FailedSaveLeavesOldFileAndImageWhole)
     writeFile(path, old);
 
     SealDocument doc;
-    doc.workImage = sampleSeal();
-    doc.builtOnce = true;
-    const QImage before = doc.workImage;
+    doc.image.workImage = sampleSeal();
+    doc.session.builtOnce = true;
+    const QImage before = doc.image.workImage;
     EXPECT_EQ(failureOf([&] { saveSealBitmap(doc, path); }), QStringLiteral("Cannot create file ") + path);
     EXPECT_EQ(readFile(path), old);
-    EXPECT_EQ(doc.workImage, before);
+    EXPECT_EQ(doc.image.workImage, before);
 
     const QString intoDirectory = dir.filePath(QStringLiteral("folder.bmp"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.bmp")));
@@ -199,29 +199,29 @@ TEST(SealBitmap, OpeningSetsScrollRangesPathAndCommands)
         const QString path = dir.filePath(QStringLiteral("open.bmp"));
         writeFile(path, encodeBmp24(QImage(c.w, c.h, QImage::Format_RGB32)));
         SealDocument doc;
-        doc.builtOnce = true;
-        doc.undoAvailable = true;
-        doc.sealSizeMm = 60;
-        const int shape = doc.shapeType, radius = doc.radiusXPx;
+        doc.session.builtOnce = true;
+        doc.image.undoAvailable = true;
+        doc.design.sealSizeMm = 60;
+        const int shape = doc.design.shapeType, radius = doc.design.radiusXPx;
         openFinishedSeal(doc, path);
-        EXPECT_EQ(doc.workImage.size(), QSize(c.w, c.h));
-        EXPECT_EQ(doc.workImageBits, 24);
-        EXPECT_EQ(doc.scrollMax, c.scrollX);
-        EXPECT_EQ(doc.scrollMaxY, c.scrollY);
-        EXPECT_FALSE(doc.builtOnce);
-        EXPECT_FALSE(doc.undoAvailable);
-        EXPECT_TRUE(doc.sealCommandsShown);
-        EXPECT_EQ(doc.pathLast, 2000);
-        const auto [minX, maxX] = std::minmax_element(doc.pathX.begin(), doc.pathX.begin() + 2001);
-        const auto [minY, maxY] = std::minmax_element(doc.pathY.begin(), doc.pathY.begin() + 2001);
+        EXPECT_EQ(doc.image.workImage.size(), QSize(c.w, c.h));
+        EXPECT_EQ(doc.image.workImageBits, 24);
+        EXPECT_EQ(doc.editor.scrollMax, c.scrollX);
+        EXPECT_EQ(doc.editor.scrollMaxY, c.scrollY);
+        EXPECT_FALSE(doc.session.builtOnce);
+        EXPECT_FALSE(doc.image.undoAvailable);
+        EXPECT_TRUE(doc.editor.sealCommandsShown);
+        EXPECT_EQ(doc.design.pathLast, 2000);
+        const auto [minX, maxX] = std::minmax_element(doc.design.pathX.begin(), doc.design.pathX.begin() + 2001);
+        const auto [minY, maxY] = std::minmax_element(doc.design.pathY.begin(), doc.design.pathY.begin() + 2001);
         EXPECT_GE(*minX, -(c.w / 2));
         EXPECT_LE(*maxX, c.w - c.w / 2);
         EXPECT_GE(*minY, -(c.h / 2));
         EXPECT_LE(*maxY, c.h - c.h / 2);
         EXPECT_GT(*maxX - *minX, c.w / 2); // spread over the picture, not bunched
-        EXPECT_EQ(doc.sealSizeMm, 60);
-        EXPECT_EQ(doc.shapeType, shape);
-        EXPECT_EQ(doc.radiusXPx, radius);
+        EXPECT_EQ(doc.design.sealSizeMm, 60);
+        EXPECT_EQ(doc.design.shapeType, shape);
+        EXPECT_EQ(doc.design.radiusXPx, radius);
     }
 }
 
@@ -231,11 +231,11 @@ TEST(SealBitmap, WidthOf769GivesPathXWithinBounds)
     const QString path = dir.filePath(QStringLiteral("wide.bmp"));
     writeFile(path, encodeBmp24(QImage(769, 10, QImage::Format_RGB32)));
     SealDocument doc;
-    doc.random.seed(7);
+    doc.session.random.seed(7);
     openFinishedSeal(doc, path);
     for (int i = 0; i <= 2000; ++i) {
-        ASSERT_GE(doc.pathX[static_cast<std::size_t>(i)], -384);
-        ASSERT_LE(doc.pathX[static_cast<std::size_t>(i)], 385);
+        ASSERT_GE(doc.design.pathX[static_cast<std::size_t>(i)], -384);
+        ASSERT_LE(doc.design.pathX[static_cast<std::size_t>(i)], 385);
     }
 }
 
@@ -255,21 +255,21 @@ TEST(SealBitmap, FailedOpenChangesNothing)
                                QStringLiteral("Cannot open file ") + dir.filePath(QStringLiteral("missing.bmp"))}}) {
         SCOPED_TRACE(c.path.toStdString());
         SealDocument doc;
-        doc.workImage = sampleSeal(768);
-        doc.builtOnce = true;
-        doc.undoAvailable = true;
-        const QImage image = doc.workImage;
-        const std::vector<int> pathX = doc.pathX, pathY = doc.pathY;
-        const int pathLast = doc.pathLast;
+        doc.image.workImage = sampleSeal(768);
+        doc.session.builtOnce = true;
+        doc.image.undoAvailable = true;
+        const QImage image = doc.image.workImage;
+        const std::vector<int> pathX = doc.design.pathX, pathY = doc.design.pathY;
+        const int pathLast = doc.design.pathLast;
         EXPECT_EQ(failureOf([&] { openFinishedSeal(doc, c.path); }), c.message);
-        EXPECT_EQ(doc.workImage, image);
-        EXPECT_EQ(doc.pathX, pathX);
-        EXPECT_EQ(doc.pathY, pathY);
-        EXPECT_EQ(doc.pathLast, pathLast);
-        EXPECT_TRUE(doc.builtOnce);
-        EXPECT_TRUE(doc.undoAvailable);
-        EXPECT_FALSE(doc.sealCommandsShown);
-        EXPECT_EQ(doc.workImageBits, 24);
-        EXPECT_EQ(doc.scrollMax, 617);
+        EXPECT_EQ(doc.image.workImage, image);
+        EXPECT_EQ(doc.design.pathX, pathX);
+        EXPECT_EQ(doc.design.pathY, pathY);
+        EXPECT_EQ(doc.design.pathLast, pathLast);
+        EXPECT_TRUE(doc.session.builtOnce);
+        EXPECT_TRUE(doc.image.undoAvailable);
+        EXPECT_FALSE(doc.editor.sealCommandsShown);
+        EXPECT_EQ(doc.image.workImageBits, 24);
+        EXPECT_EQ(doc.editor.scrollMax, 617);
     }
 }

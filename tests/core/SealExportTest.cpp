@@ -16,11 +16,11 @@ namespace {
 SealDocument documentWithInk()
 {
     SealDocument doc;
-    doc.workImage = QImage(768, 768, QImage::Format_RGB32);
-    doc.workImage.fill(Qt::white);
-    doc.workImage.setPixel(10, 10, qRgb(0, 0, 0));
-    doc.workImage.setPixel(11, 10, qRgb(255, 255, 254)); // almost paper, still ink
-    doc.workImage.setPixel(12, 10, qRgb(31, 63, 160));
+    doc.image.workImage = QImage(768, 768, QImage::Format_RGB32);
+    doc.image.workImage.fill(Qt::white);
+    doc.image.workImage.setPixel(10, 10, qRgb(0, 0, 0));
+    doc.image.workImage.setPixel(11, 10, qRgb(255, 255, 254)); // almost paper, still ink
+    doc.image.workImage.setPixel(12, 10, qRgb(31, 63, 160));
     return doc;
 }
 
@@ -35,8 +35,8 @@ TEST(SealExport, ResolutionIsTheSealsOwn)
                           Case{1000, 40, 25000}, Case{768, 70, 10971}}) {
         SCOPED_TRACE(::testing::Message() << c.imageSize << " px, " << c.sealSizeMm << " mm");
         SealDocument doc;
-        doc.imageSize = c.imageSize;
-        doc.sealSizeMm = c.sealSizeMm;
+        doc.design.imageSize = c.imageSize;
+        doc.design.sealSizeMm = c.sealSizeMm;
         EXPECT_EQ(sealDotsPerMetre(doc), c.dotsPerMetre);
         for (const QImage &image : {sealImage(doc), transparentSealImage(doc)}) {
             EXPECT_EQ(image.dotsPerMeterX(), c.dotsPerMetre);
@@ -61,7 +61,7 @@ TEST(SealExport, OnlyPureWhiteBecomesTransparent)
 TEST(SealExport, PngKeepsAlphaColoursAndResolution)
 {
     SealDocument doc = documentWithInk();
-    doc.sealSizeMm = 60;
+    doc.design.sealSizeMm = 60;
     for (Paper paper : {Paper::White, Paper::Transparent}) {
         QImage back;
         ASSERT_TRUE(back.loadFromData(encodeSealPng(doc, paper), "PNG"));
@@ -78,10 +78,10 @@ TEST(SealExport, PngKeepsAlphaColoursAndResolution)
 TEST(SealExport, FinishedSealOfAnotherSizeKeepsTheScale)
 {
     SealDocument doc;
-    doc.workImage = QImage(100, 50, QImage::Format_Indexed8);
-    doc.workImage.setColorTable({qRgb(255, 255, 255), qRgb(200, 0, 0)});
-    doc.workImage.fill(0);
-    doc.workImage.setPixel(5, 5, 1);
+    doc.image.workImage = QImage(100, 50, QImage::Format_Indexed8);
+    doc.image.workImage.setColorTable({qRgb(255, 255, 255), qRgb(200, 0, 0)});
+    doc.image.workImage.fill(0);
+    doc.image.workImage.setPixel(5, 5, 1);
     const QImage image = transparentSealImage(doc);
     EXPECT_EQ(image.size(), QSize(100, 50));
     EXPECT_EQ(image.dotsPerMeterX(), 19200);

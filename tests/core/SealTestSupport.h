@@ -14,13 +14,13 @@ namespace tamblor::testsupport {
 // The vertex list from points, every piece drawn; the contour is segmented.
 inline void setVertices(SealDocument &doc, const std::vector<QPoint> &points)
 {
-    doc.contourRound = false;
-    doc.vertexCount = 0;
+    doc.design.contourRound = false;
+    doc.design.vertexCount = 0;
     for (const QPoint &p : points) {
-        ++doc.vertexCount;
-        doc.vertexX(doc.vertexCount) = p.x();
-        doc.vertexY(doc.vertexCount) = p.y();
-        doc.vertexFlags(doc.vertexCount) = 0;
+        ++doc.design.vertexCount;
+        doc.design.vertexX(doc.design.vertexCount) = p.x();
+        doc.design.vertexY(doc.design.vertexCount) = p.y();
+        doc.design.vertexFlags(doc.design.vertexCount) = 0;
     }
 }
 

@@ -106,8 +106,8 @@ TEST(StampPlacement, SignaturePlace)
 TEST(StampPlacement, SealSizeFromTheDocumentsScale)
 {
     SealDocument doc;
-    doc.sealSizeMm = 60;
+    doc.design.sealSizeMm = 60;
     EXPECT_EQ(sealSizeOnPaperMm(doc), QSizeF(60, 60));
-    doc.workImage = QImage(384, 192, QImage::Format_RGB32); // a finished seal of another size
+    doc.image.workImage = QImage(384, 192, QImage::Format_RGB32); // a finished seal of another size
     EXPECT_EQ(sealSizeOnPaperMm(doc), QSizeF(30, 15));
 }

@@ -86,9 +86,9 @@ void CreatePageWindowTest::init()
     setMessageReporter([this](QWidget *, const QString &text) { messages << text; });
     window = windowtest::shownWindow();
     QVERIFY(window->changePage(4));
-    doc().random.seed(73);
+    doc().session.random.seed(73);
     click("SpeedButton2");
-    inkSomeSeal(doc().workImage, Qt::black);
+    inkSomeSeal(doc().image.workImage, Qt::black);
     window->showImage();
     messages.clear();
 }
@@ -125,12 +125,12 @@ void CreatePageWindowTest::effectsAreUndoneByTheUndoButton()
     connect(window->statusBar(), &QStatusBar::messageChanged, this,
             [&](const QString &) { tickingDuringWork << timer->isActive(); });
 
-    const QImage before = doc().workImage.copy();
+    const QImage before = doc().image.workImage.copy();
     const QImage previewBefore = find<QWidget>("Image5")->grab().toImage();
     QVERIFY(find<QWidget>("SpeedButton31")->isHidden());
     QTest::mouseClick(find<QAbstractButton>(qPrintable(button)), Qt::LeftButton);
 
-    QVERIFY(doc().workImage != before);
+    QVERIFY(doc().image.workImage != before);
     QVERIFY(find<QWidget>("Image5")->grab().toImage() != previewBefore); // the preview shows it
     QVERIFY(!find<QWidget>("SpeedButton31")->isHidden());
     QCOMPARE(window->statusBar()->currentMessage(), statusAfter);
@@ -143,7 +143,7 @@ void CreatePageWindowTest::effectsAreUndoneByTheUndoButton()
 
     click("SpeedButton31");
     QVERIFY(find<QWidget>("SpeedButton31")->isHidden());
-    QCOMPARE(doc().workImage.copy(0, 0, 767, 767), before.copy(0, 0, 767, 767));
+    QCOMPARE(doc().image.workImage.copy(0, 0, 767, 767), before.copy(0, 0, 767, 767));
 }
 
 void CreatePageWindowTest::directionButtonsSetTheDirection()
@@ -154,27 +154,27 @@ void CreatePageWindowTest::directionButtonsSetTheDirection()
     } cases[] = {{"SpeedButton24", 1, -1}, {"SpeedButton20", -1, 1}, {"SpeedButton21", 1, 0}, {"SpeedButton22", 0, 0}};
     for (const auto &c : cases) {
         click(c.button);
-        QCOMPARE(doc().smudgeDx, c.dx);
-        QCOMPARE(doc().smudgeDy, c.dy);
+        QCOMPARE(doc().design.smudgeDx, c.dx);
+        QCOMPARE(doc().design.smudgeDy, c.dy);
         QVERIFY(find<QAbstractButton>(c.button)->isChecked());
     }
     // "Авто" leaves the chosen direction as it was.
     click("SpeedButton18");
     click("SpeedButton29");
-    QCOMPARE(doc().smudgeDx, 1);
-    QCOMPARE(doc().smudgeDy, 1);
+    QCOMPARE(doc().design.smudgeDx, 1);
+    QCOMPARE(doc().design.smudgeDy, 1);
     QVERIFY(find<QAbstractButton>("SpeedButton18")->isChecked());
 }
 
 void CreatePageWindowTest::slidersSetTheInk()
 {
     find<QSlider>("TrackBar2")->setValue(252);
-    QCOMPARE(doc().inkColour, 252u);
+    QCOMPARE(doc().design.inkColour, 252u);
     QCOMPARE(fillOf(find("Shape1")), QColor(252, 0, 0));
     QCOMPARE(fillOf(find("Shape6")), QColor(252, 0, 0));
     QCOMPARE(fillOf(find("Shape7")), QColor(252, 0, 0));
     find<QSlider>("TrackBar4")->setValue(300); // beyond the slider's end
-    QCOMPARE(doc().inkColour, 252u + 254u * 65536u);
+    QCOMPARE(doc().design.inkColour, 252u + 254u * 65536u);
 }
 
 void CreatePageWindowTest::dialogColourExactUntilASliderMoves()
@@ -187,19 +187,19 @@ void CreatePageWindowTest::dialogColourExactUntilASliderMoves()
     find<QSlider>("TrackBar3")->setValue(7);
     click("SpeedButton16");
     QCOMPARE(offered, QColor(0, 7, 0)); // the dialog opens at the current ink
-    QCOMPARE(doc().inkColour, 255u);
+    QCOMPARE(doc().design.inkColour, 255u);
     QCOMPARE(find<QSlider>("TrackBar2")->value(), 252);
     QCOMPARE(find<QSlider>("TrackBar3")->value(), 0);
     QCOMPARE(fillOf(find("Shape1")), QColor(255, 0, 0));
-    QVERIFY(!doc().settingColour);
+    QVERIFY(!doc().editor.settingColour);
 
     find<QSlider>("TrackBar3")->setValue(10);
-    QCOMPARE(doc().inkColour, 252u + 256u * 10u);
+    QCOMPARE(doc().design.inkColour, 252u + 256u * 10u);
     QCOMPARE(fillOf(find("Shape6")), QColor(252, 10, 0));
 
     // White is the dialog's to give; the sliders stop short of it.
     window->createPageReactions()->chooseColour(Qt::white);
-    QCOMPARE(doc().inkColour, 0xFFFFFFu);
+    QCOMPARE(doc().design.inkColour, 0xFFFFFFu);
     QCOMPARE(find<QSlider>("TrackBar4")->value(), 254);
 }
 
@@ -208,7 +208,7 @@ void CreatePageWindowTest::cancelledColourDialogChangesNothing()
     find<QSlider>("TrackBar2")->setValue(30);
     setColourAsker([](QWidget *, const QColor &) { return std::optional<QColor>(); });
     click("SpeedButton16");
-    QCOMPARE(doc().inkColour, 30u);
+    QCOMPARE(doc().design.inkColour, 30u);
     QCOMPARE(fillOf(find("Shape1")), QColor(30, 0, 0));
 }
 
@@ -242,7 +242,7 @@ void CreatePageWindowTest::sheetClicksMoveTheCross()
     };
     clickSheet(QPoint(30, 30), Qt::LeftButton); // somewhere else first
     clickSheet(click, button);
-    QCOMPARE(QPoint(doc().printPosX, doc().printPosY), mm);
+    QCOMPARE(QPoint(doc().design.printPosX, doc().design.printPosY), mm);
     QCOMPARE(find("Shape6")->geometry(), QRect(cross.x(), cross.y() - 4, 1, 9));
     QCOMPARE(find("Shape7")->geometry(), QRect(cross.x() - 4, cross.y(), 9, 1));
 }
@@ -264,9 +264,9 @@ void CreatePageWindowTest::fullScreenShowsACopy()
     QVERIFY(view->isHidden());
     click("SpeedButton36");
     QVERIFY(view->isVisible());
-    QCOMPARE(view->picture(), doc().workImage);
-    doc().workImage.fill(Qt::white); // later changes do not reach the view
-    QVERIFY(view->picture() != doc().workImage);
+    QCOMPARE(view->picture(), doc().image.workImage);
+    doc().image.workImage.fill(Qt::white); // later changes do not reach the view
+    QVERIFY(view->picture() != doc().image.workImage);
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(view->isHidden());
 }
@@ -283,7 +283,7 @@ int saveShots(const QString &dir)
         return 2;
     window.changePage(4);
     SealDocument &doc = window.document();
-    doc.random.seed(1);
+    doc.session.random.seed(1);
     auto shot = [&](const char *name) {
         QTest::qWait(30);
         window.grab().save(QDir(dir).filePath(QStringLiteral("create_%1.png").arg(QLatin1String(name))));
@@ -292,13 +292,13 @@ int saveShots(const QString &dir)
     window.findChild<QSlider *>(QStringLiteral("TrackBar3"))->setValue(60);
     window.findChild<QSlider *>(QStringLiteral("TrackBar4"))->setValue(190);
     window.findChild<QToolButton *>(QStringLiteral("SpeedButton2"))->click();
-    inkSomeSeal(doc.workImage, QColor(toQRgb(doc.inkColour)));
+    inkSomeSeal(doc.image.workImage, QColor(toQRgb(doc.design.inkColour)));
     window.showImage();
     shot("fresh");
     window.findChild<QToolButton *>(QStringLiteral("SpeedButton29"))->click();
     window.findChild<QToolButton *>(QStringLiteral("SpeedButton30"))->click();
     shot("aged");
-    doc.workImage.save(QDir(dir).filePath(QStringLiteral("create_aged_work.png")));
+    doc.image.workImage.save(QDir(dir).filePath(QStringLiteral("create_aged_work.png")));
     QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Panel1")), Qt::LeftButton, {}, QPoint(15, 20));
     shot("marker_moved");
     window.findChild<QPushButton *>(QStringLiteral("Button1"))->click();

@@ -89,7 +89,7 @@ private:
         if (!in->changePage(4))
             qFatal("page not shown");
         QTest::mouseClick(find<QAbstractButton>("SpeedButton2", in), Qt::LeftButton);
-        return in->document().workImage.convertToFormat(QImage::Format_RGB32);
+        return in->document().image.workImage.convertToFormat(QImage::Format_RGB32);
     }
     // A drop of path on target, after its drag entered; whether the drop was taken.
     static bool drop(QWidget *target, const QString &path)
@@ -157,8 +157,8 @@ void DocumentFilesWindowTest::jsonRoundTripKeepsEveryFieldAndRendersAsTheRendere
     const QByteArray saved = readFile(path);
     QCOMPARE(saved, documentJsonText(doc()));
     const QJsonObject fields = documentToJson(doc());
-    QCOMPARE(doc().lines[1].text[0], kKazakh);
-    QCOMPARE(doc().centreLines[1].text, kGeorgian);
+    QCOMPARE(doc().design.lines[1].text[0], kKazakh);
+    QCOMPARE(doc().design.centreLines[1].text, kGeorgian);
 
     // Exactly what the renderer prints for that file.
     QProcess dump;
@@ -241,10 +241,10 @@ void DocumentFilesWindowTest::droppedFilesOpenByTheirKind()
     // Dropped on a text box, the document opens; its name is not typed in.
     QVERIFY(drop(find<QLineEdit>("Edit1", other.get()), dir->filePath("document.json")));
     QCOMPARE(find<QLineEdit>("Edit1", other.get())->text(), kKazakh);
-    QVERIFY(!other->document().sealCommandsShown);
+    QVERIFY(!other->document().editor.sealCommandsShown);
     QVERIFY(drop(other.get(), dir->filePath("finished.bmp")));
-    QVERIFY(other->document().sealCommandsShown);
-    QVERIFY(!other->document().builtOnce); // a finished seal, not a build
+    QVERIFY(other->document().editor.sealCommandsShown);
+    QVERIFY(!other->document().session.builtOnce); // a finished seal, not a build
     QVERIFY(find<QAction>("N4", other.get())->isVisible());
     QCOMPARE(messages, QStringList());
 

@@ -79,7 +79,7 @@ private:
     {
         QVERIFY(window->changePage(4));
         click("SpeedButton2");
-        QPainter p(&doc().workImage);
+        QPainter p(&doc().image.workImage);
         p.setPen(QPen(QColor(30, 60, 200), 12));
         p.drawEllipse(QPoint(384, 384), 300, 300);
         p.drawLine(100, 700, 700, 100);
@@ -118,7 +118,7 @@ void FileCommandsWindowTest::sealSavedThenOpenedInAnotherWindow()
     QCOMPARE(questions[0].mode, FileQuestion::Mode::Save);
     QCOMPARE(questions[0].filter, QStringLiteral("Неупакованный BMP (*.bmp)"));
     QVERIFY(QFile::exists(dir.filePath("seal.bmp")));
-    const QImage saved = doc().workImage.copy(); // the colours the 8-bit file holds
+    const QImage saved = doc().image.workImage.copy(); // the colours the 8-bit file holds
 
     auto other = newWindow();
     answerDialog(dir.filePath("seal.bmp"));
@@ -126,8 +126,8 @@ void FileCommandsWindowTest::sealSavedThenOpenedInAnotherWindow()
     QCOMPARE(messages, QStringList());
     QCOMPARE(questions.last().mode, FileQuestion::Mode::Open);
     const SealDocument &opened = other->document();
-    QCOMPARE(opened.workImage.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(opened.workImageBits, 8);
+    QCOMPARE(opened.image.workImage.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(opened.image.workImageBits, 8);
     QCOMPARE(other->findChild<QScrollBar *>("ScrollBar2")->maximum(), 617);
 }
 
@@ -151,16 +151,16 @@ void FileCommandsWindowTest::finishedSealOpenedWithoutABuild()
     picture.setPixelColor(10, 20, QColor(200, 0, 0));
     const QString path = dir.filePath("finished.bmp");
     QVERIFY(picture.save(path, "BMP"));
-    doc().undoAvailable = true; // an earlier undo must not survive the opening
+    doc().image.undoAvailable = true; // an earlier undo must not survive the opening
     window->syncSealControls();
 
     answerDialog(path);
     trigger("N3");
     QCOMPARE(messages, QStringList());
-    QCOMPARE(doc().workImage.size(), size);
-    QCOMPARE(doc().workImage.pixelColor(10, 20), QColor(200, 0, 0));
-    QVERIFY(!doc().builtOnce);
-    QCOMPARE(doc().pathLast, 2000);
+    QCOMPARE(doc().image.workImage.size(), size);
+    QCOMPARE(doc().image.workImage.pixelColor(10, 20), QColor(200, 0, 0));
+    QVERIFY(!doc().session.builtOnce);
+    QCOMPARE(doc().design.pathLast, 2000);
     for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33"})
         QVERIFY2(!find(name)->isHidden(), name);
     QVERIFY(find<QAction>("N4")->isVisible());
@@ -175,8 +175,8 @@ void FileCommandsWindowTest::unreadableSealChangesNothing()
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("BM this is no bitmap at all");
     junk.close();
-    const QImage before = doc().workImage.copy();
-    const std::vector<int> pathBefore = doc().pathX;
+    const QImage before = doc().image.workImage.copy();
+    const std::vector<int> pathBefore = doc().design.pathX;
 
     answerDialog(junk.fileName());
     trigger("N3");
@@ -185,8 +185,8 @@ void FileCommandsWindowTest::unreadableSealChangesNothing()
     trigger("N3");
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[1].startsWith("Cannot open file "));
-    QCOMPARE(doc().workImage, before);
-    QCOMPARE(doc().pathX, pathBefore);
+    QCOMPARE(doc().image.workImage, before);
+    QCOMPARE(doc().design.pathX, pathBefore);
     QVERIFY(find("SpeedButton33")->isHidden());
     QVERIFY(!find<QAction>("N4")->isVisible());
 
@@ -285,25 +285,25 @@ void FileCommandsWindowTest::parametersSavedChangedAndOpened()
     QCOMPARE(find<QLineEdit>("Edit22")->text(), starGlyphText(2));
     QCOMPARE(find<QSpinBox>("SpinEdit18")->value(), 1234);
     QCOMPARE(find<QSpinBox>("SpinEdit7")->value(), 40);
-    QCOMPARE(doc().sealSizeMm, 40);
+    QCOMPARE(doc().design.sealSizeMm, 40);
     QCOMPARE(find<QSlider>("TrackBar2")->value(), 100);
-    QCOMPARE(doc().inkColour, 100u);
+    QCOMPARE(doc().design.inkColour, 100u);
     QCOMPARE(find("Shape1")->palette().color(QPalette::Window), QColor(100, 0, 0));
     QVERIFY(find<QAbstractButton>("SpeedButton24")->isChecked());
-    QCOMPARE(find<QLineEdit>("Edit7")->text(), saved.settings.radiusXText);
+    QCOMPARE(find<QLineEdit>("Edit7")->text(), saved.design.settings.radiusXText);
     // The contour and its tool.
-    QCOMPARE(doc().shapeType, int(ShapeRectangle));
+    QCOMPARE(doc().design.shapeType, int(ShapeRectangle));
     QVERIFY(find<QAbstractButton>("SpeedButton7")->isChecked());
     QVERIFY(!find<QAbstractButton>("SpeedButton6")->isChecked());
     QVERIFY(!find("CheckBox15")->isHidden());
-    QCOMPARE(doc().pathLast, saved.pathLast);
-    QCOMPARE(doc().pathX, saved.pathX);
-    QCOMPARE(doc().radiusXPx, saved.radiusXPx);
+    QCOMPARE(doc().design.pathLast, saved.design.pathLast);
+    QCOMPARE(doc().design.pathX, saved.design.pathX);
+    QCOMPARE(doc().design.radiusXPx, saved.design.radiusXPx);
     // The model view shows the saved dark pixels in black, the centre cross included.
     for (int x = 0; x < 133; ++x)
         for (int y = 0; y < 133; ++y) {
-            const bool dark = static_cast<qint32>(fromQRgb(saved.modelView.pixel(x, y))) < 0x00FED260;
-            QCOMPARE(fromQRgb(doc().modelView.pixel(x, y)) == kBlack, dark);
+            const bool dark = static_cast<qint32>(fromQRgb(saved.editor.modelView.pixel(x, y))) < 0x00FED260;
+            QCOMPARE(fromQRgb(doc().editor.modelView.pixel(x, y)) == kBlack, dark);
         }
     QCOMPARE(view->grab().toImage().pixelColor(66 * zoom, 66 * zoom), QColor(Qt::black));
 }
@@ -351,7 +351,7 @@ void FileCommandsWindowTest::damagedParameterFileChangesNothing()
     QVERIFY2(match.hasMatch(), qPrintable(messages[0]));
     QVERIFY(match.captured(1).toLongLong() <= bytes.size() / 2);
     QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("как было"));
-    QCOMPARE(doc().rowSlots[0].text[0], QStringLiteral("как было"));
+    QCOMPARE(doc().editor.rowSlots[0].text[0], QStringLiteral("как было"));
 }
 
 QTEST_MAIN(FileCommandsWindowTest)

@@ -183,7 +183,7 @@ private slots:
         QFETCH(bool, english);
         setMessageReporter([](QWidget *, const QString &) {});
         MainWindow window;
-        window.document().english = english;
+        window.document().session.english = english;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(QApplication::font().family(), interfaceFont().family());
@@ -219,7 +219,7 @@ int dumpGeometry(const QString &language)
                 qPrintable(QFontInfo(general).family()), QFontInfo(general).pixelSize());
     std::printf("setup style %s\n", qPrintable(QApplication::style()->name()));
     MainWindow window;
-    window.document().english = language == QLatin1String("en");
+    window.document().session.english = language == QLatin1String("en");
     window.show();
     window.move(0, 0);
     if (!QTest::qWaitForWindowExposed(&window))

@@ -160,24 +160,24 @@ void LineEditorsTest::pagingAtBothEnds()
     click(c.forward);
     QCOMPARE(label(c.firstLabel), QStringLiteral("48:"));
     QCOMPARE(text(lastBox), QStringLiteral("50"));
-    QCOMPARE(page == 2 ? doc().centreRow : doc().lineRow, 48);
+    QCOMPARE(page == 2 ? doc().editor.centreRow : doc().editor.lineRow, 48);
 
     QVERIFY(window->changePage(3));
     QCOMPARE(messages, QStringList());
     switch (page) {
     case 0:
-        QCOMPARE(doc().linesPageRow, 48);
-        QCOMPARE(doc().lines[3].text[1], QStringLiteral("3"));
-        QCOMPARE(doc().lines[50].text[1], QStringLiteral("50"));
+        QCOMPARE(doc().editor.linesPageRow, 48);
+        QCOMPARE(doc().design.lines[3].text[1], QStringLiteral("3"));
+        QCOMPARE(doc().design.lines[50].text[1], QStringLiteral("50"));
         break;
     case 1:
-        QCOMPARE(doc().paramsPageRow, 48);
-        QCOMPARE(doc().lines[3].angle, 3);
-        QCOMPARE(doc().lines[50].angle, 50);
+        QCOMPARE(doc().editor.paramsPageRow, 48);
+        QCOMPARE(doc().design.lines[3].angle, 3);
+        QCOMPARE(doc().design.lines[50].angle, 50);
         break;
     default:
-        QCOMPARE(doc().centreLines[3].text, QStringLiteral("3"));
-        QCOMPARE(doc().centreLines[50].text, QStringLiteral("50"));
+        QCOMPARE(doc().design.centreLines[3].text, QStringLiteral("3"));
+        QCOMPARE(doc().design.centreLines[50].text, QStringLiteral("50"));
     }
 }
 
@@ -209,9 +209,9 @@ void LineEditorsTest::typedRowsSurvivePagingForwardAndBack()
     QCOMPARE(find<QSpinBox>("SpinEdit3")->value(), 44);
     QVERIFY(find<QCheckBox>("CheckBox13")->isChecked());
     QCOMPARE(label("Label1"), QStringLiteral("2:"));
-    QCOMPARE(doc().lines[4].size[0], 44);
-    QVERIFY(doc().lines[4].italic[1]);
-    QCOMPARE(doc().lines[1].text[0], QString());
+    QCOMPARE(doc().design.lines[4].size[0], 44);
+    QVERIFY(doc().design.lines[4].italic[1]);
+    QCOMPARE(doc().design.lines[1].text[0], QString());
 }
 
 // "Строки" at rows 10-12 and "Параметры строк" at rows 30-32: moving between
@@ -231,25 +231,25 @@ void LineEditorsTest::eachLinePageStoresIntoItsOwnRows()
 
     for (int i = 0; i < 3; ++i) {
         QVERIFY(window->changePage(0));
-        QCOMPARE(doc().lineRow, 10);
+        QCOMPARE(doc().editor.lineRow, 10);
         QCOMPARE(label("Label1"), QStringLiteral("10:"));
         QVERIFY(window->changePage(1));
-        QCOMPARE(doc().lineRow, 30);
+        QCOMPARE(doc().editor.lineRow, 30);
         QCOMPARE(label("Label27"), QStringLiteral("32:"));
     }
-    QCOMPARE(doc().lines[10].text[0], QString());
-    QCOMPARE(doc().lines[30].angle, 0);
+    QCOMPARE(doc().design.lines[10].text[0], QString());
+    QCOMPARE(doc().design.lines[30].angle, 0);
 
     QVERIFY(window->changePage(3)); // "Форма печати"
-    QCOMPARE(doc().lines[10].text[0], QStringLiteral("десятая"));
-    QCOMPARE(doc().lines[12].text[1], QStringLiteral("двенадцатая"));
-    QCOMPARE(doc().lines[30].angle, -30);
-    QCOMPARE(doc().lines[32].bottomIndent, 1.5);
-    QVERIFY(doc().lines[32].inverse);
+    QCOMPARE(doc().design.lines[10].text[0], QStringLiteral("десятая"));
+    QCOMPARE(doc().design.lines[12].text[1], QStringLiteral("двенадцатая"));
+    QCOMPARE(doc().design.lines[30].angle, -30);
+    QCOMPARE(doc().design.lines[32].bottomIndent, 1.5);
+    QVERIFY(doc().design.lines[32].inverse);
     // The parameters of rows 10-12 and the texts of rows 30-32 were not touched.
-    QCOMPARE(doc().lines[10].angle, 0);
-    QCOMPARE(doc().lines[30].text[0], QString());
-    QCOMPARE(doc().lineRow, 30);
+    QCOMPARE(doc().design.lines[10].angle, 0);
+    QCOMPARE(doc().design.lines[30].text[0], QString());
+    QCOMPARE(doc().editor.lineRow, 30);
 
     // Back on the pages, each still shows its own rows.
     QVERIFY(window->changePage(0));
@@ -327,9 +327,9 @@ void LineEditorsTest::tenthsTakenFromBoxOrUpDown()
     QCOMPARE(position("UpDown8"), 2);
     QCOMPARE(position("UpDown19"), 2);
     QVERIFY(window->changePage(3));
-    QCOMPARE(doc().lines[1].topIndent, 0.25);
-    QCOMPARE(doc().centreLines[1].indent, 0.2);
-    QCOMPARE(doc().settings.letterGapTenths, 2); // the layout reads the gap from the up-down
+    QCOMPARE(doc().design.lines[1].topIndent, 0.25);
+    QCOMPARE(doc().design.centreLines[1].indent, 0.2);
+    QCOMPARE(doc().design.settings.letterGapTenths, 2); // the layout reads the gap from the up-down
 
     // Loading a centre line shows its indent in the box and the up-down.
     QVERIFY(window->changePage(2));
@@ -355,11 +355,11 @@ void LineEditorsTest::emptyUnderlineBlocksStoreAfterStarAndInverse()
     click("SpeedButton10");
     QCOMPARE(messages, QStringList{"'' is not a valid floating point value"});
     QCOMPARE(label("Label25"), QStringLiteral("1:"));
-    QCOMPARE(doc().lineRow, 1);
-    QCOMPARE(doc().lines[2].star, 1);
-    QVERIFY(doc().lines[3].inverse);
-    QCOMPARE(doc().lines[2].topIndent, 0.0);
-    QCOMPARE(doc().lines[3].angle, 0);
+    QCOMPARE(doc().editor.lineRow, 1);
+    QCOMPARE(doc().design.lines[2].star, 1);
+    QVERIFY(doc().design.lines[3].inverse);
+    QCOMPARE(doc().design.lines[2].topIndent, 0.0);
+    QCOMPARE(doc().design.lines[3].angle, 0);
     QCOMPARE(text("Edit17"), QStringLiteral("0,7")); // the boxes keep what was typed
 
     // The page change is refused the same way.
@@ -373,9 +373,9 @@ void LineEditorsTest::emptyUnderlineBlocksStoreAfterStarAndInverse()
     click("SpeedButton10");
     QCOMPARE(messages, QStringList());
     QCOMPARE(label("Label25"), QStringLiteral("2:"));
-    QCOMPARE(doc().lines[1].underline, 0.3);
-    QCOMPARE(doc().lines[2].topIndent, 0.7);
-    QCOMPARE(doc().lines[3].angle, 15);
+    QCOMPARE(doc().design.lines[1].underline, 0.3);
+    QCOMPARE(doc().design.lines[2].topIndent, 0.7);
+    QCOMPARE(doc().design.lines[3].angle, 15);
 }
 
 // A text that is not (yet) a number is reported as it is typed and leaves the up-down.
@@ -429,8 +429,8 @@ void LineEditorsTest::quotesOfRowsNotShownChangeWhenShown()
     QVERIFY(window->changePage(2));
     clickTimes("SpeedButton12", 3); // centre lines 4-6
     find<QCheckBox>("CheckBox31")->setChecked(true);
-    QCOMPARE(doc().lines[1].text[0], QStringLiteral("\"ООО\""));
-    QCOMPARE(doc().centreLines[1].text, QStringLiteral("\"центр\""));
+    QCOMPARE(doc().design.lines[1].text[0], QStringLiteral("\"ООО\""));
+    QCOMPARE(doc().design.centreLines[1].text, QStringLiteral("\"центр\""));
 
     clickTimes("SpeedButton13", 3);
     QCOMPARE(text("Edit26"), QStringLiteral("«центр»"));
@@ -438,8 +438,8 @@ void LineEditorsTest::quotesOfRowsNotShownChangeWhenShown()
     clickTimes("SpeedButton8", 3);
     QCOMPARE(text("Edit1"), QStringLiteral("«ООО»"));
     QVERIFY(window->changePage(3));
-    QCOMPARE(doc().lines[1].text[0], QStringLiteral("«ООО»"));
-    QCOMPARE(doc().centreLines[1].text, QStringLiteral("«центр»"));
+    QCOMPARE(doc().design.lines[1].text[0], QStringLiteral("«ООО»"));
+    QCOMPARE(doc().design.centreLines[1].text, QStringLiteral("«центр»"));
 }
 
 void LineEditorsTest::starTwoShownAndStoredAsOne()
@@ -458,14 +458,14 @@ void LineEditorsTest::starTwoShownAndStoredAsOne()
 
     // Paged away and back, the row keeps star 1 and shows it again.
     click("SpeedButton10");
-    QCOMPARE(doc().lines[1].star, 1);
+    QCOMPARE(doc().design.lines[1].star, 1);
     QCOMPARE(text("Edit22"), starText(0)); // row 2 has the first star
     click("SpeedButton11");
     QCOMPARE(position("UpDown14"), 2);
     QCOMPARE(box->text(), QString(QChar(0x2605)));
     QCOMPARE(box->font().family(), starFamily(1));
     QVERIFY(window->changePage(4));
-    QCOMPARE(doc().lines[1].star, 1);
+    QCOMPARE(doc().design.lines[1].star, 1);
 }
 
 void LineEditorsTest::fontPreviewFollowsListsAndStyles()
@@ -492,7 +492,7 @@ void LineEditorsTest::fontPreviewFollowsListsAndStyles()
     QCOMPARE(find<QLineEdit>("Edit1")->font().family(), resolveFamily(other));
     QVERIFY(find<QLineEdit>("Edit4")->font().bold());
     QVERIFY(!find<QLineEdit>("Edit5")->font().bold());
-    QCOMPARE(doc().lines[2].font[0], other);
+    QCOMPARE(doc().design.lines[2].font[0], other);
     QVERIFY(window->changePage(2));
     click("SpeedButton12");
     QCOMPARE(find<QLineEdit>("Edit27")->font().family(), resolveFamily(other));
@@ -505,28 +505,28 @@ void LineEditorsTest::clearButtons()
     typeInto("Edit1", "первая");
     typeInto("Edit6", "шестая");
     find<QSpinBox>("SpinEdit1")->setValue(12);
-    doc().lines[40].text = {QStringLiteral("сороковая"), QStringLiteral("низ")};
-    doc().lines[40].font[1] = QStringLiteral("Courier New");
-    doc().lines[40].angle = 33;
-    doc().centreLines[50].text = QStringLiteral("центр");
+    doc().design.lines[40].text = {QStringLiteral("сороковая"), QStringLiteral("низ")};
+    doc().design.lines[40].font[1] = QStringLiteral("Courier New");
+    doc().design.lines[40].angle = 33;
+    doc().design.centreLines[50].text = QStringLiteral("центр");
     typeInto("Edit27", "вторая центр");
 
     click("SpeedButton34");
     for (int n = 1; n <= 6; ++n)
         QCOMPARE(text(QStringLiteral("Edit%1").arg(n)), QString());
     for (int r = 1; r <= 50; ++r)
-        QVERIFY(doc().lines[r].text[0].isEmpty() && doc().lines[r].text[1].isEmpty());
-    QCOMPARE(doc().lines[40].font[1], QStringLiteral("Courier New"));
-    QCOMPARE(doc().lines[40].angle, 33);
+        QVERIFY(doc().design.lines[r].text[0].isEmpty() && doc().design.lines[r].text[1].isEmpty());
+    QCOMPARE(doc().design.lines[40].font[1], QStringLiteral("Courier New"));
+    QCOMPARE(doc().design.lines[40].angle, 33);
     QCOMPARE(find<QSpinBox>("SpinEdit1")->value(), 12);
     QCOMPARE(text("Edit27"), QStringLiteral("вторая центр")); // the centre lines stay
-    QCOMPARE(doc().centreLines[50].text, QStringLiteral("центр"));
+    QCOMPARE(doc().design.centreLines[50].text, QStringLiteral("центр"));
 
     QVERIFY(window->changePage(2));
     click("SpeedButton35");
     QCOMPARE(text("Edit27"), QString());
     for (int c = 1; c <= 50; ++c)
-        QVERIFY(doc().centreLines[c].text.isEmpty());
+        QVERIFY(doc().design.centreLines[c].text.isEmpty());
     QCOMPARE(label("Label36"), QStringLiteral("1:"));
 }
 
@@ -560,8 +560,8 @@ void LineEditorsTest::textBoxesLimitLengthAndCodePage()
     QCOMPARE(text("Edit26"), QStringLiteral("№ 5 — „Ёлка“ €әქğ→"));
 
     QVERIFY(window->changePage(3));
-    QCOMPARE(doc().lines[1].text[1].size(), 255);
-    QCOMPARE(doc().centreLines[1].text, QStringLiteral("№ 5 — „Ёлка“ €әქğ→"));
+    QCOMPARE(doc().design.lines[1].text[1].size(), 255);
+    QCOMPARE(doc().design.centreLines[1].text, QStringLiteral("№ 5 — „Ёлка“ €әქğ→"));
 }
 
 void LineEditorsTest::jsonDumpShowsStoredPages()

@@ -209,11 +209,11 @@ void MainWindowTest::editKeptBetweenLinePagesAndStoredOnLeaving()
     QVERIFY(window->changePage(1));
     QVERIFY(window->changePage(0));
     QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("Печать"));
-    QCOMPARE(doc().lines[1].text[0], QString()); // nothing written back between pages 0 and 1
+    QCOMPARE(doc().design.lines[1].text[0], QString()); // nothing written back between pages 0 and 1
 
     QVERIFY(window->changePage(2));
-    QCOMPARE(doc().lines[1].text[0], QStringLiteral("Печать"));
-    QCOMPARE(doc().lines[1].text[1], QStringLiteral("Нижняя"));
+    QCOMPARE(doc().design.lines[1].text[0], QStringLiteral("Печать"));
+    QCOMPARE(doc().design.lines[1].text[1], QStringLiteral("Нижняя"));
     QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("Печать"));
 }
 
@@ -225,8 +225,8 @@ void MainWindowTest::tabClickStoresLikeCodeDoes()
     QTabBar *tabs = window->pages()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
     QCOMPARE(window->pages()->currentIndex(), 3);
-    QCOMPARE(doc().lines[2].text[0], QStringLiteral("Вторая"));
-    QCOMPARE(doc().lines[2].size[0], 44);
+    QCOMPARE(doc().design.lines[2].text[0], QStringLiteral("Вторая"));
+    QCOMPARE(doc().design.lines[2].size[0], 44);
 }
 
 void MainWindowTest::badNumberBlocksPageChange_data()
@@ -272,12 +272,12 @@ void MainWindowTest::badNumberBlocksPageChange()
 
 void MainWindowTest::refreshSetsControlsWithoutFeedback()
 {
-    doc().settings.autoDistribute = false;
-    doc().rowSlots[1].text[1] = QStringLiteral("из файла");
-    doc().centreSlots[2].font = QStringLiteral("DejaVu Sans");
-    doc().settings.trackBlue = 254;
-    doc().settings.shapeButtonDown[1] = true; // SpeedButton6, the circle
-    doc().linesPageRow = 7;
+    doc().design.settings.autoDistribute = false;
+    doc().editor.rowSlots[1].text[1] = QStringLiteral("из файла");
+    doc().editor.centreSlots[2].font = QStringLiteral("DejaVu Sans");
+    doc().design.settings.trackBlue = 254;
+    doc().design.settings.shapeButtonDown[1] = true; // SpeedButton6, the circle
+    doc().editor.linesPageRow = 7;
     const SealDocument before = doc();
 
     window->refreshFromDocument();
@@ -289,11 +289,11 @@ void MainWindowTest::refreshSetsControlsWithoutFeedback()
     QCOMPARE(find<QLabel>("Label2")->text(), QStringLiteral("8:"));
     QCOMPARE(messages, QStringList());
     // Nothing flowed back: the document is as it was set.
-    QCOMPARE(doc().rowSlots[1].text[1], before.rowSlots[1].text[1]);
-    QCOMPARE(doc().settings.trackBlue, 254);
+    QCOMPARE(doc().editor.rowSlots[1].text[1], before.editor.rowSlots[1].text[1]);
+    QCOMPARE(doc().design.settings.trackBlue, 254);
 
     // And all buttons of the shape group up again is shown too.
-    doc().settings.shapeButtonDown[1] = false;
+    doc().design.settings.shapeButtonDown[1] = false;
     window->refreshFromDocument();
     QVERIFY(!find<QToolButton>("SpeedButton6")->isChecked());
 }
@@ -302,15 +302,15 @@ void MainWindowTest::refreshSetsControlsWithoutFeedback()
 void MainWindowTest::sealSizeBoxSetsDocument()
 {
     find<QSpinBox>("SpinEdit7")->setValue(50);
-    QCOMPARE(doc().sealSizeMm, 50);
-    QCOMPARE(doc().settings.sealSizeMmControl, 50);
+    QCOMPARE(doc().design.sealSizeMm, 50);
+    QCOMPARE(doc().design.settings.sealSizeMmControl, 50);
 }
 
 void MainWindowTest::createShowsResultControls()
 {
     QVERIFY(window->changePage(4));
     find<QToolButton>("SpeedButton31")->show(); // an earlier undo state must not survive Create
-    doc().undoAvailable = true;
+    doc().image.undoAvailable = true;
     QSignalSpy status(window->statusBar(), &QStatusBar::messageChanged);
     click("SpeedButton2");
 
@@ -322,7 +322,7 @@ void MainWindowTest::createShowsResultControls()
         QVERIFY2(!find<QWidget>(name)->isHidden(), name);
     QVERIFY(find<QWidget>("SpeedButton31")->isHidden());
     QVERIFY(find<QTimer>("Timer1")->isActive());
-    QVERIFY(doc().builtOnce);
+    QVERIFY(doc().session.builtOnce);
     QCOMPARE(messages, QStringList());
 }
 
@@ -350,7 +350,7 @@ void MainWindowTest::rotateThenUndoThroughButtons()
 {
     QVERIFY(window->changePage(4));
     click("SpeedButton2");
-    QImage &work = doc().workImage;
+    QImage &work = doc().image.workImage;
     work.fill(Qt::white); // start from paper: only the pixel below moves
     work.setPixel(400, 384, qRgb(0, 0, 0)); // 16 pixels right of the centre
     const QImage before = work.copy();
@@ -380,7 +380,7 @@ void MainWindowTest::zoomShowsScrollBars()
     QVERIFY(!find<QWidget>("ScrollBar1")->isHidden());
     QCOMPARE(find<QScrollBar>("ScrollBar2")->maximum(), 617);
     find<QScrollBar>("ScrollBar1")->setValue(300);
-    QCOMPARE(doc().scrollX, 300);
+    QCOMPARE(doc().editor.scrollX, 300);
     click("SpeedButton15");
     QCOMPARE(find<QToolButton>("SpeedButton15")->text(), QStringLiteral("+"));
     QVERIFY(find<QWidget>("ScrollBar2")->isHidden());
@@ -474,7 +474,7 @@ int saveShots(const QString &dir, bool english)
 {
     setMessageReporter([](QWidget *, const QString &) {});
     MainWindow window;
-    window.document().english = english;
+    window.document().session.english = english;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 2;

@@ -86,12 +86,12 @@ void PictureControlsWindowTest::cleanup()
 
 void PictureControlsWindowTest::startUpLoadsBothPictures()
 {
-    QVERIFY(!doc().framePicture.isNull());
-    QVERIFY(!doc().centrePicture.isNull());
-    QVERIFY(doc().framePicName.endsWith(QStringLiteral("r1.bmp")));
-    QVERIFY(doc().centrePicName.endsWith(QStringLiteral("rusgerb.bmp")));
-    QCOMPARE(doc().frameThumbnail.size(), QSize(60, 39));
-    QCOMPARE(doc().centrePictureInk.size(), QSize(89, 89));
+    QVERIFY(!doc().pictures.framePicture.isNull());
+    QVERIFY(!doc().pictures.centrePicture.isNull());
+    QVERIFY(doc().design.framePicName.endsWith(QStringLiteral("r1.bmp")));
+    QVERIFY(doc().design.centrePicName.endsWith(QStringLiteral("rusgerb.bmp")));
+    QCOMPARE(doc().editor.frameThumbnail.size(), QSize(60, 39));
+    QCOMPARE(doc().editor.centrePictureInk.size(), QSize(89, 89));
 }
 
 void PictureControlsWindowTest::missingPicturesGiveOneMessage()
@@ -112,8 +112,8 @@ void PictureControlsWindowTest::missingPicturesGiveOneMessage()
 void PictureControlsWindowTest::upDown18SetsThePresets()
 {
     find<UpDown>("UpDown18")->click(UpDown::Button::Up);
-    QCOMPARE(doc().settings.framePictureChoice, 2);
-    QVERIFY(doc().framePicName.endsWith(QStringLiteral("r2.bmp")));
+    QCOMPARE(doc().design.settings.framePictureChoice, 2);
+    QVERIFY(doc().design.framePicName.endsWith(QStringLiteral("r2.bmp")));
     QCOMPARE(find<QLineEdit>("Edit9")->text(), QStringLiteral("0,3"));
     QCOMPARE(find<QSpinBox>("SpinEdit10")->value(), 10);
     QVERIFY(!find<QCheckBox>("CheckBox14")->isChecked());
@@ -136,7 +136,7 @@ void PictureControlsWindowTest::upDown1StepsTheThicknessNeverBelowZero()
     for (int i = 0; i < 4; ++i)
         find<UpDown>("UpDown1")->click(UpDown::Button::Down);
     QCOMPARE(edit->text(), QStringLiteral("0"));
-    QCOMPARE(doc().settings.frameThicknessText, QStringLiteral("0"));
+    QCOMPARE(doc().design.settings.frameThicknessText, QStringLiteral("0"));
     edit->setText(QStringLiteral("abc"));
     find<UpDown>("UpDown1")->click(UpDown::Button::Up);
     QCOMPARE(messages, QStringList{QStringLiteral("'abc' is not a valid floating point value")});
@@ -144,23 +144,23 @@ void PictureControlsWindowTest::upDown1StepsTheThicknessNeverBelowZero()
 
 void PictureControlsWindowTest::unreadableFramePictureKeepsThePrevious()
 {
-    const QImage before = doc().framePicture;
-    const QString name = doc().framePicName;
+    const QImage before = doc().pictures.framePicture;
+    const QString name = doc().design.framePicName;
     const QString bad = dir.filePath(QStringLiteral("bad.bmp"));
     writeFileAtomically(bad, QByteArray("not a bitmap at all"));
     answerDialog(bad);
     click("SpeedButton1");
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(doc().framePicture, before);
-    QCOMPARE(doc().framePicName, name);
+    QCOMPARE(doc().pictures.framePicture, before);
+    QCOMPARE(doc().design.framePicName, name);
 
     messages.clear();
     answerDialog(writePicture(QStringLiteral("tile.bmp"), 30, 20, qRgb(0, 0, 0)));
     click("SpeedButton1");
     QCOMPARE(messages, QStringList());
-    QCOMPARE(doc().framePicture.size(), QSize(30, 20));
+    QCOMPARE(doc().pictures.framePicture.size(), QSize(30, 20));
     // A dark picture gives a grey thumbnail.
-    QCOMPARE(doc().frameThumbnail.pixel(10, 10), qRgb(128, 128, 128));
+    QCOMPARE(doc().editor.frameThumbnail.pixel(10, 10), qRgb(128, 128, 128));
 }
 
 void PictureControlsWindowTest::centrePictureLoadedAndPreviewed()
@@ -168,12 +168,12 @@ void PictureControlsWindowTest::centrePictureLoadedAndPreviewed()
     answerDialog(writePicture(QStringLiteral("emblem.bmp"), 40, 40, qRgb(10, 10, 10)));
     click("SpeedButton14");
     QCOMPARE(messages, QStringList());
-    QCOMPARE(doc().centrePicture.size(), QSize(40, 40));
-    QCOMPARE(doc().centrePictureInk.pixel(44, 44), qRgb(0, 0, 0));
+    QCOMPARE(doc().pictures.centrePicture.size(), QSize(40, 40));
+    QCOMPARE(doc().editor.centrePictureInk.pixel(44, 44), qRgb(0, 0, 0));
     // Cancelling the dialog changes nothing.
     answerDialog(QString());
     click("SpeedButton14");
-    QCOMPARE(doc().centrePicture.size(), QSize(40, 40));
+    QCOMPARE(doc().pictures.centrePicture.size(), QSize(40, 40));
 }
 
 QTEST_MAIN(PictureControlsWindowTest)

@@ -22,8 +22,8 @@ constexpr int kDpi = 300;
 SealDocument markedSeal()
 {
     SealDocument doc;
-    doc.workImage.fill(Qt::black);
-    QPainter(&doc.workImage).fillRect(0, 0, 384, 384, Qt::white);
+    doc.image.workImage.fill(Qt::black);
+    QPainter(&doc.image.workImage).fillRect(0, 0, 384, 384, Qt::white);
     return doc;
 }
 

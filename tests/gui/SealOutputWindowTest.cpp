@@ -246,8 +246,8 @@ private slots:
     void stampDialogReadsTheDocument()
     {
         SealDocument doc;
-        doc.printPosX = 40;
-        doc.printPosY = 60;
+        doc.design.printPosX = 40;
+        doc.design.printPosY = 60;
         StampDialog dialog(doc);
         auto *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
         auto *page = dialog.findChild<QSpinBox *>("StampPage");
@@ -298,7 +298,7 @@ private:
     {
         QVERIFY(window->changePage(4));
         QTest::mouseClick(find<QAbstractButton>("SpeedButton2"), Qt::LeftButton);
-        QPainter p(&window->document().workImage);
+        QPainter p(&window->document().image.workImage);
         p.setPen(QPen(QColor(30, 60, 200), 12));
         p.drawEllipse(QPoint(384, 384), 300, 300);
     }

@@ -28,16 +28,16 @@ namespace {
 double pathReach(const SealDocument &doc)
 {
     double reach = 0;
-    for (int i = 0; i <= doc.pathLast; ++i)
-        reach = std::max(reach, std::hypot(doc.pathX[static_cast<std::size_t>(i)], doc.pathY[static_cast<std::size_t>(i)]));
+    for (int i = 0; i <= doc.design.pathLast; ++i)
+        reach = std::max(reach, std::hypot(doc.design.pathX[static_cast<std::size_t>(i)], doc.design.pathY[static_cast<std::size_t>(i)]));
     return reach;
 }
 
 // Whether some path point lies within tolerance pixels of (x, y).
 bool pathPasses(const SealDocument &doc, double x, double y, double tolerance = 2.0)
 {
-    for (int i = 0; i <= doc.pathLast; ++i)
-        if (std::hypot(doc.pathX[static_cast<std::size_t>(i)] - x, doc.pathY[static_cast<std::size_t>(i)] - y) <= tolerance)
+    for (int i = 0; i <= doc.design.pathLast; ++i)
+        if (std::hypot(doc.design.pathX[static_cast<std::size_t>(i)] - x, doc.design.pathY[static_cast<std::size_t>(i)] - y) <= tolerance)
             return true;
     return false;
 }
@@ -181,15 +181,15 @@ void ShapeEditorWindowTest::circleDragLimitedToHalfTheSeal()
 {
     user->tool(6);
     user->move(66 + 64, 66 + 48); // 80 model units from the centre
-    QCOMPARE(doc().dragRadius, 66);
+    QCOMPARE(doc().editor.dragRadius, 66);
     QCOMPARE(user->text("Edit7"), QStringLiteral("20"));
     QCOMPARE(user->text("Edit8"), QStringLiteral("20"));
-    QVERIFY(doc().dragging);
+    QVERIFY(doc().editor.dragging);
     // The rubber band is on the view; moving back inside erases it and draws the smaller one.
-    QVERIFY(isInk(doc().modelView, 0, 66));
+    QVERIFY(isInk(doc().editor.modelView, 0, 66));
     user->move(86, 66);
-    QVERIFY(!isInk(doc().modelView, 0, 66));
-    QVERIFY(isInk(doc().modelView, 46, 66));
+    QVERIFY(!isInk(doc().editor.modelView, 0, 66));
+    QVERIFY(isInk(doc().editor.modelView, 46, 66));
 }
 
 void ShapeEditorWindowTest::typedRadiusFixedCircle_data()
@@ -214,7 +214,7 @@ void ShapeEditorWindowTest::typedRadiusFixedCircle()
     user->tool(6);
     user->click(100, 66); // fixes a circle of 34 units
     const double fixedReach = pathReach(doc());
-    QVERIFY(std::abs(fixedReach - 34 * doc().modelScale) < 1.5);
+    QVERIFY(std::abs(fixedReach - 34 * doc().design.modelScale) < 1.5);
 
     user->typeRadius(box, typed);
     QCOMPARE(user->text(box), shown);
@@ -222,13 +222,13 @@ void ShapeEditorWindowTest::typedRadiusFixedCircle()
         QCOMPARE(messages, QStringList());
         QCOMPARE(user->text("Edit7"), user->text("Edit8")); // a circle: both boxes alike
         QVERIFY2(std::abs(pathReach(doc()) - reachPx) < 1.5, qPrintable(QString::number(pathReach(doc()))));
-        QCOMPARE(doc().pathShape, int(ShapeCircle));
+        QCOMPARE(doc().design.pathShape, int(ShapeCircle));
     } else {
         QCOMPARE(messages, QStringList{message});
         QCOMPARE(pathReach(doc()), fixedReach);
         // The view was cleared (only the red centre cross is left).
-        QVERIFY(!isInk(doc().modelView, 100, 66));
-        QCOMPARE(fromQRgb(doc().modelView.pixel(66, 66)), WinColour(0x0000FF));
+        QVERIFY(!isInk(doc().editor.modelView, 100, 66));
+        QCOMPARE(fromQRgb(doc().editor.modelView.pixel(66, 66)), WinColour(0x0000FF));
     }
 }
 
@@ -262,7 +262,7 @@ void ShapeEditorWindowTest::steppingButtonsMoveTheFixedRadius()
     QCOMPARE(user->text("Edit8"), QStringLiteral("10,4"));
     window->findChild<UpDown *>(QStringLiteral("SpinButton2"))->click(UpDown::Button::Down);
     QCOMPARE(user->text("Edit8"), QStringLiteral("10,3"));
-    QVERIFY(std::abs(pathReach(doc()) - 10.3 * 132 / 40 * doc().modelScale) < 1.5);
+    QVERIFY(std::abs(pathReach(doc()) - 10.3 * 132 / 40 * doc().design.modelScale) < 1.5);
 }
 
 void ShapeEditorWindowTest::typedRadiusRebuildsPolygonAndPath()
@@ -271,24 +271,24 @@ void ShapeEditorWindowTest::typedRadiusRebuildsPolygonAndPath()
     window->findChild<QSpinBox *>(QStringLiteral("SpinEdit9"))->setValue(6);
     user->move(90, 90);
     user->click(100, 66);
-    const int corners = doc().vertexCount; // the six corners, the first once more at the end
+    const int corners = doc().design.vertexCount; // the six corners, the first once more at the end
     QVERIFY(corners >= 6);
-    QVERIFY(std::abs(pathReach(doc()) - 34 * doc().modelScale) < 2);
-    QVERIFY(isInk(doc().modelView, 66, 32)); // its top corner
+    QVERIFY(std::abs(pathReach(doc()) - 34 * doc().design.modelScale) < 2);
+    QVERIFY(isInk(doc().editor.modelView, 66, 32)); // its top corner
 
     user->typeRadius("Edit7", "5");
     QCOMPARE(user->text("Edit8"), QStringLiteral("5"));
-    QCOMPARE(doc().pathShape, int(ShapePolygon));
-    QCOMPARE(doc().vertexCount, corners);
+    QCOMPARE(doc().design.pathShape, int(ShapePolygon));
+    QCOMPARE(doc().design.vertexCount, corners);
     // 16.5 model units; the corners stand on whole model units, so the path may
     // reach a unit further than the radius.
-    const double expected = 5 * 132 / 40.0 * doc().modelScale;
-    QVERIFY(std::abs(std::hypot(doc().vertexX(1), doc().vertexY(1)) - expected) < 1);
-    QVERIFY2(std::abs(pathReach(doc()) - expected) < doc().modelScale,
+    const double expected = 5 * 132 / 40.0 * doc().design.modelScale;
+    QVERIFY(std::abs(std::hypot(doc().design.vertexX(1), doc().design.vertexY(1)) - expected) < 1);
+    QVERIFY2(std::abs(pathReach(doc()) - expected) < doc().design.modelScale,
              qPrintable(QString::number(pathReach(doc()))));
     // The view shows the new polygon only: its top corner about 16 units up, the old one gone.
-    QVERIFY(isInk(doc().modelView, 66, 50));
-    QVERIFY(!isInk(doc().modelView, 66, 32));
+    QVERIFY(isInk(doc().editor.modelView, 66, 50));
+    QVERIFY(!isInk(doc().editor.modelView, 66, 32));
 }
 
 void ShapeEditorWindowTest::secondClickAfterCircleChangesNothing()
@@ -297,25 +297,25 @@ void ShapeEditorWindowTest::secondClickAfterCircleChangesNothing()
     user->click(100, 66);
     const SealDocument fixed = doc();
     user->click(120, 66);
-    QCOMPARE(doc().pathLast, fixed.pathLast);
-    QCOMPARE(doc().pathX, fixed.pathX);
-    QCOMPARE(doc().pathY, fixed.pathY);
-    QVERIFY(!doc().shapeOpen);
+    QCOMPARE(doc().design.pathLast, fixed.design.pathLast);
+    QCOMPARE(doc().design.pathX, fixed.design.pathX);
+    QCOMPARE(doc().design.pathY, fixed.design.pathY);
+    QVERIFY(!doc().editor.shapeOpen);
 }
 
 void ShapeEditorWindowTest::secondClickAfterRectangleChangesRadiiOnly()
 {
     user->tool(7);
     user->click(30, 40);
-    QCOMPARE(doc().radiusXPx, roundi((30 - 66) * doc().modelScale));
+    QCOMPARE(doc().design.radiusXPx, roundi((30 - 66) * doc().design.modelScale));
     const SealDocument fixed = doc();
     user->click(20, 10);
-    QCOMPARE(doc().radiusXPx, roundi((20 - 66) * doc().modelScale));
-    QCOMPARE(doc().radiusYPx, roundi((10 - 66) * doc().modelScale));
-    QCOMPARE(doc().vertexXStore, fixed.vertexXStore);
-    QCOMPARE(doc().vertexYStore, fixed.vertexYStore);
-    QCOMPARE(doc().pathX, fixed.pathX);
-    QCOMPARE(doc().pathY, fixed.pathY);
+    QCOMPARE(doc().design.radiusXPx, roundi((20 - 66) * doc().design.modelScale));
+    QCOMPARE(doc().design.radiusYPx, roundi((10 - 66) * doc().design.modelScale));
+    QCOMPARE(doc().design.vertexXStore, fixed.design.vertexXStore);
+    QCOMPARE(doc().design.vertexYStore, fixed.design.vertexYStore);
+    QCOMPARE(doc().design.pathX, fixed.design.pathX);
+    QCOMPARE(doc().design.pathY, fixed.design.pathY);
 }
 
 void ShapeEditorWindowTest::brokenLineInTwoStretches()
@@ -330,19 +330,19 @@ void ShapeEditorWindowTest::brokenLineInTwoStretches()
         user->click(p.x(), p.y());
     user->click(60, 60, Qt::RightButton);
 
-    QCOMPARE(doc().vertexCount, 5);
-    QCOMPARE(doc().pathShape, int(ShapePolyline));
-    QVERIFY(!doc().contourRound);
-    auto image = [this](QPoint p) { return QPointF((p.x() - 66) * doc().modelScale, (p.y() - 66) * doc().modelScale); };
+    QCOMPARE(doc().design.vertexCount, 5);
+    QCOMPARE(doc().design.pathShape, int(ShapePolyline));
+    QVERIFY(!doc().design.contourRound);
+    auto image = [this](QPoint p) { return QPointF((p.x() - 66) * doc().design.modelScale, (p.y() - 66) * doc().design.modelScale); };
     auto middle = [&](QPoint p, QPoint q) { return (image(p) + image(q)) / 2; };
     for (auto [p, q, drawn] : {std::tuple{a, b, true}, {b, c, true}, {c, d, false}, {d, e, true}}) {
         const QPointF m = middle(p, q);
         QCOMPARE(pathPasses(doc(), m.x(), m.y()), drawn);
         // The view shows the same pieces; the rubber bands are gone.
         const QPoint v = (p + q) / 2;
-        QCOMPARE(isInk(doc().modelView, v.x(), v.y()), drawn);
+        QCOMPARE(isInk(doc().editor.modelView, v.x(), v.y()), drawn);
     }
-    QVERIFY(!isInk(doc().modelView, (e.x() + 60) / 2, (e.y() + 60) / 2));
+    QVERIFY(!isInk(doc().editor.modelView, (e.x() + 60) / 2, (e.y() + 60) / 2));
 }
 
 namespace {

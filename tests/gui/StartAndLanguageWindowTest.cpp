@@ -58,7 +58,7 @@ private slots:
         setMessageReporter([this](QWidget *, const QString &text) { messages << text; });
         window = std::make_unique<MainWindow>();
         messages.clear(); // the default pictures may be missing where the test runs
-        window->document().startDir = dir.path();
+        window->document().session.startDir = dir.path();
         QFile::remove(demoPath());
     }
     void cleanup()
@@ -85,7 +85,7 @@ private slots:
 
     void englishChosenBeforeTheFirstShowingTranslatesTheWindow()
     {
-        window->document().english = true;
+        window->document().session.english = true;
         showWindow();
         for (const EnglishText &t : englishTexts()) {
             const QString name = QString::fromLatin1(t.objectName);
@@ -125,7 +125,7 @@ private slots:
 
     void englishPageTitlesFitTheNotebook()
     {
-        window->document().english = true;
+        window->document().session.english = true;
         showWindow();
         const QTabBar *bar = window->pages()->findChild<QTabBar *>();
         QVERIFY(bar);
@@ -135,7 +135,7 @@ private slots:
 
     void progressFollowsTheLanguage()
     {
-        window->document().english = true;
+        window->document().session.english = true;
         showWindow();
         QStringList shown;
         connect(window->statusBar(), &QStatusBar::messageChanged, this, [&](const QString &m) { shown << m; });
@@ -166,7 +166,7 @@ private slots:
 
     void missingRecordingIsReportedOnceAndTheWindowStillTranslates()
     {
-        window->document().english = true;
+        window->document().session.english = true;
         window->demo()->setPlayChecked(true);
         showWindow();
         QCOMPARE(messages.size(), 1);
@@ -211,7 +211,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             file.write(encodeDemoRecord(DemoRecord::move(10 + i, 10)));
         file.close();
-        window->document().english = !english; // the button decides, whatever was there
+        window->document().session.english = !english; // the button decides, whatever was there
         TForm2 chooser;
         connectLanguageChooser(chooser, *window);
         chooser.show();
@@ -220,7 +220,7 @@ private slots:
         QTest::mouseClick(chooser.findChild<QPushButton *>(button), Qt::LeftButton);
         QVERIFY(chooser.isHidden());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(window->document().english, english);
+        QCOMPARE(window->document().session.english, english);
         QCOMPARE(find<QToolButton>("SpeedButton2")->text(), english ? QStringLiteral("Create") : QStringLiteral("Создать"));
         QCOMPARE(find<QCheckBox>("CheckBox33")->isChecked(), playing);
         QCOMPARE(window->timer()->isActive(), playing);
@@ -243,8 +243,8 @@ private slots:
         QVERIFY(find<QLineEdit>("Edit1")->text().startsWith(QStringLiteral("ОБЩЕСТВО")));
         QCOMPARE(find<QLineEdit>("Edit26")->text(), QStringLiteral("ДЛЯ"));
         QCOMPARE(window->pages()->currentIndex(), 4);
-        QVERIFY(window->document().sealCommandsShown);
-        QVERIFY(window->document().undoAvailable); // "Авто" was pressed after "Создать"
+        QVERIFY(window->document().editor.sealCommandsShown);
+        QVERIFY(window->document().image.undoAvailable); // "Авто" was pressed after "Создать"
     }
 
     void testsAndScriptsNeverSeeTheChooser()

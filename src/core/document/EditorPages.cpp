@@ -19,8 +19,8 @@ QString boxText(const QString &record) { return record.left(kMaxLineText); }
 void storeLinesPage(SealDocument &doc)
 {
     for (int k = 0; k < 3; ++k) {
-        RingRow &row = doc.lines.at(static_cast<std::size_t>(doc.lineRow + k));
-        const RowSlotControls &slot = doc.rowSlots[static_cast<std::size_t>(k)];
+        RingRow &row = doc.design.lines.at(static_cast<std::size_t>(doc.editor.lineRow + k));
+        const RowSlotControls &slot = doc.editor.rowSlots[static_cast<std::size_t>(k)];
         row.text = slot.text;
         row.font = slot.font;
         row.size = slot.size;
@@ -32,8 +32,8 @@ void storeLinesPage(SealDocument &doc)
 void loadLinesPage(SealDocument &doc)
 {
     for (int k = 0; k < 3; ++k) {
-        const RingRow &row = doc.lines.at(static_cast<std::size_t>(doc.lineRow + k));
-        RowSlotControls &slot = doc.rowSlots[static_cast<std::size_t>(k)];
+        const RingRow &row = doc.design.lines.at(static_cast<std::size_t>(doc.editor.lineRow + k));
+        RowSlotControls &slot = doc.editor.rowSlots[static_cast<std::size_t>(k)];
         slot.text = {boxText(row.text[0]), boxText(row.text[1])};
         slot.font = row.font;
         slot.size = row.size;
@@ -46,8 +46,8 @@ void storeParamsPage(SealDocument &doc)
 {
     // Field by field in the order the old program stored them, so that a bad box
     // leaves the earlier fields stored.
-    auto row = [&](int k) -> RingRow & { return doc.lines.at(static_cast<std::size_t>(doc.lineRow + k)); };
-    auto slot = [&](int k) -> const RowSlotControls & { return doc.rowSlots[static_cast<std::size_t>(k)]; };
+    auto row = [&](int k) -> RingRow & { return doc.design.lines.at(static_cast<std::size_t>(doc.editor.lineRow + k)); };
+    auto slot = [&](int k) -> const RowSlotControls & { return doc.editor.rowSlots[static_cast<std::size_t>(k)]; };
     for (int k = 0; k < 3; ++k)
         row(k).star = slot(k).starPosition - 1;
     for (int k = 0; k < 3; ++k)
@@ -66,8 +66,8 @@ void storeParamsPage(SealDocument &doc)
 void loadParamsPage(SealDocument &doc)
 {
     for (int k = 0; k < 3; ++k) {
-        const RingRow &row = doc.lines.at(static_cast<std::size_t>(doc.lineRow + k));
-        RowSlotControls &slot = doc.rowSlots[static_cast<std::size_t>(k)];
+        const RingRow &row = doc.design.lines.at(static_cast<std::size_t>(doc.editor.lineRow + k));
+        RowSlotControls &slot = doc.editor.rowSlots[static_cast<std::size_t>(k)];
         slot.starPosition = std::clamp(row.star + 1, 1, 17);
         slot.starText = starGlyphText(slot.starPosition);
         slot.inverse = row.inverse;
@@ -87,8 +87,8 @@ void loadParamsPage(SealDocument &doc)
 void storeCentrePage(SealDocument &doc)
 {
     for (int k = 0; k < 3; ++k) {
-        CentreLine &line = doc.centreLines.at(static_cast<std::size_t>(doc.centreRow + k));
-        const CentreSlotControls &slot = doc.centreSlots[static_cast<std::size_t>(k)];
+        CentreLine &line = doc.design.centreLines.at(static_cast<std::size_t>(doc.editor.centreRow + k));
+        const CentreSlotControls &slot = doc.editor.centreSlots[static_cast<std::size_t>(k)];
         line.text = slot.text;
         line.font = slot.font;
         line.size = slot.size;
@@ -101,8 +101,8 @@ void storeCentrePage(SealDocument &doc)
 void loadCentrePage(SealDocument &doc)
 {
     for (int k = 0; k < 3; ++k) {
-        const CentreLine &line = doc.centreLines.at(static_cast<std::size_t>(doc.centreRow + k));
-        CentreSlotControls &slot = doc.centreSlots[static_cast<std::size_t>(k)];
+        const CentreLine &line = doc.design.centreLines.at(static_cast<std::size_t>(doc.editor.centreRow + k));
+        CentreSlotControls &slot = doc.editor.centreSlots[static_cast<std::size_t>(k)];
         slot.text = boxText(line.text);
         slot.font = line.font;
         slot.size = line.size;
@@ -115,9 +115,9 @@ void loadCentrePage(SealDocument &doc)
 
 void storeAllPages(SealDocument &doc)
 {
-    doc.lineRow = doc.linesPageRow;
+    doc.editor.lineRow = doc.editor.linesPageRow;
     storeLinesPage(doc);
-    doc.lineRow = doc.paramsPageRow;
+    doc.editor.lineRow = doc.editor.paramsPageRow;
     storeParamsPage(doc);
     storeCentrePage(doc);
 }
@@ -125,8 +125,8 @@ void storeAllPages(SealDocument &doc)
 void pageLines(SealDocument &doc, int delta)
 {
     storeLinesPage(doc);
-    doc.lineRow = clampWindow(doc.lineRow + delta);
-    doc.linesPageRow = doc.lineRow;
+    doc.editor.lineRow = clampWindow(doc.editor.lineRow + delta);
+    doc.editor.linesPageRow = doc.editor.lineRow;
     loadLinesPage(doc);
     convertQuotesInBoxes(doc);
 }
@@ -134,15 +134,15 @@ void pageLines(SealDocument &doc, int delta)
 void pageParams(SealDocument &doc, int delta)
 {
     storeParamsPage(doc);
-    doc.lineRow = clampWindow(doc.lineRow + delta);
-    doc.paramsPageRow = doc.lineRow;
+    doc.editor.lineRow = clampWindow(doc.editor.lineRow + delta);
+    doc.editor.paramsPageRow = doc.editor.lineRow;
     loadParamsPage(doc);
 }
 
 void pageCentre(SealDocument &doc, int delta)
 {
     storeCentrePage(doc);
-    doc.centreRow = clampWindow(doc.centreRow + delta);
+    doc.editor.centreRow = clampWindow(doc.editor.centreRow + delta);
     loadCentrePage(doc);
     convertQuotesInBoxes(doc);
 }
@@ -152,9 +152,9 @@ void beforePageChange(SealDocument &doc, int newPage)
     if (newPage >= 2)
         storeAllPages(doc);
     else if (newPage == 0)
-        doc.lineRow = doc.linesPageRow;
+        doc.editor.lineRow = doc.editor.linesPageRow;
     else if (newPage == 1)
-        doc.lineRow = doc.paramsPageRow;
+        doc.editor.lineRow = doc.editor.paramsPageRow;
 }
 
 QString checkkavs(const QString &text, bool angleQuotes)
@@ -177,30 +177,30 @@ QString checkkavs(const QString &text, bool angleQuotes)
 
 void convertQuotesInBoxes(SealDocument &doc)
 {
-    const bool angle = doc.settings.angleQuotes;
-    for (auto &slot : doc.rowSlots)
+    const bool angle = doc.design.settings.angleQuotes;
+    for (auto &slot : doc.editor.rowSlots)
         slot.text[0] = checkkavs(slot.text[0], angle);
-    for (auto &slot : doc.rowSlots)
+    for (auto &slot : doc.editor.rowSlots)
         slot.text[1] = checkkavs(slot.text[1], angle);
     for (int k = 2; k >= 0; --k)
-        doc.centreSlots[static_cast<std::size_t>(k)].text =
-            checkkavs(doc.centreSlots[static_cast<std::size_t>(k)].text, angle);
+        doc.editor.centreSlots[static_cast<std::size_t>(k)].text =
+            checkkavs(doc.editor.centreSlots[static_cast<std::size_t>(k)].text, angle);
 }
 
 void clearRingTexts(SealDocument &doc)
 {
-    for (auto &slot : doc.rowSlots)
+    for (auto &slot : doc.editor.rowSlots)
         slot.text = {QString(), QString()};
     for (int r = 1; r <= kRowCount; ++r)
-        doc.lines.at(static_cast<std::size_t>(r)).text = {QString(), QString()};
+        doc.design.lines.at(static_cast<std::size_t>(r)).text = {QString(), QString()};
 }
 
 void clearCentreTexts(SealDocument &doc)
 {
-    for (auto &slot : doc.centreSlots)
+    for (auto &slot : doc.editor.centreSlots)
         slot.text.clear();
     for (int c = 1; c <= kCentreLineCount; ++c)
-        doc.centreLines.at(static_cast<std::size_t>(c)).text.clear();
+        doc.design.centreLines.at(static_cast<std::size_t>(c)).text.clear();
 }
 
 QString starGlyphText(int position)
@@ -208,18 +208,18 @@ QString starGlyphText(int position)
     return starText(std::clamp(position, 1, 17) - 1);
 }
 
-double letterGapMm(const SealDocument &doc) { return doc.settings.letterGapTenths / 10.0; }
+double letterGapMm(const SealDocument &doc) { return doc.design.settings.letterGapTenths / 10.0; }
 double outlineThicknessMm(const SealDocument &doc)
 {
-    return parseFloatText(doc.settings.outlineText, QStringLiteral("Edit34"));
+    return parseFloatText(doc.design.settings.outlineText, QStringLiteral("Edit34"));
 }
 double pictureOffsetXMm(const SealDocument &doc)
 {
-    return parseFloatText(doc.settings.pictureOffsetXText, QStringLiteral("Edit32"));
+    return parseFloatText(doc.design.settings.pictureOffsetXText, QStringLiteral("Edit32"));
 }
 double pictureOffsetYMm(const SealDocument &doc)
 {
-    return parseFloatText(doc.settings.pictureOffsetYText, QStringLiteral("Edit33"));
+    return parseFloatText(doc.design.settings.pictureOffsetYText, QStringLiteral("Edit33"));
 }
 
 void tenthsFromText(const QString &text, int &counter, int min, int max)

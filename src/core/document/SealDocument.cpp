@@ -13,28 +13,29 @@ namespace tamblor {
 
 SealDocument::SealDocument()
 {
-    startDir = QDir::currentPath();
-    workImage = QImage(kDefaultImageSize, kDefaultImageSize, QImage::Format_RGB32);
-    workImage.fill(Qt::white);
-    undoImage = QImage(767, 767, QImage::Format_RGB32);
-    undoImage.fill(Qt::white);
-    modelView = QImage(133, 133, QImage::Format_RGB32);
-    modelView.fill(Qt::white);
+    session.startDir = QDir::currentPath();
+    image.workImage = QImage(kDefaultImageSize, kDefaultImageSize, QImage::Format_RGB32);
+    image.workImage.fill(Qt::white);
+    image.undoImage = QImage(767, 767, QImage::Format_RGB32);
+    image.undoImage.fill(Qt::white);
+    editor.modelView = QImage(133, 133, QImage::Format_RGB32);
+    editor.modelView.fill(Qt::white);
 
-    imageSize = settings.imageSizeControl;
-    sealSizeMm = settings.sealSizeMmControl;
-    modelScale = imageSize / 132.0;
+    Settings &settings = design.settings;
+    design.imageSize = settings.imageSizeControl;
+    design.sealSizeMm = settings.sealSizeMmControl;
+    design.modelScale = design.imageSize / 132.0;
 
     // Default contour: a circle of 63 model units, drawn on the model view too.
-    Canvas model(modelView);
+    Canvas model(editor.modelView);
     circling(*this, 63.0, 63.0, &model);
-    pathShape = ShapeCircle;
-    shapeType = ShapeNone;
+    design.pathShape = ShapeCircle;
+    design.shapeType = ShapeNone;
 
-    lines[1].topIndent = 0.2;
+    design.lines[1].topIndent = 0.2;
 
     // Radius boxes: the radius 63 in mm to one decimal.
-    const double r = static_cast<double>(roundHalfEven(sealSizeMm * 63.0 / 132.0 * 10.0));
+    const double r = static_cast<double>(roundHalfEven(design.sealSizeMm * 63.0 / 132.0 * 10.0));
     settings.radiusXText = formatFloat(r / 10.0);
     settings.radiusYText = settings.radiusXText;
     settings.letterGapText = formatFloat(settings.letterGapTenths / 10.0);
@@ -46,7 +47,7 @@ SealDocument::SealDocument()
     loadCentrePage(*this);
 }
 
-int SealDocument::mmToPx(double mm) const
+int SealDesign::mmToPx(double mm) const
 {
     constexpr double kFar = 1 << 20;
     const double px = double(imageSize) * mm / double(sealSizeMm);

@@ -140,9 +140,8 @@ struct Settings {
     int ageingTolerance = 3;       // SpinEdit19, 1..9
 };
 
-struct SealDocument {
-    SealDocument(); // builds every default of a fresh start
-
+// The seal itself: what a parameter file saves and "Create" reads.
+struct SealDesign {
     // Units and scales
     int sealSizeMm = 40;
     int imageSize = kDefaultImageSize;
@@ -152,16 +151,6 @@ struct SealDocument {
     std::array<RingRow, kRowCount + 1> lines;
     std::array<CentreLine, kCentreLineCount + 1> centreLines;
 
-    // Row windows of the editor pages
-    int lineRow = 1;
-    int linesPageRow = 1;
-    int paramsPageRow = 1;
-    int centreRow = 1;
-    int reservedPageRow = 1; // spare remembered position carried by the parameter file
-
-    // Editor page controls: three slots each
-    std::array<RowSlotControls, 3> rowSlots;
-    std::array<CentreSlotControls, 3> centreSlots;
     Settings settings;
 
     // Contour
@@ -187,7 +176,52 @@ struct SealDocument {
     int radiusXPx = 0;
     int radiusYPx = 0;
     bool contourRound = true;
+
+    // Pictures by file name (the pictures themselves are SealPictures)
+    QString centrePicName;
+    QString framePicName;
+
+    std::uint32_t inkColour = 0; // 0x00BBGGRR
+    int smudgeDx = 0, smudgeDy = 0; // ageing direction, each -1..1
+
+    // Where the seal goes on the printed sheet (mm from the sheet's corner)
+    int printPosX = 150;
+    int printPosY = 230;
+
+    // Figures of the last build, kept because the parameter file stores them:
+    // the depth of the frame and ring text from the contour, and the characters
+    // of ring text to lay and laid.
     int ringInset = 0;
+    int textCharTotal = 0;
+    int textCharDone = 0;
+
+    // Bitmap coordinate of working-image coordinate 0.
+    int imageHalf() const { return imageSize / 2; }
+    // Millimetres to working-image pixels: Round(mm * imageSize / sealSizeMm).
+    // Kept within +-2^20 pixels (0 for a value that is not finite), so absurd
+    // lengths from a file cannot overflow the depths and positions built on it.
+    int mmToPx(double mm) const;
+};
+
+// The pictures the design names, as loaded.
+struct SealPictures {
+    QImage centrePicture;        // the centre picture, full size
+    QImage framePicture;         // the frame picture
+};
+
+// What the editor pages show and the mouse is doing: rows shown, the shape
+// editor's drag, the preview's scroll and zoom.
+struct EditorState {
+    // Row windows of the editor pages
+    int lineRow = 1;
+    int linesPageRow = 1;
+    int paramsPageRow = 1;
+    int centreRow = 1;
+    int reservedPageRow = 1; // spare remembered position carried by the parameter file
+
+    // Editor page controls: three slots each, the live copy of the rows shown
+    std::array<RowSlotControls, 3> rowSlots;
+    std::array<CentreSlotControls, 3> centreSlots;
 
     // Shape editor mouse state (model units)
     int pressX = 0, pressY = 0;
@@ -198,56 +232,53 @@ struct SealDocument {
     bool dragging = false;
     bool shapeOpen = false;
     bool shapeComputed = false;
+    QImage modelView;            // the 133 x 133 model view of the shape editor
 
-    // Image and pictures
-    QImage workImage;            // the working image
-    QString startDir;
-    QString centrePicName;
-    QString framePicName;
-    QImage centrePicture;        // the centre picture as loaded, full size (Image8)
-    QImage centrePictureInk;     // two-tone 89 x 89 preview of the centre picture (Image7)
-    QImage framePicture;         // the frame picture as loaded (Image4)
-    QImage frameThumbnail;       // two-tone 60 x 39 thumbnail of the frame picture (Image3)
-    QImage modelView;            // the 133 x 133 model view of the shape editor (Image2)
-    std::uint32_t inkColour = 0; // 0x00BBGGRR
-    int smudgeDx = 0, smudgeDy = 0;
-    int textCharTotal = 0;
-    int textCharDone = 0;
-    QString statusNotice;        // left in the status bar after "Create" (what a stage could not lay)
+    // Small views of the pictures
+    QImage centrePictureInk;     // two-tone 89 x 89 view of the centre picture
+    QImage frameThumbnail;       // two-tone 60 x 39 thumbnail of the frame picture
 
-    // Undo
-    QImage undoImage;            // 767 x 767 undo buffer
-    bool undoAvailable = false;  // "Undo" shown
-
-    // Run-time flags
-    bool english = false;
-    bool builtOnce = false;
-    bool settingColour = false;
+    bool settingColour = false;  // the sliders are being moved to a dialog's colour
     bool zoomed = false;
     int scrollX = 0, scrollY = 0; // preview scroll bar positions
-    int scrollMax = 617;          // ScrollBar1 (horizontal) maximum
-    int scrollMaxY = 617;         // ScrollBar2 (vertical) maximum
+    int scrollMax = 617;          // horizontal scroll bar maximum
+    int scrollMaxY = 617;         // vertical scroll bar maximum
     // The commands that need a seal ("+", "Full scr", both save commands) are
     // shown: after "Create" or after opening a finished seal.
     bool sealCommandsShown = false;
+};
 
+// The working image and its Undo.
+struct SealImage {
+    QImage workImage;            // the working image
     // Pixel format the bitmap saver keeps when no build has run since the seal
     // was opened: the bits per pixel of the opened file and, for 1, 4 and 8 bits,
     // its colour table. 24 after "Create".
     int workImageBits = 24;
     QList<QRgb> workImageColourTable;
 
-    int printPosX = 150;
-    int printPosY = 230;
+    QImage undoImage;            // 767 x 767 undo buffer
+    bool undoAvailable = false;  // "Undo" shown
+};
 
-    Random random; // the one random generator of the session
+// The running program around the seal.
+struct SessionState {
+    bool english = false;
+    QString startDir;            // where the default pictures are found
+    bool builtOnce = false;      // "Create" has run
+    Random random;               // the one random generator of the session
+};
 
-    // Bitmap coordinate of working-image coordinate 0.
-    int imageHalf() const { return imageSize / 2; }
-    // Millimetres to working-image pixels: Round(mm * imageSize / sealSizeMm).
-    // Kept within +-2^20 pixels (0 for a value that is not finite), so absurd
-    // lengths from a file cannot overflow the depths and positions built on it.
-    int mmToPx(double mm) const;
+// Everything one window (or one renderer run) works on, by concern.
+struct SealDocument {
+    SealDocument(); // builds every default of a fresh start
+
+    SealDesign design;
+    SealPictures pictures;
+    EditorState editor;
+    SealImage image;
+    SessionState session;
+    QString statusNotice; // left in the status bar after "Create" (what a stage could not lay)
 };
 
 // Star table: 17 fixed (font, character code) pairs; a row stores an index 0..16.

@@ -37,7 +37,7 @@ bool isDark(QRgb c, int threshold)
 int segmentedFreeRadius(const SealDocument &doc)
 {
     InsetPath path;
-    sampleInsetContour(doc, doc.ringInset, path);
+    sampleInsetContour(doc, doc.design.ringInset, path);
     long long nearest = kNoSampleDistance;
     for (int i = 0; i <= path.insetLast; ++i) {
         const long long x = path.insetX[static_cast<std::size_t>(i)];
@@ -100,26 +100,26 @@ QImage centrePreview(const QImage &picture, int threshold, const Progress &progr
 void loadbmp(SealDocument &doc, const QString &name, const Progress &progress)
 {
     if (namesPicture(name)) {
-        const QString path = resolvePicture(name, doc.startDir);
-        doc.centrePicture = readPicture(path, kCentrePictureLimits);
-        doc.centrePicName = path;
+        const QString path = resolvePicture(name, doc.session.startDir);
+        doc.pictures.centrePicture = readPicture(path, kCentrePictureLimits);
+        doc.design.centrePicName = path;
     }
-    doc.centrePictureInk =
-        centrePreview(doc.centrePicture, brightnessThreshold(doc.settings.brightness), progress);
+    doc.editor.centrePictureInk =
+        centrePreview(doc.pictures.centrePicture, brightnessThreshold(doc.design.settings.brightness), progress);
     progress.clear();
 }
 
 PictureBox centrePictureBox(const SealDocument &doc)
 {
-    const Settings &s = doc.settings;
+    const Settings &s = doc.design.settings;
     PictureBox box;
     if (s.pictureAutoSize) {
-        const int r = doc.contourRound ? std::min(doc.radiusXPx, doc.radiusYPx) - doc.ringInset
+        const int r = doc.design.contourRound ? std::min(doc.design.radiusXPx, doc.design.radiusYPx) - doc.design.ringInset
                                        : segmentedFreeRadius(doc);
         box.hx = box.hy = r;
     } else {
-        box.hx = doc.centrePicture.width() / 2;
-        box.hy = doc.centrePicture.height() / 2;
+        box.hx = doc.pictures.centrePicture.width() / 2;
+        box.hy = doc.pictures.centrePicture.height() / 2;
     }
     box.hx = clampedPixels(static_cast<long long>(s.pictureSizeX) * box.hx / 100);
     box.hy = clampedPixels(static_cast<long long>(s.pictureSizeY) * box.hy / 100);
@@ -127,22 +127,22 @@ PictureBox centrePictureBox(const SealDocument &doc)
         box.hx = 1;
     if (box.hy == 0)
         box.hy = 1;
-    const int half = doc.imageSize / 2;
-    box.centre = {doc.mmToPx(pictureOffsetXMm(doc)) + half, doc.mmToPx(pictureOffsetYMm(doc)) + half};
+    const int half = doc.design.imageSize / 2;
+    box.centre = {doc.design.mmToPx(pictureOffsetXMm(doc)) + half, doc.design.mmToPx(pictureOffsetYMm(doc)) + half};
     return box;
 }
 
 void imposeCentrePicture(SealDocument &doc, Canvas &canvas, const Progress &progress)
 {
-    if (!doc.settings.centrePicture)
+    if (!doc.design.settings.centrePicture)
         return;
     const PictureBox box = centrePictureBox(doc);
-    const QImage &picture = doc.centrePicture;
+    const QImage &picture = doc.pictures.centrePicture;
     if (picture.isNull() || box.hx < 0 || box.hy < 0)
         return;
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    const int threshold = brightnessThreshold(doc.settings.brightness);
-    const QRgb ink = toQRgb(doc.inkColour);
+    const int threshold = brightnessThreshold(doc.design.settings.brightness);
+    const QRgb ink = toQRgb(doc.design.inkColour);
     QImage &image = canvas.image();
 
     // Only the part of the box that lies on the image is walked.

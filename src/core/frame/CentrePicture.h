@@ -22,8 +22,8 @@ int brightnessThreshold(int trackPosition);
 QImage centrePreview(const QImage &picture, int threshold, const Progress &progress);
 
 // loadbmp: reads the centre picture name (resolved in startDir, see checkpath)
-// into doc.centrePicture, sets centrePicName, and rebuilds the preview into
-// doc.centrePictureInk; the status is cleared at the end. An empty name only
+// into doc.pictures.centrePicture, sets centrePicName, and rebuilds the preview into
+// doc.editor.centrePictureInk; the status is cleared at the end. An empty name only
 // rebuilds the preview. Throws TamblorError when the picture cannot be read;
 // the document then keeps its previous picture, preview and name.
 void loadbmp(SealDocument &doc, const QString &name, const Progress &progress);

@@ -19,7 +19,7 @@ void collectFailure(PictureFailures &failures, const SealDocument &doc, const QS
     try {
         load();
     } catch (TamblorError &e) {
-        e.inFile(resolvePicture(name, doc.startDir));
+        e.inFile(resolvePicture(name, doc.session.startDir));
         failures.append(e);
     }
 }
@@ -61,9 +61,9 @@ PictureFailures loadStartupPictures(SealDocument &doc, const Progress &progress)
 PictureFailures reloadDocumentPictures(SealDocument &doc, const Progress &progress)
 {
     PictureFailures failures;
-    const QString centre = doc.centrePicName;
-    const QString frame = doc.framePicName;
-    if (doc.settings.centrePicture && namesPicture(centre))
+    const QString centre = doc.design.centrePicName;
+    const QString frame = doc.design.framePicName;
+    if (doc.design.settings.centrePicture && namesPicture(centre))
         collectFailure(failures, doc, centre, [&] { loadbmp(doc, centre, progress); });
     if (namesPicture(frame))
         collectFailure(failures, doc, frame, [&] { loadbmp2(doc, frame); });

@@ -70,7 +70,7 @@ struct Band {
     // A quadrilateral in working-image coordinates, as polygon() takes it.
     void add(const std::array<QPoint, 4> &quad)
     {
-        const QPoint shift(doc.imageSize / 2, doc.imageSize / 2);
+        const QPoint shift(doc.design.imageSize / 2, doc.design.imageSize / 2);
         for (const QPoint &corner : quad)
             batch.push_back(corner + shift);
         if (batch.size() >= 4 * kBatchQuads)
@@ -117,7 +117,7 @@ void frameStep(Band &band, QPoint p, QPoint o, QPoint p2, QPoint o2, int n, int 
 
 QPoint pathPoint(const SealDocument &doc, int j)
 {
-    return {doc.pathX[static_cast<std::size_t>(j)], doc.pathY[static_cast<std::size_t>(j)]};
+    return {doc.design.pathX[static_cast<std::size_t>(j)], doc.design.pathY[static_cast<std::size_t>(j)]};
 }
 
 // Circle: 1440 path points, each moved by k along its radius.
@@ -138,7 +138,7 @@ void circleBand(Band &band, int k)
 void ellipseBand(Band &band, int frameW, int dir)
 {
     const SealDocument &doc = band.doc;
-    const int last = std::min(doc.pathLast, kPathCapacity - 1);
+    const int last = std::min(doc.design.pathLast, kPathCapacity - 1);
     if (last < 0)
         return;
     const auto offset = [&](int j) {
@@ -158,7 +158,7 @@ void ellipseBand(Band &band, int frameW, int dir)
 
 QPoint vertexAt(const SealDocument &doc, int k)
 {
-    return {doc.vertexX(k), doc.vertexY(k)};
+    return {doc.design.vertexX(k), doc.design.vertexY(k)};
 }
 
 int roundedLength(QPoint a, QPoint b)
@@ -196,9 +196,9 @@ void pieceBand(Band &band, int k, int frameW, int dir, long long total)
     const QPoint s = intersectLines(current, offsetLine(before, a, bandNormal(before, a, frameW, dir)));
     const QPoint e = intersectLines(current, offsetLine(b, after, bandNormal(b, after, frameW, dir)));
 
-    band.weightA = doc.contourRound ? 1 : steps;
-    band.weightB = doc.contourRound ? 1 : doc.settings.frameAlongSide ? total : steps;
-    const bool mitred = doc.settings.frameEven;
+    band.weightA = doc.design.contourRound ? 1 : steps;
+    band.weightB = doc.design.contourRound ? 1 : doc.design.settings.frameAlongSide ? total : steps;
+    const bool mitred = doc.design.settings.frameEven;
     const QPoint piece(dx, dy), edge = e - s;
     const auto inner = [&](int j) { return partWay(a, piece, j, steps); };
     const auto outer = [&](int j) { return mitred ? partWay(s, edge, j, steps) : inner(j) + n; };
@@ -213,21 +213,21 @@ void pieceBand(Band &band, int k, int frameW, int dir, long long total)
 void vertexListBand(Band &band, int frameW, int dir)
 {
     SealDocument &doc = band.doc;
-    const int count = std::min(doc.vertexCount, kMaxVertices);
+    const int count = std::min(doc.design.vertexCount, kMaxVertices);
     if (count < 2)
         return;
-    doc.vertexX(0) = doc.vertexX(count - 1);
-    doc.vertexY(0) = doc.vertexY(count - 1);
-    doc.vertexX(count + 1) = doc.vertexX(2);
-    doc.vertexY(count + 1) = doc.vertexY(2);
+    doc.design.vertexX(0) = doc.design.vertexX(count - 1);
+    doc.design.vertexY(0) = doc.design.vertexY(count - 1);
+    doc.design.vertexX(count + 1) = doc.design.vertexX(2);
+    doc.design.vertexY(count + 1) = doc.design.vertexY(2);
 
     long long total = 0;
     for (int k = 1; k <= count - 1; ++k) {
-        if (doc.vertexFlags(k + 1) == 0)
+        if (doc.design.vertexFlags(k + 1) == 0)
             total += roundedLength(vertexAt(doc, k), vertexAt(doc, k + 1));
     }
     for (int k = 1; k <= count - 1; ++k) {
-        if (doc.vertexFlags(k + 1) == 0)
+        if (doc.design.vertexFlags(k + 1) == 0)
             pieceBand(band, k, frameW, dir, total);
     }
 }
@@ -236,9 +236,9 @@ void vertexListBand(Band &band, int frameW, int dir)
 
 int frameWidthPx(const SealDocument &doc, int size)
 {
-    const double mm = parseFloatText(doc.settings.frameThicknessText, QStringLiteral("Edit9"));
+    const double mm = parseFloatText(doc.design.settings.frameThicknessText, QStringLiteral("Edit9"));
     const double limit = kMaxFrameSides * size;
-    return roundi(std::clamp(mm * size / doc.sealSizeMm, -limit, limit));
+    return roundi(std::clamp(mm * size / doc.design.sealSizeMm, -limit, limit));
 }
 
 int repeatLength(int pictureCount, long long a, long long b, int n)
@@ -252,17 +252,17 @@ void makeram(SealDocument &doc, Canvas &canvas, int size, const Progress &progre
 {
     const int frameW = frameWidthPx(doc, size);
     if (frameW == 0) {
-        doc.ringInset = 0;
+        doc.design.ringInset = 0;
         return;
     }
-    const int dir = doc.settings.frameConvex ? -1 : 1;
-    doc.ringInset = dir == -1 ? 0 : frameW;
+    const int dir = doc.design.settings.frameConvex ? -1 : 1;
+    doc.design.ringInset = dir == -1 ? 0 : frameW;
 
-    const FrameTile tile(doc.framePicture, dir == -1);
-    Band band{doc, canvas, progress, tile, doc.settings.framePictureCount};
-    if (doc.pathShape == ShapeCircle)
+    const FrameTile tile(doc.pictures.framePicture, dir == -1);
+    Band band{doc, canvas, progress, tile, doc.design.settings.framePictureCount};
+    if (doc.design.pathShape == ShapeCircle)
         circleBand(band, dir * frameW);
-    else if (doc.pathShape == ShapeEllipse)
+    else if (doc.design.pathShape == ShapeEllipse)
         ellipseBand(band, frameW, dir);
     else
         vertexListBand(band, frameW, dir);

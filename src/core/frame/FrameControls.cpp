@@ -57,20 +57,20 @@ QImage frameThumbnail(const QImage &picture)
 void loadbmp2(SealDocument &doc, const QString &name)
 {
     if (namesPicture(name)) {
-        const QString path = resolvePicture(name, doc.startDir);
-        doc.framePicture = readPicture(path, kFramePictureLimits);
-        doc.framePicName = path;
+        const QString path = resolvePicture(name, doc.session.startDir);
+        doc.pictures.framePicture = readPicture(path, kFramePictureLimits);
+        doc.design.framePicName = path;
     }
-    doc.frameThumbnail = frameThumbnail(doc.framePicture);
+    doc.editor.frameThumbnail = frameThumbnail(doc.pictures.framePicture);
 }
 
 void chooseFramePicture(SealDocument &doc, int position)
 {
     position = std::clamp(position, 1, 4);
-    doc.settings.framePictureChoice = position;
+    doc.design.settings.framePictureChoice = position;
     loadbmp2(doc, QStringLiteral("r%1.bmp").arg(position));
     const FramePreset &preset = kPresets[static_cast<std::size_t>(position - 1)];
-    Settings &s = doc.settings;
+    Settings &s = doc.design.settings;
     s.frameConvex = preset.convex;
     s.frameEven = preset.even;
     s.frameAlongSide = preset.alongSide;
@@ -81,7 +81,7 @@ void chooseFramePicture(SealDocument &doc, int position)
 
 void stepFrameThickness(SealDocument &doc, int direction)
 {
-    QString &text = doc.settings.frameThicknessText;
+    QString &text = doc.design.settings.frameThicknessText;
     const double value = parseFloatText(text, QStringLiteral("Edit9")) + (direction >= 0 ? 0.1 : -0.1);
     text = value < 0 ? QStringLiteral("0") : formatFloat(value);
 }

@@ -13,7 +13,7 @@ struct SealDocument;
 QImage frameThumbnail(const QImage &picture);
 
 // loadbmp2: reads the frame picture name (resolved in startDir, see checkpath)
-// into doc.framePicture, sets framePicName and redraws doc.frameThumbnail. An
+// into doc.pictures.framePicture, sets framePicName and redraws doc.editor.frameThumbnail. An
 // empty name only redraws the thumbnail. Throws TamblorError when the picture
 // cannot be read; the document then keeps its previous picture and name.
 void loadbmp2(SealDocument &doc, const QString &name);

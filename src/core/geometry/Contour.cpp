@@ -16,12 +16,12 @@ constexpr double kPi = 3.14159265358979323846;
 
 void appendPathPoint(SealDocument &doc, int x, int y, int angle)
 {
-    ++doc.pathLast;
-    const auto i = static_cast<std::size_t>(doc.pathLast);
-    doc.pathX[i] = x;
-    doc.pathY[i] = y;
-    doc.pathAngle[i] = angle;
-    doc.pathBreak[i] = 0;
+    ++doc.design.pathLast;
+    const auto i = static_cast<std::size_t>(doc.design.pathLast);
+    doc.design.pathX[i] = x;
+    doc.design.pathY[i] = y;
+    doc.design.pathAngle[i] = angle;
+    doc.design.pathBreak[i] = 0;
 }
 
 bool drawsOn(const Canvas *canvas)
@@ -33,12 +33,12 @@ void buildCircle(SealDocument &doc, double r)
 {
     for (int i = 0; i < 1440; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        doc.pathX[k] = roundi(cosTable(i + 360) * r * doc.modelScale / 1000.0);
-        doc.pathY[k] = roundi(sinTable(i + 360) * r * doc.modelScale / 1000.0);
-        doc.pathAngle[k] = (2880 - i) % 1440;
-        doc.pathBreak[k] = 0;
+        doc.design.pathX[k] = roundi(cosTable(i + 360) * r * doc.design.modelScale / 1000.0);
+        doc.design.pathY[k] = roundi(sinTable(i + 360) * r * doc.design.modelScale / 1000.0);
+        doc.design.pathAngle[k] = (2880 - i) % 1440;
+        doc.design.pathBreak[k] = 0;
     }
-    doc.pathLast = 1439;
+    doc.design.pathLast = 1439;
 }
 
 int ellipseDirection(double t)
@@ -49,15 +49,15 @@ int ellipseDirection(double t)
 void buildEllipse(SealDocument &doc, double rx, double ry)
 {
     double t = 1.5707963267948966;
-    double prevX = std::cos(t) * rx * doc.modelScale;
-    double prevY = std::sin(t) * ry * doc.modelScale;
-    doc.pathLast = -1;
+    double prevX = std::cos(t) * rx * doc.design.modelScale;
+    double prevY = std::sin(t) * ry * doc.design.modelScale;
+    doc.design.pathLast = -1;
     appendPathPoint(doc, roundi(prevX), roundi(prevY), ellipseDirection(t));
     double s = 0.0;
     do {
         t += 0.005;
-        const double x = std::cos(t) * rx * doc.modelScale;
-        const double y = std::sin(t) * ry * doc.modelScale;
+        const double x = std::cos(t) * rx * doc.design.modelScale;
+        const double y = std::sin(t) * ry * doc.design.modelScale;
         s += std::hypot(x - prevX, y - prevY);
         prevX = x;
         prevY = y;
@@ -92,11 +92,11 @@ void circling(SealDocument &doc, double rx, double ry, Canvas *modelCanvas)
 {
     if (drawsOn(modelCanvas))
         modelCanvas->ellipse(roundi(66 - rx), roundi(66 - ry), roundi(66 + rx), roundi(66 + ry));
-    doc.contourRound = true;
+    doc.design.contourRound = true;
     rx = std::fabs(rx);
     ry = std::fabs(ry);
-    doc.radiusXPx = roundi(rx * doc.modelScale);
-    doc.radiusYPx = roundi(ry * doc.modelScale);
+    doc.design.radiusXPx = roundi(rx * doc.design.modelScale);
+    doc.design.radiusYPx = roundi(ry * doc.design.modelScale);
     if (rx == ry)
         buildCircle(doc, rx);
     else
@@ -114,22 +114,22 @@ int piecePointCount(int x1, int y1, int x2, int y2)
 long long vertexListPointCount(const SealDocument &doc)
 {
     long long total = 0;
-    for (int k = 1; k <= doc.vertexCount - 1; ++k) {
-        if (doc.vertexFlags(k + 1) == 0)
-            total += piecePointCount(doc.vertexX(k), doc.vertexY(k), doc.vertexX(k + 1), doc.vertexY(k + 1));
+    for (int k = 1; k <= doc.design.vertexCount - 1; ++k) {
+        if (doc.design.vertexFlags(k + 1) == 0)
+            total += piecePointCount(doc.design.vertexX(k), doc.design.vertexY(k), doc.design.vertexX(k + 1), doc.design.vertexY(k + 1));
     }
     return total;
 }
 
 bool liningt(SealDocument &doc, int x1, int y1, int x2, int y2)
 {
-    doc.contourRound = false;
+    doc.design.contourRound = false;
     const int dx = x2 - x1;
     const int dy = y2 - y1;
     const int n = piecePointCount(x1, y1, x2, y2) - 1;
     if (n <= 0)
         return true;
-    if (doc.pathLast + n + 1 > kPathCapacity - 1)
+    if (doc.design.pathLast + n + 1 > kPathCapacity - 1)
         return false; // the path has no room for this piece: refuse it whole
     const int d = pieceDirection(x1, y1, dx, dy);
     for (int k = 0; k <= n; ++k) {
@@ -146,10 +146,10 @@ void mrect(SealDocument &doc, int n, double rx, double ry, Canvas *modelCanvas)
         rx = 66;
     if (ry > 66)
         ry = 66;
-    doc.vertexCount = 1;
-    doc.vertexX(1) = 0;
-    doc.vertexY(1) = roundi(-ry * doc.modelScale);
-    doc.vertexFlags(1) = 0;
+    doc.design.vertexCount = 1;
+    doc.design.vertexX(1) = 0;
+    doc.design.vertexY(1) = roundi(-ry * doc.design.modelScale);
+    doc.design.vertexFlags(1) = 0;
     if (modelCanvas)
         modelCanvas->moveTo(66, roundi(66 - ry));
     int prevX = 0, prevY = 0;
@@ -162,16 +162,16 @@ void mrect(SealDocument &doc, int n, double rx, double ry, Canvas *modelCanvas)
         prevY = y;
         if (i != 1 && !differs)
             continue;
-        if (doc.vertexCount >= kMaxVertices)
+        if (doc.design.vertexCount >= kMaxVertices)
             break;
-        ++doc.vertexCount;
-        const int v = doc.vertexCount;
-        doc.vertexX(v) = roundi((x - 66) * doc.modelScale);
-        doc.vertexY(v) = roundi((y - 66) * doc.modelScale);
-        doc.vertexFlags(v) = 0;
+        ++doc.design.vertexCount;
+        const int v = doc.design.vertexCount;
+        doc.design.vertexX(v) = roundi((x - 66) * doc.design.modelScale);
+        doc.design.vertexY(v) = roundi((y - 66) * doc.design.modelScale);
+        doc.design.vertexFlags(v) = 0;
         if (n == 3 && v == 3) {
-            doc.vertexY(3) = doc.vertexY(2);
-            y = roundi(doc.vertexY(2) / doc.modelScale + 66);
+            doc.design.vertexY(3) = doc.design.vertexY(2);
+            y = roundi(doc.design.vertexY(2) / doc.design.modelScale + 66);
             prevY = y;
         }
         if (modelCanvas) {
@@ -184,21 +184,21 @@ void buildRectangle(SealDocument &doc, int cx, int cy)
 {
     const int xs[5] = {cx, -cx, -cx, cx, cx};
     const int ys[5] = {cy, cy, -cy, -cy, cy};
-    doc.vertexCount = 5;
+    doc.design.vertexCount = 5;
     for (int k = 1; k <= 5; ++k) {
-        doc.vertexX(k) = xs[k - 1];
-        doc.vertexY(k) = ys[k - 1];
-        doc.vertexFlags(k) = 0;
+        doc.design.vertexX(k) = xs[k - 1];
+        doc.design.vertexY(k) = ys[k - 1];
+        doc.design.vertexFlags(k) = 0;
     }
 }
 
 bool sampleVertexList(SealDocument &doc)
 {
-    doc.pathLast = -1;
+    doc.design.pathLast = -1;
     bool allFit = true;
-    for (int k = 1; k <= doc.vertexCount - 1; ++k) {
-        if (doc.vertexFlags(k + 1) == 0)
-            allFit = liningt(doc, doc.vertexX(k), doc.vertexY(k), doc.vertexX(k + 1), doc.vertexY(k + 1)) && allFit;
+    for (int k = 1; k <= doc.design.vertexCount - 1; ++k) {
+        if (doc.design.vertexFlags(k + 1) == 0)
+            allFit = liningt(doc, doc.design.vertexX(k), doc.design.vertexY(k), doc.design.vertexX(k + 1), doc.design.vertexY(k + 1)) && allFit;
     }
     return allFit;
 }

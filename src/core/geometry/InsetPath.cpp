@@ -33,7 +33,7 @@ double squaredDistance(double x, double y)
 
 QPoint vertex(const SealDocument &doc, int k)
 {
-    return {doc.vertexX(k), doc.vertexY(k)};
+    return {doc.design.vertexX(k), doc.design.vertexY(k)};
 }
 
 SlopeLine lineThroughPoints(QPoint a, QPoint b)
@@ -77,8 +77,8 @@ void InsetPath::append(int x, int y, int angle)
 
 void sampleRoundInset(const SealDocument &doc, int d, InsetPath &path)
 {
-    const int a = doc.radiusXPx - d;
-    const int b = doc.radiusYPx - d;
+    const int a = doc.design.radiusXPx - d;
+    const int b = doc.design.radiusYPx - d;
     double theta = 1.5707963267948966;
     double x = std::cos(theta) * a;
     double y = std::sin(theta) * b;
@@ -140,7 +140,7 @@ QPoint intersectLines(SlopeLine first, SlopeLine second)
 
 void sampleInsetPiece(const SealDocument &doc, int k, int d, InsetPath &path)
 {
-    const int last = doc.vertexCount;
+    const int last = doc.design.vertexCount;
     const QPoint a = vertex(doc, k), b = vertex(doc, k + 1);
     // The contour is closed: before the first piece comes the last, after the last the first.
     const QPoint p = vertex(doc, k == 1 ? last - 1 : k - 1);
@@ -171,8 +171,8 @@ void sampleInsetPiece(const SealDocument &doc, int k, int d, InsetPath &path)
 void sampleInsetContour(const SealDocument &doc, int d, InsetPath &path)
 {
     path.clear();
-    for (int k = 1; k <= doc.vertexCount - 1; ++k) {
-        if (doc.vertexFlags(k + 1) == 0)
+    for (int k = 1; k <= doc.design.vertexCount - 1; ++k) {
+        if (doc.design.vertexFlags(k + 1) == 0)
             sampleInsetPiece(doc, k, d, path);
     }
 }
@@ -194,25 +194,25 @@ namespace {
 
 void drawRoundBand(const SealDocument &doc, Canvas &canvas, int t)
 {
-    const int c = doc.imageSize / 2;
+    const int c = doc.design.imageSize / 2;
     const auto ellipseAtDepth = [&](int depth) {
-        const int rx = doc.radiusXPx - depth, ry = doc.radiusYPx - depth;
+        const int rx = doc.design.radiusXPx - depth, ry = doc.design.radiusYPx - depth;
         canvas.ellipse(c - rx, c - ry, c + rx, c + ry);
     };
-    ellipseAtDepth(doc.ringInset);
+    ellipseAtDepth(doc.design.ringInset);
     canvas.setBrushColour(kWhite);
-    ellipseAtDepth(doc.ringInset + t);
-    canvas.setBrushColour(doc.inkColour);
+    ellipseAtDepth(doc.design.ringInset + t);
+    canvas.setBrushColour(doc.design.inkColour);
 }
 
 void drawSegmentedBand(const SealDocument &doc, Canvas &canvas, int t, InsetPath &path)
 {
-    sampleInsetContour(doc, doc.ringInset, path);
-    const int h = doc.imageSize / 2; // working-image to bitmap coordinates, as polygon() shifts them
+    sampleInsetContour(doc, doc.design.ringInset, path);
+    const int h = doc.design.imageSize / 2; // working-image to bitmap coordinates, as polygon() shifts them
     std::vector<QPoint> outer(static_cast<std::size_t>(path.count()));
     for (std::size_t i = 0; i < outer.size(); ++i)
         outer[i] = {path.insetX[i] + h, path.insetY[i] + h};
-    sampleInsetContour(doc, doc.ringInset + t, path);
+    sampleInsetContour(doc, doc.design.ringInset + t, path);
     const int last = std::min(path.insetLast, static_cast<int>(outer.size()) - 1);
     // Quadrilateral j joins outer j, inner j, inner j+1, outer j+1; all are
     // filled in one pass.
@@ -232,10 +232,10 @@ void drawSegmentedBand(const SealDocument &doc, Canvas &canvas, int t, InsetPath
 
 void drawBand(const SealDocument &doc, Canvas &canvas, int t, InsetPath &path)
 {
-    canvas.setPenColour(doc.inkColour);
+    canvas.setPenColour(doc.design.inkColour);
     canvas.setPenWidth(1);
-    canvas.setBrushColour(doc.inkColour);
-    if (doc.contourRound)
+    canvas.setBrushColour(doc.design.inkColour);
+    if (doc.design.contourRound)
         drawRoundBand(doc, canvas, t);
     else
         drawSegmentedBand(doc, canvas, t, path);

@@ -30,15 +30,15 @@ void clearing(Canvas &model)
 void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model)
 {
     model.setPenMode(Canvas::PenMode::Copy);
-    if (doc.shapeOpen)
+    if (doc.editor.shapeOpen)
         return; // the shape still follows the mouse
     clearing(model);
 
-    QString &ownText = box == RadiusBox::X ? doc.settings.radiusXText : doc.settings.radiusYText;
-    QString &otherText = box == RadiusBox::X ? doc.settings.radiusYText : doc.settings.radiusXText;
+    QString &ownText = box == RadiusBox::X ? doc.design.settings.radiusXText : doc.design.settings.radiusYText;
+    QString &otherText = box == RadiusBox::X ? doc.design.settings.radiusYText : doc.design.settings.radiusXText;
     const QString ownBox = box == RadiusBox::X ? QStringLiteral("Edit7") : QStringLiteral("Edit8");
     const QString otherBox = box == RadiusBox::X ? QStringLiteral("Edit8") : QStringLiteral("Edit7");
-    const double half = doc.sealSizeMm / 2.0;
+    const double half = doc.design.sealSizeMm / 2.0;
     const double a = limitToHalfSeal(parseFloatText(ownText, ownBox), half);
     // The other box keeps its text; its value is limited as well, so that a
     // number from a file or typed while the shape followed the mouse cannot
@@ -46,20 +46,20 @@ void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model)
     const double b = limitToHalfSeal(parseFloatText(otherText, otherBox), half);
     ownText = formatFloat(static_cast<double>(roundHalfEven(a * 10.0)) / 10.0);
 
-    const double scale = 132.0 / doc.sealSizeMm;
-    switch (doc.shapeType) {
+    const double scale = 132.0 / doc.design.sealSizeMm;
+    switch (doc.design.shapeType) {
     case ShapeNone:
     case ShapeCircle:
     case ShapePolygon: {
         const double r = a * scale;
         otherText = ownText;
-        if (doc.shapeType == ShapePolygon) {
-            mrect(doc, doc.settings.polygonSides, r, r, &model);
+        if (doc.design.shapeType == ShapePolygon) {
+            mrect(doc, doc.design.settings.polygonSides, r, r, &model);
             sampleVertexList(doc);
-            doc.pathShape = ShapePolygon;
+            doc.design.pathShape = ShapePolygon;
         } else {
             circling(doc, r, r, &model);
-            doc.pathShape = ShapeCircle;
+            doc.design.pathShape = ShapeCircle;
         }
         break;
     }
@@ -70,15 +70,15 @@ void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model)
         const double ymm = box == RadiusBox::X ? b : a;
         const double rx = xmm * scale;
         const double ry = ymm * scale;
-        if (doc.shapeType == ShapeEllipse) {
+        if (doc.design.shapeType == ShapeEllipse) {
             circling(doc, rx, ry, &model);
-            doc.pathShape = ShapeEllipse;
+            doc.design.pathShape = ShapeEllipse;
         } else {
             model.setBrushColour(kWhite);
             model.rectangle(66 + roundi(rx), 66 + roundi(ry), 132 - roundi(rx + 66), 132 - roundi(ry + 66));
-            buildRectangle(doc, roundi(rx * doc.modelScale), roundi(ry * doc.modelScale));
+            buildRectangle(doc, roundi(rx * doc.design.modelScale), roundi(ry * doc.design.modelScale));
             sampleVertexList(doc);
-            doc.pathShape = ShapeRectangle;
+            doc.design.pathShape = ShapeRectangle;
         }
         break;
     }

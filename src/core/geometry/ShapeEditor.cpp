@@ -35,13 +35,13 @@ int modelRadius(QPoint p)
 // Model units to millimetres, rounded to a tenth.
 double unitsToTenthsMm(const SealDocument &doc, double units)
 {
-    return static_cast<double>(roundHalfEven(units * doc.sealSizeMm / 132.0 * 10.0)) / 10.0;
+    return static_cast<double>(roundHalfEven(units * doc.design.sealSizeMm / 132.0 * 10.0)) / 10.0;
 }
 
 // Model point to working-image coordinates.
 int toImage(const SealDocument &doc, int modelCoordinate)
 {
-    return roundi((modelCoordinate - kModelCentre) * doc.modelScale);
+    return roundi((modelCoordinate - kModelCentre) * doc.design.modelScale);
 }
 
 // Index into Settings::shapeButtonDown (SpeedButton7, 6, 5, 4, 3).
@@ -60,22 +60,22 @@ int buttonIndex(int shapeType)
 ShapeToolControls chooseTool(SealDocument &doc, Canvas &model, int shapeType)
 {
     clearing(model);
-    doc.dragging = false;
-    doc.shapeType = shapeType;
+    doc.editor.dragging = false;
+    doc.design.shapeType = shapeType;
     const int down = buttonIndex(shapeType);
-    for (int i = 0; i < static_cast<int>(doc.settings.shapeButtonDown.size()); ++i)
-        doc.settings.shapeButtonDown[static_cast<std::size_t>(i)] = (i == down);
-    doc.shapeOpen = shapeType != ShapePolyline;
+    for (int i = 0; i < static_cast<int>(doc.design.settings.shapeButtonDown.size()); ++i)
+        doc.design.settings.shapeButtonDown[static_cast<std::size_t>(i)] = (i == down);
+    doc.editor.shapeOpen = shapeType != ShapePolyline;
     if (shapeType == ShapeEllipse || shapeType == ShapeCircle)
-        doc.shapeComputed = false;
+        doc.editor.shapeComputed = false;
     if (shapeType == ShapePolyline)
-        doc.vertexCount = 0;
+        doc.design.vertexCount = 0;
     return shapeToolControls(shapeType);
 }
 
 QString brokenLineFullMessage(const SealDocument &doc)
 {
-    return doc.english ? QStringLiteral("The broken line is full: no room for another vertex")
+    return doc.session.english ? QStringLiteral("The broken line is full: no room for another vertex")
                        : QStringLiteral("Ломаная линия заполнена: новая вершина не помещается");
 }
 
@@ -83,24 +83,24 @@ QString brokenLineFullMessage(const SealDocument &doc)
 // room for it, and the path will have room for every drawn piece.
 bool roomForVertex(const SealDocument &doc, QPoint p)
 {
-    if (doc.vertexCount >= kMaxVertices)
+    if (doc.design.vertexCount >= kMaxVertices)
         return false;
-    if (!doc.shapeOpen || doc.vertexCount < 1)
+    if (!doc.editor.shapeOpen || doc.design.vertexCount < 1)
         return true; // the new vertex starts a stretch: no new piece
-    const int last = doc.vertexCount;
+    const int last = doc.design.vertexCount;
     const long long needed = vertexListPointCount(doc) +
-                             piecePointCount(doc.vertexX(last), doc.vertexY(last), toImage(doc, p.x()), toImage(doc, p.y()));
+                             piecePointCount(doc.design.vertexX(last), doc.design.vertexY(last), toImage(doc, p.x()), toImage(doc, p.y()));
     return needed <= kPathCapacity;
 }
 
 void appendVertex(SealDocument &doc, QPoint p)
 {
-    const int v = ++doc.vertexCount;
-    doc.vertexFlags(v) = doc.shapeOpen ? 0 : 1; // 1: the pen was lifted before this vertex
-    doc.vertexX(v) = toImage(doc, p.x());
-    doc.vertexY(v) = toImage(doc, p.y());
+    const int v = ++doc.design.vertexCount;
+    doc.design.vertexFlags(v) = doc.editor.shapeOpen ? 0 : 1; // 1: the pen was lifted before this vertex
+    doc.design.vertexX(v) = toImage(doc, p.x());
+    doc.design.vertexY(v) = toImage(doc, p.y());
     if (v >= 2)
-        doc.contourRound = false; // the text layout follows the vertex list at once
+        doc.design.contourRound = false; // the text layout follows the vertex list at once
 }
 
 // Left release: fixes the shape of the current tool. Returns whether a contour
@@ -108,31 +108,31 @@ void appendVertex(SealDocument &doc, QPoint p)
 bool fixShape(SealDocument &doc, Canvas &model, QPoint p)
 {
     bool built = false;
-    switch (doc.shapeType) {
+    switch (doc.design.shapeType) {
     case ShapeCircle:
-        if (!doc.shapeComputed) {
+        if (!doc.editor.shapeComputed) {
             const int r = modelRadius(p);
             circling(doc, r, r, &model);
             built = true;
         }
-        doc.shapeComputed = true;
+        doc.editor.shapeComputed = true;
         break;
     case ShapeEllipse:
-        if (!doc.shapeComputed) {
+        if (!doc.editor.shapeComputed) {
             circling(doc, p.x() - kModelCentre, p.y() - kModelCentre, &model);
             built = true;
         }
-        doc.shapeComputed = true;
+        doc.editor.shapeComputed = true;
         break;
     case ShapeRectangle:
-        doc.radiusXPx = toImage(doc, p.x());
-        doc.radiusYPx = toImage(doc, p.y());
+        doc.design.radiusXPx = toImage(doc, p.x());
+        doc.design.radiusYPx = toImage(doc, p.y());
         sampleVertexList(doc); // the rectangle the last rubber band left
         built = true;
         break;
     case ShapePolygon:
-        doc.radiusXPx = roundi(modelRadius(p) * doc.modelScale / 2.0);
-        doc.radiusYPx = doc.radiusXPx;
+        doc.design.radiusXPx = roundi(modelRadius(p) * doc.design.modelScale / 2.0);
+        doc.design.radiusYPx = doc.design.radiusXPx;
         sampleVertexList(doc); // the polygon the last rubber band left
         built = true;
         break;
@@ -148,18 +148,18 @@ bool fixShape(SealDocument &doc, Canvas &model, QPoint p)
 
 QString leftRelease(SealDocument &doc, Canvas &model, QPoint p)
 {
-    if (doc.shapeType == ShapePolyline && !roomForVertex(doc, p))
+    if (doc.design.shapeType == ShapePolyline && !roomForVertex(doc, p))
         return brokenLineFullMessage(doc);
-    doc.lastMouseX = p.x();
-    doc.lastMouseY = p.y();
-    if (!doc.shapeOpen) {
-        doc.pressX = p.x();
-        doc.pressY = p.y();
+    doc.editor.lastMouseX = p.x();
+    doc.editor.lastMouseY = p.y();
+    if (!doc.editor.shapeOpen) {
+        doc.editor.pressX = p.x();
+        doc.editor.pressY = p.y();
     }
     const bool built = fixShape(doc, model, p);
-    doc.shapeOpen = doc.shapeType == ShapePolyline;
+    doc.editor.shapeOpen = doc.design.shapeType == ShapePolyline;
     if (built)
-        doc.pathShape = doc.shapeType;
+        doc.design.pathShape = doc.design.shapeType;
     return {};
 }
 
@@ -168,19 +168,19 @@ QString leftRelease(SealDocument &doc, Canvas &model, QPoint p)
 // frame and the ageing effects always have points to work on.
 void buildBrokenLinePath(SealDocument &doc)
 {
-    doc.vertexFlags(1) = 0;
+    doc.design.vertexFlags(1) = 0;
     if (vertexListPointCount(doc) == 0)
         return;
     sampleVertexList(doc);
-    doc.contourRound = false;
-    doc.pathShape = ShapePolyline;
+    doc.design.contourRound = false;
+    doc.design.pathShape = ShapePolyline;
 }
 
 void stepRadiusBox(SealDocument &doc, Canvas &model, RadiusBox box, double step)
 {
-    if (doc.shapeOpen)
+    if (doc.editor.shapeOpen)
         return;
-    QString &text = box == RadiusBox::X ? doc.settings.radiusXText : doc.settings.radiusYText;
+    QString &text = box == RadiusBox::X ? doc.design.settings.radiusXText : doc.design.settings.radiusYText;
     text = formatFloat(parseFloatText(text, box == RadiusBox::X ? QStringLiteral("Edit7") : QStringLiteral("Edit8")) + step);
     applyRadiusBox(doc, box, model);
 }
@@ -220,10 +220,10 @@ void DrawShape(SealDocument &doc, Canvas &model, QPoint p, QPoint q, Canvas::Pen
 {
     model.setPenMode(mode);
     model.setBrushColour(kWhite);
-    switch (doc.shapeType) {
+    switch (doc.design.shapeType) {
     case ShapePolygon: {
         const int r = modelRadius(p);
-        mrect(doc, doc.settings.polygonSides, r, r, &model);
+        mrect(doc, doc.design.settings.polygonSides, r, r, &model);
         break;
     }
     case ShapePolyline:
@@ -258,30 +258,30 @@ QString Image2MouseMove(SealDocument &doc, Canvas &model, int x, int y)
     const QPoint p = clampToView(x, y);
     const QString status = pointerStatusText(doc, p.x(), p.y());
 
-    if ((doc.shapeType == ShapeRectangle || doc.shapeType == ShapeEllipse) && doc.shapeOpen) {
-        doc.settings.radiusXText = formatFloat(unitsToTenthsMm(doc, p.x() - kModelCentre));
-        doc.settings.radiusYText = formatFloat(unitsToTenthsMm(doc, p.y() - kModelCentre));
+    if ((doc.design.shapeType == ShapeRectangle || doc.design.shapeType == ShapeEllipse) && doc.editor.shapeOpen) {
+        doc.design.settings.radiusXText = formatFloat(unitsToTenthsMm(doc, p.x() - kModelCentre));
+        doc.design.settings.radiusYText = formatFloat(unitsToTenthsMm(doc, p.y() - kModelCentre));
     }
-    if (doc.shapeType == ShapeCircle || doc.shapeType == ShapePolygon) {
-        const double mm = std::min(unitsToTenthsMm(doc, distanceFromCentre(p)), doc.sealSizeMm / 2.0);
-        if (doc.shapeOpen) {
-            doc.settings.radiusXText = formatFloat(mm);
-            doc.settings.radiusYText = doc.settings.radiusXText;
+    if (doc.design.shapeType == ShapeCircle || doc.design.shapeType == ShapePolygon) {
+        const double mm = std::min(unitsToTenthsMm(doc, distanceFromCentre(p)), doc.design.sealSizeMm / 2.0);
+        if (doc.editor.shapeOpen) {
+            doc.design.settings.radiusXText = formatFloat(mm);
+            doc.design.settings.radiusYText = doc.design.settings.radiusXText;
         }
-        doc.dragRadius = modelRadius(p);
+        doc.editor.dragRadius = modelRadius(p);
     }
 
-    if (!doc.shapeOpen) {
-        doc.anchorX = p.x();
-        doc.anchorY = p.y();
+    if (!doc.editor.shapeOpen) {
+        doc.editor.anchorX = p.x();
+        doc.editor.anchorY = p.y();
         return status;
     }
-    const QPoint lastVertex(doc.lastMouseX, doc.lastMouseY);
-    if (doc.dragging)
-        DrawShape(doc, model, QPoint(doc.anchorX, doc.anchorY), lastVertex, Canvas::PenMode::NotXor);
-    doc.dragging = true;
-    doc.anchorX = p.x();
-    doc.anchorY = p.y();
+    const QPoint lastVertex(doc.editor.lastMouseX, doc.editor.lastMouseY);
+    if (doc.editor.dragging)
+        DrawShape(doc, model, QPoint(doc.editor.anchorX, doc.editor.anchorY), lastVertex, Canvas::PenMode::NotXor);
+    doc.editor.dragging = true;
+    doc.editor.anchorX = p.x();
+    doc.editor.anchorY = p.y();
     DrawShape(doc, model, p, lastVertex, Canvas::PenMode::NotXor);
     return status;
 }
@@ -290,15 +290,15 @@ QString Image2MouseUp(SealDocument &doc, Canvas &model, MouseButton button, int 
 {
     const QPoint p = clampToView(x, y);
     model.setPenColour(kBlack);
-    doc.releaseX = p.x();
-    doc.releaseY = p.y();
-    const bool brokenLine = doc.shapeType == ShapePolyline;
+    doc.editor.releaseX = p.x();
+    doc.editor.releaseY = p.y();
+    const bool brokenLine = doc.design.shapeType == ShapePolyline;
 
-    if (button == MouseButton::Right && brokenLine && doc.shapeOpen) {
-        doc.anchorX = p.x();
-        doc.anchorY = p.y();
-        DrawShape(doc, model, p, QPoint(doc.lastMouseX, doc.lastMouseY), Canvas::PenMode::NotXor);
-        doc.shapeOpen = false;
+    if (button == MouseButton::Right && brokenLine && doc.editor.shapeOpen) {
+        doc.editor.anchorX = p.x();
+        doc.editor.anchorY = p.y();
+        DrawShape(doc, model, p, QPoint(doc.editor.lastMouseX, doc.editor.lastMouseY), Canvas::PenMode::NotXor);
+        doc.editor.shapeOpen = false;
     }
     if (button == MouseButton::Left)
         return leftRelease(doc, model, p);
@@ -317,27 +317,27 @@ void SpinButton2UpClick(SealDocument &doc, Canvas &model) { stepRadiusBox(doc, m
 
 void SpinEdit7Change(SealDocument &doc, int value)
 {
-    doc.settings.sealSizeMmControl = std::clamp(value, 20, 160);
-    doc.sealSizeMm = doc.settings.sealSizeMmControl;
+    doc.design.settings.sealSizeMmControl = std::clamp(value, 20, 160);
+    doc.design.sealSizeMm = doc.design.settings.sealSizeMmControl;
 }
 
 void SpinEdit8Change(SealDocument &doc, int value)
 {
     const int side = std::clamp(value, 150, 2000);
-    doc.settings.imageSizeControl = side;
-    doc.imageSize = side;
-    doc.modelScale = side / 132.0;
-    doc.workImage = resizedWorkImage(doc.workImage, side);
-    doc.scrollX = 0;
-    doc.scrollY = 0;
-    doc.scrollMax = side - 151;
-    doc.scrollMaxY = side - 151;
+    doc.design.settings.imageSizeControl = side;
+    doc.design.imageSize = side;
+    doc.design.modelScale = side / 132.0;
+    doc.image.workImage = resizedWorkImage(doc.image.workImage, side);
+    doc.editor.scrollX = 0;
+    doc.editor.scrollY = 0;
+    doc.editor.scrollMax = side - 151;
+    doc.editor.scrollMaxY = side - 151;
 }
 
 void SpinEdit9Change(SealDocument &doc, Canvas &model, int value)
 {
-    doc.settings.polygonSides = std::clamp(value, 3, 16);
-    doc.dragging = false;
+    doc.design.settings.polygonSides = std::clamp(value, 3, 16);
+    doc.editor.dragging = false;
     clearing(model);
 }
 

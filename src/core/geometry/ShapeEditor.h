@@ -1,9 +1,9 @@
 #pragma once
 // The shape editor of the page "Форма печати": the five tool buttons, the
-// rubber band in the 133 x 133 model view (doc.modelView), the mouse handlers,
+// rubber band in the 133 x 133 model view (doc.editor.modelView), the mouse handlers,
 // the radius boxes with their stepping buttons, and the size controls.
 //
-// Every handler takes the document and one Canvas over doc.modelView. Keep that
+// Every handler takes the document and one Canvas over doc.editor.modelView. Keep that
 // canvas for the whole session: its pen mode carries from one event to the next
 // (after a rubber band it stays not-xor, so the click that fixes a circle or an
 // ellipse builds the contour without drawing over the band). Mouse positions
@@ -50,7 +50,7 @@ void DrawShape(SealDocument &doc, Canvas &model, QPoint p, QPoint q, Canvas::Pen
 QString pointerStatusText(const SealDocument &doc, int x, int y);
 
 // Mouse moved over the model view. Returns the status bar text. May change the
-// radius texts (doc.settings.radiusXText / radiusYText) and the model view.
+// radius texts (doc.design.settings.radiusXText / radiusYText) and the model view.
 QString Image2MouseMove(SealDocument &doc, Canvas &model, int x, int y);
 
 // Mouse button released over the model view. Returns a status bar message when

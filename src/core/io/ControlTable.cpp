@@ -6,13 +6,13 @@ namespace tamblor {
 
 namespace {
 
-RowSlotControls &rowSlot(SealDocument &d, int k) { return d.rowSlots.at(static_cast<std::size_t>(k)); }
-CentreSlotControls &centreSlot(SealDocument &d, int k) { return d.centreSlots.at(static_cast<std::size_t>(k)); }
+RowSlotControls &rowSlot(SealDocument &d, int k) { return d.editor.rowSlots.at(static_cast<std::size_t>(k)); }
+CentreSlotControls &centreSlot(SealDocument &d, int k) { return d.editor.centreSlots.at(static_cast<std::size_t>(k)); }
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
 ControlRef checkBox(SealDocument &d, int n)
 {
-    Settings &s = d.settings;
+    Settings &s = d.design.settings;
     switch (n) {
     case 1: return &s.splitBySides;
     case 14: return &s.frameConvex;
@@ -41,11 +41,11 @@ ControlRef checkBox(SealDocument &d, int n)
     return (n % 2 == 0) ? &centreSlot(d, k).bold : &centreSlot(d, k).italic;
 }
 
-ControlRef shapeButton(SealDocument &d, int i) { return &d.settings.shapeButtonDown.at(u(i)); }
+ControlRef shapeButton(SealDocument &d, int i) { return &d.design.settings.shapeButtonDown.at(u(i)); }
 
 ControlRef edit(SealDocument &d, int n)
 {
-    Settings &s = d.settings;
+    Settings &s = d.design.settings;
     if (n >= 1 && n <= 3) return &rowSlot(d, n - 1).text[0];
     if (n >= 4 && n <= 6) return &rowSlot(d, n - 4).text[1];
     if (n >= 10 && n <= 12) return &rowSlot(d, n - 10).angleText;
@@ -68,7 +68,7 @@ ControlRef edit(SealDocument &d, int n)
 
 ControlRef spinEdit(SealDocument &d, int n)
 {
-    Settings &s = d.settings;
+    Settings &s = d.design.settings;
     if (n >= 1 && n <= 3) return &rowSlot(d, n - 1).size[0];
     if (n >= 4 && n <= 6) return &rowSlot(d, n - 4).size[1];
     if (n >= 11 && n <= 13) return &centreSlot(d, n - 11).size;
@@ -87,7 +87,7 @@ ControlRef spinEdit(SealDocument &d, int n)
 
 ControlRef trackBar(SealDocument &d, int n)
 {
-    Settings &s = d.settings;
+    Settings &s = d.design.settings;
     switch (n) {
     case 1: return &s.brightness;
     case 2: return &s.trackRed;
@@ -98,7 +98,7 @@ ControlRef trackBar(SealDocument &d, int n)
 
 ControlRef upDown(SealDocument &d, int n)
 {
-    Settings &s = d.settings;
+    Settings &s = d.design.settings;
     if (n >= 2 && n <= 4) return &rowSlot(d, n - 2).angleCounter;
     if (n >= 5 && n <= 7) return &rowSlot(d, n - 5).underlineTenths;
     if (n >= 8 && n <= 10) return &rowSlot(d, n - 8).topIndentTenths;

@@ -373,11 +373,11 @@ bool readVertices(const QJsonObject &json, SealDocument &doc)
                QStringLiteral("%1 vertices are more than %2").arg(xs.size()).arg(kMaxVertices));
     checkMatching(xs, ys, "vertexY", false);
     checkMatching(xs, flags, "vertexFlags", true);
-    doc.vertexCount = static_cast<int>(xs.size());
-    for (int k = 1; k <= doc.vertexCount; ++k) {
-        doc.vertexX(k) = arrayInt(xs, "vertexX", k - 1);
-        doc.vertexY(k) = arrayInt(ys, "vertexY", k - 1);
-        doc.vertexFlags(k) = flags.isEmpty() ? 0 : arrayInt(flags, "vertexFlags", k - 1);
+    doc.design.vertexCount = static_cast<int>(xs.size());
+    for (int k = 1; k <= doc.design.vertexCount; ++k) {
+        doc.design.vertexX(k) = arrayInt(xs, "vertexX", k - 1);
+        doc.design.vertexY(k) = arrayInt(ys, "vertexY", k - 1);
+        doc.design.vertexFlags(k) = flags.isEmpty() ? 0 : arrayInt(flags, "vertexFlags", k - 1);
     }
     return true;
 }
@@ -394,12 +394,12 @@ bool readPath(const QJsonObject &json, SealDocument &doc)
                QStringLiteral("%1 points are more than %2").arg(xs.size()).arg(kPathCapacity));
     checkMatching(xs, ys, "pathY", false);
     checkMatching(xs, as, "pathAngle", true);
-    doc.pathLast = static_cast<int>(xs.size()) - 1;
-    for (int i = 0; i <= doc.pathLast; ++i) {
+    doc.design.pathLast = static_cast<int>(xs.size()) - 1;
+    for (int i = 0; i <= doc.design.pathLast; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        doc.pathX[k] = arrayInt(xs, "pathX", i);
-        doc.pathY[k] = arrayInt(ys, "pathY", i);
-        doc.pathAngle[k] = as.isEmpty() ? 0 : arrayInt(as, "pathAngle", i);
+        doc.design.pathX[k] = arrayInt(xs, "pathX", i);
+        doc.design.pathY[k] = arrayInt(ys, "pathY", i);
+        doc.design.pathAngle[k] = as.isEmpty() ? 0 : arrayInt(as, "pathAngle", i);
     }
     return true;
 }
@@ -407,8 +407,8 @@ bool readPath(const QJsonObject &json, SealDocument &doc)
 void readDocument(SealDocument &doc, const QJsonObject &json, InputOrigin *origin)
 {
     const Where top;
-    readRecords(json, "lines", doc.lines, readRow);
-    readRecords(json, "centreLines", doc.centreLines, readCentre);
+    readRecords(json, "lines", doc.design.lines, readRow);
+    readRecords(json, "centreLines", doc.design.centreLines, readCentre);
 
     if (json.contains(QStringLiteral("controls"))) {
         const QJsonValue controls = json.value(QStringLiteral("controls"));
@@ -418,30 +418,30 @@ void readDocument(SealDocument &doc, const QJsonObject &json, InputOrigin *origi
         applyControlEffects(doc);
     }
     const Range shapeCodes{ShapeNone, ShapeCircle};
-    readField(json, top, "sealSizeMm", doc.sealSizeMm, intIn(controlRange(QStringLiteral("SpinEdit7"))));
-    readField(json, top, "shapeType", doc.shapeType, intIn(shapeCodes));
-    readField(json, top, "pathShape", doc.pathShape, intIn(shapeCodes));
-    readField(json, top, "printPosX", doc.printPosX, toInt);
-    readField(json, top, "printPosY", doc.printPosY, toInt);
-    readField(json, top, "english", doc.english, toBool);
+    readField(json, top, "sealSizeMm", doc.design.sealSizeMm, intIn(controlRange(QStringLiteral("SpinEdit7"))));
+    readField(json, top, "shapeType", doc.design.shapeType, intIn(shapeCodes));
+    readField(json, top, "pathShape", doc.design.pathShape, intIn(shapeCodes));
+    readField(json, top, "printPosX", doc.design.printPosX, toInt);
+    readField(json, top, "printPosY", doc.design.printPosY, toInt);
+    readField(json, top, "english", doc.session.english, toBool);
     if (json.contains(QStringLiteral("inkColour")))
-        doc.inkColour = static_cast<std::uint32_t>(toInt(json.value(QStringLiteral("inkColour")),
+        doc.design.inkColour = static_cast<std::uint32_t>(toInt(json.value(QStringLiteral("inkColour")),
                                                          top.member(QStringLiteral("inkColour")))) & 0xFFFFFFu;
-    readField(json, top, "centrePicName", doc.centrePicName, toText);
-    readField(json, top, "framePicName", doc.framePicName, toText);
+    readField(json, top, "centrePicName", doc.design.centrePicName, toText);
+    readField(json, top, "framePicName", doc.design.framePicName, toText);
 
     const bool haveVertices = readVertices(json, doc);
     const bool havePath = readPath(json, doc);
     if (haveVertices && !havePath) {
         sampleVertexList(doc);
-        doc.pathShape = doc.shapeType;
+        doc.design.pathShape = doc.design.shapeType;
     }
-    readField(json, top, "contourRound", doc.contourRound, toBool);
-    readField(json, top, "radiusXPx", doc.radiusXPx, toInt);
-    readField(json, top, "radiusYPx", doc.radiusYPx, toInt);
+    readField(json, top, "contourRound", doc.design.contourRound, toBool);
+    readField(json, top, "radiusXPx", doc.design.radiusXPx, toInt);
+    readField(json, top, "radiusYPx", doc.design.radiusYPx, toInt);
 
     // The editor pages show rows 1..3 again, as after opening a parameter file.
-    doc.lineRow = doc.centreRow = doc.linesPageRow = doc.paramsPageRow = 1;
+    doc.editor.lineRow = doc.editor.centreRow = doc.editor.linesPageRow = doc.editor.paramsPageRow = 1;
     loadLinesPage(doc);
     loadParamsPage(doc);
     loadCentrePage(doc);
@@ -452,74 +452,74 @@ void readDocument(SealDocument &doc, const QJsonObject &json, InputOrigin *origi
 QJsonObject documentToJson(const SealDocument &doc)
 {
     QJsonObject o;
-    o[QStringLiteral("sealSizeMm")] = doc.sealSizeMm;
-    o[QStringLiteral("imageSize")] = doc.imageSize;
-    o[QStringLiteral("modelScale")] = doc.modelScale;
+    o[QStringLiteral("sealSizeMm")] = doc.design.sealSizeMm;
+    o[QStringLiteral("imageSize")] = doc.design.imageSize;
+    o[QStringLiteral("modelScale")] = doc.design.modelScale;
     QJsonArray rows;
     for (int r = 1; r <= kRowCount; ++r)
-        rows.append(rowToJson(doc.lines.at(static_cast<std::size_t>(r))));
+        rows.append(rowToJson(doc.design.lines.at(static_cast<std::size_t>(r))));
     o[QStringLiteral("lines")] = rows;
     QJsonArray centre;
     for (int c = 1; c <= kCentreLineCount; ++c)
-        centre.append(centreToJson(doc.centreLines.at(static_cast<std::size_t>(c))));
+        centre.append(centreToJson(doc.design.centreLines.at(static_cast<std::size_t>(c))));
     o[QStringLiteral("centreLines")] = centre;
-    o[QStringLiteral("lineRow")] = doc.lineRow;
-    o[QStringLiteral("linesPageRow")] = doc.linesPageRow;
-    o[QStringLiteral("paramsPageRow")] = doc.paramsPageRow;
-    o[QStringLiteral("centreRow")] = doc.centreRow;
-    o[QStringLiteral("shapeType")] = doc.shapeType;
-    o[QStringLiteral("pathShape")] = doc.pathShape;
-    o[QStringLiteral("contourRound")] = doc.contourRound;
-    o[QStringLiteral("radiusXPx")] = doc.radiusXPx;
-    o[QStringLiteral("radiusYPx")] = doc.radiusYPx;
-    o[QStringLiteral("vertexCount")] = doc.vertexCount;
+    o[QStringLiteral("lineRow")] = doc.editor.lineRow;
+    o[QStringLiteral("linesPageRow")] = doc.editor.linesPageRow;
+    o[QStringLiteral("paramsPageRow")] = doc.editor.paramsPageRow;
+    o[QStringLiteral("centreRow")] = doc.editor.centreRow;
+    o[QStringLiteral("shapeType")] = doc.design.shapeType;
+    o[QStringLiteral("pathShape")] = doc.design.pathShape;
+    o[QStringLiteral("contourRound")] = doc.design.contourRound;
+    o[QStringLiteral("radiusXPx")] = doc.design.radiusXPx;
+    o[QStringLiteral("radiusYPx")] = doc.design.radiusYPx;
+    o[QStringLiteral("vertexCount")] = doc.design.vertexCount;
     QJsonArray vx, vy, vf;
-    for (int k = 1; k <= doc.vertexCount; ++k) {
-        vx.append(doc.vertexX(k));
-        vy.append(doc.vertexY(k));
-        vf.append(doc.vertexFlags(k));
+    for (int k = 1; k <= doc.design.vertexCount; ++k) {
+        vx.append(doc.design.vertexX(k));
+        vy.append(doc.design.vertexY(k));
+        vf.append(doc.design.vertexFlags(k));
     }
     o[QStringLiteral("vertexX")] = vx;
     o[QStringLiteral("vertexY")] = vy;
     o[QStringLiteral("vertexFlags")] = vf;
-    o[QStringLiteral("pathLast")] = doc.pathLast;
-    o[QStringLiteral("pathX")] = intRange(doc.pathX, 0, doc.pathLast);
-    o[QStringLiteral("pathY")] = intRange(doc.pathY, 0, doc.pathLast);
-    o[QStringLiteral("pathAngle")] = intRange(doc.pathAngle, 0, doc.pathLast);
-    o[QStringLiteral("ringInset")] = doc.ringInset;
-    o[QStringLiteral("pressX")] = doc.pressX;
-    o[QStringLiteral("pressY")] = doc.pressY;
-    o[QStringLiteral("releaseX")] = doc.releaseX;
-    o[QStringLiteral("releaseY")] = doc.releaseY;
-    o[QStringLiteral("dragRadius")] = doc.dragRadius;
-    o[QStringLiteral("lastMouseX")] = doc.lastMouseX;
-    o[QStringLiteral("lastMouseY")] = doc.lastMouseY;
-    o[QStringLiteral("shapeOpen")] = doc.shapeOpen;
-    o[QStringLiteral("shapeComputed")] = doc.shapeComputed;
-    o[QStringLiteral("centrePicName")] = doc.centrePicName;
-    o[QStringLiteral("framePicName")] = doc.framePicName;
-    o[QStringLiteral("inkColour")] = static_cast<double>(doc.inkColour);
-    o[QStringLiteral("smudgeDx")] = doc.smudgeDx;
-    o[QStringLiteral("smudgeDy")] = doc.smudgeDy;
-    o[QStringLiteral("textCharTotal")] = doc.textCharTotal;
-    o[QStringLiteral("textCharDone")] = doc.textCharDone;
-    o[QStringLiteral("english")] = doc.english;
-    o[QStringLiteral("builtOnce")] = doc.builtOnce;
-    o[QStringLiteral("printPosX")] = doc.printPosX;
-    o[QStringLiteral("printPosY")] = doc.printPosY;
+    o[QStringLiteral("pathLast")] = doc.design.pathLast;
+    o[QStringLiteral("pathX")] = intRange(doc.design.pathX, 0, doc.design.pathLast);
+    o[QStringLiteral("pathY")] = intRange(doc.design.pathY, 0, doc.design.pathLast);
+    o[QStringLiteral("pathAngle")] = intRange(doc.design.pathAngle, 0, doc.design.pathLast);
+    o[QStringLiteral("ringInset")] = doc.design.ringInset;
+    o[QStringLiteral("pressX")] = doc.editor.pressX;
+    o[QStringLiteral("pressY")] = doc.editor.pressY;
+    o[QStringLiteral("releaseX")] = doc.editor.releaseX;
+    o[QStringLiteral("releaseY")] = doc.editor.releaseY;
+    o[QStringLiteral("dragRadius")] = doc.editor.dragRadius;
+    o[QStringLiteral("lastMouseX")] = doc.editor.lastMouseX;
+    o[QStringLiteral("lastMouseY")] = doc.editor.lastMouseY;
+    o[QStringLiteral("shapeOpen")] = doc.editor.shapeOpen;
+    o[QStringLiteral("shapeComputed")] = doc.editor.shapeComputed;
+    o[QStringLiteral("centrePicName")] = doc.design.centrePicName;
+    o[QStringLiteral("framePicName")] = doc.design.framePicName;
+    o[QStringLiteral("inkColour")] = static_cast<double>(doc.design.inkColour);
+    o[QStringLiteral("smudgeDx")] = doc.design.smudgeDx;
+    o[QStringLiteral("smudgeDy")] = doc.design.smudgeDy;
+    o[QStringLiteral("textCharTotal")] = doc.design.textCharTotal;
+    o[QStringLiteral("textCharDone")] = doc.design.textCharDone;
+    o[QStringLiteral("english")] = doc.session.english;
+    o[QStringLiteral("builtOnce")] = doc.session.builtOnce;
+    o[QStringLiteral("printPosX")] = doc.design.printPosX;
+    o[QStringLiteral("printPosY")] = doc.design.printPosY;
     o[QStringLiteral("controls")] = controlsToJson(doc);
     return o;
 }
 
 void applyControlEffects(SealDocument &doc)
 {
-    const Settings &s = doc.settings;
-    doc.sealSizeMm = s.sealSizeMmControl;
-    doc.imageSize = s.imageSizeControl;
-    doc.modelScale = doc.imageSize / 132.0;
-    doc.scrollMax = std::max(0, doc.imageSize - 151);
-    doc.scrollMaxY = doc.scrollMax;
-    doc.inkColour = inkFromTrackBars(s.trackRed, s.trackGreen, s.trackBlue);
+    const Settings &s = doc.design.settings;
+    doc.design.sealSizeMm = s.sealSizeMmControl;
+    doc.design.imageSize = s.imageSizeControl;
+    doc.design.modelScale = doc.design.imageSize / 132.0;
+    doc.editor.scrollMax = std::max(0, doc.design.imageSize - 151);
+    doc.editor.scrollMaxY = doc.editor.scrollMax;
+    doc.design.inkColour = inkFromTrackBars(s.trackRed, s.trackGreen, s.trackBlue);
 }
 
 void applyJson(SealDocument &doc, const QJsonObject &json, InputOrigin *origin)

@@ -31,27 +31,36 @@ constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
 std::size_t idx(int i) { return static_cast<std::size_t>(i); }
 
-// The 32-bit run of section 3, in file order.
+// The 32-bit run of section 3, in file order. It mixes the design with the
+// editor's drag state: each scalar names its field in one of the two.
 struct Int32Scalar {
-    int SealDocument::*field;
+    int SealDesign::*design;
+    int EditorState::*editor;
     const char *name;
 };
 constexpr std::array<Int32Scalar, 14> kInt32Scalars{{
-    {&SealDocument::linesPageRow, "linesPageRow"},
-    {&SealDocument::paramsPageRow, "paramsPageRow"},
-    {&SealDocument::ringInset, "ringInset"},
-    {&SealDocument::pathLast, "pathLast"},
-    {&SealDocument::radiusXPx, "radiusXPx"},
-    {&SealDocument::radiusYPx, "radiusYPx"},
-    {&SealDocument::pressX, "pressX"},
-    {&SealDocument::pressY, "pressY"},
-    {&SealDocument::releaseX, "releaseX"},
-    {&SealDocument::releaseY, "releaseY"},
-    {&SealDocument::dragRadius, "dragRadius"},
-    {&SealDocument::lastMouseX, "lastMouseX"},
-    {&SealDocument::lastMouseY, "lastMouseY"},
-    {&SealDocument::vertexCount, "vertexCount"},
+    {nullptr, &EditorState::linesPageRow, "linesPageRow"},
+    {nullptr, &EditorState::paramsPageRow, "paramsPageRow"},
+    {&SealDesign::ringInset, nullptr, "ringInset"},
+    {&SealDesign::pathLast, nullptr, "pathLast"},
+    {&SealDesign::radiusXPx, nullptr, "radiusXPx"},
+    {&SealDesign::radiusYPx, nullptr, "radiusYPx"},
+    {nullptr, &EditorState::pressX, "pressX"},
+    {nullptr, &EditorState::pressY, "pressY"},
+    {nullptr, &EditorState::releaseX, "releaseX"},
+    {nullptr, &EditorState::releaseY, "releaseY"},
+    {nullptr, &EditorState::dragRadius, "dragRadius"},
+    {nullptr, &EditorState::lastMouseX, "lastMouseX"},
+    {nullptr, &EditorState::lastMouseY, "lastMouseY"},
+    {&SealDesign::vertexCount, nullptr, "vertexCount"},
 }};
+// The field of a scalar in a document, const or not.
+template <class Document>
+auto &scalarField(Document &doc, const Int32Scalar &scalar)
+{
+    return scalar.design ? doc.design.*scalar.design : doc.editor.*scalar.editor;
+}
+
 constexpr std::size_t kPathLastScalar = 3;
 constexpr std::size_t kVertexCountScalar = 13;
 
@@ -141,7 +150,7 @@ private:
 void writeRows(ByteWriter &out, const SealDocument &doc)
 {
     for (int k = 1; k <= kRowCount; ++k) {
-        const RingRow &row = doc.lines.at(idx(k));
+        const RingRow &row = doc.design.lines.at(idx(k));
         for (int part = 0; part < 2; ++part) {
             const auto p = idx(part);
             out.text(row.text[p], [&] { return QStringLiteral("row %1, %2 text").arg(k).arg(QLatin1String(lineName(part))); });
@@ -162,7 +171,7 @@ void writeRows(ByteWriter &out, const SealDocument &doc)
 void writeCentreLines(ByteWriter &out, const SealDocument &doc)
 {
     for (int k = 1; k <= kCentreLineCount; ++k) {
-        const CentreLine &line = doc.centreLines.at(idx(k));
+        const CentreLine &line = doc.design.centreLines.at(idx(k));
         out.text(line.text, [&] { return QStringLiteral("centre line %1, text").arg(k); });
         out.text(line.font, [&] { return QStringLiteral("centre line %1, font").arg(k); });
         out.i16(line.size);
@@ -175,24 +184,24 @@ void writeCentreLines(ByteWriter &out, const SealDocument &doc)
 
 void writeScalars(ByteWriter &out, const SealDocument &doc)
 {
-    out.i16(doc.textCharTotal);
-    out.i16(doc.textCharDone);
-    out.i16(doc.imageSize);
-    out.i16(doc.sealSizeMm);
+    out.i16(doc.design.textCharTotal);
+    out.i16(doc.design.textCharDone);
+    out.i16(doc.design.imageSize);
+    out.i16(doc.design.sealSizeMm);
     out.i16(0); // reserved
-    out.boolean(doc.contourRound);
-    out.boolean(doc.shapeOpen);
-    out.f64(doc.modelScale);
+    out.boolean(doc.design.contourRound);
+    out.boolean(doc.editor.shapeOpen);
+    out.f64(doc.design.modelScale);
     out.i32(1); // reserved remembered position
     for (const Int32Scalar &scalar : kInt32Scalars)
-        out.i32(doc.*scalar.field);
-    out.i16(doc.smudgeDx);
-    out.i16(doc.smudgeDy);
+        out.i32(scalarField(doc, scalar));
+    out.i16(doc.design.smudgeDx);
+    out.i16(doc.design.smudgeDy);
     out.byte(kReservedBytes);
     out.zeros(kReservedBytes);
-    out.i32(static_cast<std::int32_t>(doc.inkColour));
-    out.byte(doc.pathShape);
-    out.byte(doc.shapeType);
+    out.i32(static_cast<std::int32_t>(doc.design.inkColour));
+    out.byte(doc.design.pathShape);
+    out.byte(doc.design.shapeType);
 }
 
 // Elements first..last of an array; positions past the storage are written as 0.
@@ -207,14 +216,14 @@ void writeRun(ByteWriter &out, const Array &values, int offset, int first, int l
 
 void writeContour(ByteWriter &out, const SealDocument &doc)
 {
-    const int lastVertex = doc.vertexCount + kExtraElements - 2; // indices -1 .. vertexCount + 8
-    writeRun(out, doc.vertexXStore, 1, -1, lastVertex);
-    writeRun(out, doc.vertexYStore, 1, -1, lastVertex);
-    writeRun(out, doc.vertexFlagsStore, 1, -1, lastVertex);
-    const int lastPoint = doc.pathLast + kExtraElements - 1; // indices 0 .. pathLast + 9
-    writeRun(out, doc.pathX, 0, 0, lastPoint);
-    writeRun(out, doc.pathY, 0, 0, lastPoint);
-    writeRun(out, doc.pathAngle, 0, 0, lastPoint);
+    const int lastVertex = doc.design.vertexCount + kExtraElements - 2; // indices -1 .. vertexCount + 8
+    writeRun(out, doc.design.vertexXStore, 1, -1, lastVertex);
+    writeRun(out, doc.design.vertexYStore, 1, -1, lastVertex);
+    writeRun(out, doc.design.vertexFlagsStore, 1, -1, lastVertex);
+    const int lastPoint = doc.design.pathLast + kExtraElements - 1; // indices 0 .. pathLast + 9
+    writeRun(out, doc.design.pathX, 0, 0, lastPoint);
+    writeRun(out, doc.design.pathY, 0, 0, lastPoint);
+    writeRun(out, doc.design.pathAngle, 0, 0, lastPoint);
 }
 
 void writeControls(ByteWriter &out, const SealDocument &constDoc)
@@ -224,7 +233,7 @@ void writeControls(ByteWriter &out, const SealDocument &constDoc)
         const ControlRef ref = controlField(doc, slot);
         const auto label = [&] { return slot.name; };
         if (isStarBox(slot)) {
-            const int position = doc.rowSlots.at(idx(slot.index - 22)).starPosition;
+            const int position = doc.editor.rowSlots.at(idx(slot.index - 22)).starPosition;
             const auto code = static_cast<char>(starTable().at(idx(std::clamp(position, 1, 17) - 1)).code);
             out.rawText(QByteArray(1, code), label);
         } else if (auto *b = std::get_if<bool *>(&ref)) {
@@ -239,7 +248,7 @@ void writeControls(ByteWriter &out, const SealDocument &constDoc)
 
 void writeModelView(ByteWriter &out, const SealDocument &doc)
 {
-    const QImage view = doc.modelView.convertToFormat(QImage::Format_RGB32);
+    const QImage view = doc.editor.modelView.convertToFormat(QImage::Format_RGB32);
     const int w = std::min(kModelSide, view.width());
     const int h = std::min(kModelSide, view.height());
     // Scanned by rows, listed by columns (x outer, y inner).
@@ -601,20 +610,20 @@ FileContents parseFile(const QByteArray &bytes)
 void applyScalars(const FileContents &file, SealDocument &doc)
 {
     const FileScalars &s = file.scalars;
-    doc.textCharTotal = s.textCharTotal;
-    doc.textCharDone = s.textCharDone;
-    doc.imageSize = s.imageSize;
-    doc.sealSizeMm = s.sealSizeMm;
-    doc.contourRound = s.contourRound;
-    doc.shapeOpen = s.shapeOpen;
-    doc.modelScale = s.modelScale;
+    doc.design.textCharTotal = s.textCharTotal;
+    doc.design.textCharDone = s.textCharDone;
+    doc.design.imageSize = s.imageSize;
+    doc.design.sealSizeMm = s.sealSizeMm;
+    doc.design.contourRound = s.contourRound;
+    doc.editor.shapeOpen = s.shapeOpen;
+    doc.design.modelScale = s.modelScale;
     for (std::size_t n = 0; n < kInt32Scalars.size(); ++n)
-        doc.*kInt32Scalars[n].field = file.int32Scalars[n];
-    doc.smudgeDx = s.smudgeDx;
-    doc.smudgeDy = s.smudgeDy;
-    doc.inkColour = s.inkColour;
-    doc.pathShape = s.pathShape;
-    doc.shapeType = s.shapeType;
+        scalarField(doc, kInt32Scalars[n]) = file.int32Scalars[n];
+    doc.design.smudgeDx = s.smudgeDx;
+    doc.design.smudgeDy = s.smudgeDy;
+    doc.design.inkColour = s.inkColour;
+    doc.design.pathShape = s.pathShape;
+    doc.design.shapeType = s.shapeType;
 }
 
 // The numbers of a run go to values[first + offset ...], as far as they fit.
@@ -630,12 +639,12 @@ void applyRun(const FileRun &run, Array &values, int offset, int first)
 
 void applyContour(const FileContents &file, SealDocument &doc)
 {
-    applyRun(file.vertexRuns[0], doc.vertexXStore, 1, -1);
-    applyRun(file.vertexRuns[1], doc.vertexYStore, 1, -1);
-    applyRun(file.vertexRuns[2], doc.vertexFlagsStore, 1, -1);
-    applyRun(file.pathRuns[0], doc.pathX, 0, 0);
-    applyRun(file.pathRuns[1], doc.pathY, 0, 0);
-    applyRun(file.pathRuns[2], doc.pathAngle, 0, 0);
+    applyRun(file.vertexRuns[0], doc.design.vertexXStore, 1, -1);
+    applyRun(file.vertexRuns[1], doc.design.vertexYStore, 1, -1);
+    applyRun(file.vertexRuns[2], doc.design.vertexFlagsStore, 1, -1);
+    applyRun(file.pathRuns[0], doc.design.pathX, 0, 0);
+    applyRun(file.pathRuns[1], doc.design.pathY, 0, 0);
+    applyRun(file.pathRuns[2], doc.design.pathAngle, 0, 0);
 }
 
 // Sets every control from the file. The change handlers that reach the document
@@ -645,7 +654,7 @@ void applyContour(const FileContents &file, SealDocument &doc)
 // after reading set anew, so they are not repeated here.
 void applyControls(const FileContents &file, SealDocument &doc)
 {
-    const Settings before = doc.settings;
+    const Settings before = doc.design.settings;
     const std::vector<ControlSlot> &table = controlTable();
     for (std::size_t n = 0; n < table.size(); ++n) {
         const ControlRef ref = controlField(doc, table[n]);
@@ -658,27 +667,27 @@ void applyControls(const FileContents &file, SealDocument &doc)
             *std::get<int *>(ref) = std::get<int>(value);
     }
 
-    const Settings &now = doc.settings;
+    const Settings &now = doc.design.settings;
     if (now.sealSizeMmControl != before.sealSizeMmControl)
-        doc.sealSizeMm = now.sealSizeMmControl;
+        doc.design.sealSizeMm = now.sealSizeMmControl;
     if (now.imageSizeControl != before.imageSizeControl) {
-        doc.imageSize = now.imageSizeControl;
-        doc.modelScale = doc.imageSize / 132.0;
-        doc.scrollX = doc.scrollY = 0;
-        doc.scrollMax = std::max(0, doc.imageSize - 151);
-        doc.scrollMaxY = doc.scrollMax;
+        doc.design.imageSize = now.imageSizeControl;
+        doc.design.modelScale = doc.design.imageSize / 132.0;
+        doc.editor.scrollX = doc.editor.scrollY = 0;
+        doc.editor.scrollMax = std::max(0, doc.design.imageSize - 151);
+        doc.editor.scrollMaxY = doc.editor.scrollMax;
     }
     if (now.polygonSides != before.polygonSides)
-        doc.dragging = false;
+        doc.editor.dragging = false;
     const bool sliderMoved = now.trackRed != before.trackRed || now.trackGreen != before.trackGreen ||
                              now.trackBlue != before.trackBlue;
-    if (sliderMoved && !doc.settingColour)
-        doc.inkColour = inkFromTrackBars(now.trackRed, now.trackGreen, now.trackBlue);
+    if (sliderMoved && !doc.editor.settingColour)
+        doc.design.inkColour = inkFromTrackBars(now.trackRed, now.trackGreen, now.trackBlue);
 }
 
 void applyModelView(const FileContents &file, SealDocument &doc)
 {
-    QImage &view = doc.modelView;
+    QImage &view = doc.editor.modelView;
     if (view.width() != kModelSide || view.height() != kModelSide)
         view = QImage(kModelSide, kModelSide, QImage::Format_RGB32);
     Canvas canvas(view);
@@ -693,14 +702,14 @@ void applyModelView(const FileContents &file, SealDocument &doc)
 
 void refreshOpenedDocument(SealDocument &doc)
 {
-    doc.lineRow = doc.centreRow = doc.linesPageRow = doc.paramsPageRow = 1;
-    doc.reservedPageRow = 1;
+    doc.editor.lineRow = doc.editor.centreRow = doc.editor.linesPageRow = doc.editor.paramsPageRow = 1;
+    doc.editor.reservedPageRow = 1;
     loadLinesPage(doc);
     loadParamsPage(doc);
     loadCentrePage(doc);
     convertQuotesInBoxes(doc);
     // The angle boxes show their counters (a row angle beyond -360..360 shows the limit).
-    for (RowSlotControls &slot : doc.rowSlots)
+    for (RowSlotControls &slot : doc.editor.rowSlots)
         slot.angleText = QString::number(slot.angleCounter);
 }
 
@@ -708,14 +717,14 @@ namespace {
 
 void applyContents(const FileContents &file, SealDocument &doc)
 {
-    doc.shapeComputed = true;
-    std::copy(file.lines.begin() + 1, file.lines.end(), doc.lines.begin() + 1);
-    std::copy(file.centreLines.begin() + 1, file.centreLines.end(), doc.centreLines.begin() + 1);
+    doc.editor.shapeComputed = true;
+    std::copy(file.lines.begin() + 1, file.lines.end(), doc.design.lines.begin() + 1);
+    std::copy(file.centreLines.begin() + 1, file.centreLines.end(), doc.design.centreLines.begin() + 1);
     applyScalars(file, doc);
     applyContour(file, doc);
     applyControls(file, doc);
-    doc.centrePicName = file.centrePicName;
-    doc.framePicName = file.framePicName;
+    doc.design.centrePicName = file.centrePicName;
+    doc.design.framePicName = file.framePicName;
     applyModelView(file, doc);
     refreshOpenedDocument(doc);
 }
@@ -747,8 +756,8 @@ QByteArray encodeParameterFile(const SealDocument &doc, QStringList *notes)
     writeScalars(out, doc);
     writeContour(out, doc);
     writeControls(out, doc);
-    out.text(doc.centrePicName, [] { return QStringLiteral("centre picture name"); });
-    out.text(doc.framePicName, [] { return QStringLiteral("frame picture name"); });
+    out.text(doc.design.centrePicName, [] { return QStringLiteral("centre picture name"); });
+    out.text(doc.design.framePicName, [] { return QStringLiteral("frame picture name"); });
     writeModelView(out, doc);
     return out.take();
 }
@@ -801,7 +810,7 @@ void openParameterFile(SealDocument &doc, const QString &path, const PictureRelo
 void reloadOpenedPictures(SealDocument &doc, const PictureReload &pictures)
 {
     // A picture that fails is reported with the picture's own message.
-    if (doc.settings.centrePicture && pictures.centre)
+    if (doc.design.settings.centrePicture && pictures.centre)
         pictures.centre(doc);
     if (pictures.frame)
         pictures.frame(doc);

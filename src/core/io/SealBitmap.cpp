@@ -16,10 +16,10 @@ constexpr int kRandomPathLast = 2000;
 // Random points over the whole picture, so the ageing strokes reach all of it.
 void scatterPathPoints(SealDocument &doc, int width, int height)
 {
-    doc.pathLast = kRandomPathLast;
+    doc.design.pathLast = kRandomPathLast;
     for (int i = 0; i <= kRandomPathLast; ++i) {
-        doc.pathX[static_cast<std::size_t>(i)] = doc.random.below(width + 1) - width / 2;
-        doc.pathY[static_cast<std::size_t>(i)] = doc.random.below(height + 1) - height / 2;
+        doc.design.pathX[static_cast<std::size_t>(i)] = doc.session.random.below(width + 1) - width / 2;
+        doc.design.pathY[static_cast<std::size_t>(i)] = doc.session.random.below(height + 1) - height / 2;
     }
 }
 
@@ -33,16 +33,16 @@ QString bitmapFileName(const QString &fileName)
 QString saveSealBitmap(SealDocument &doc, const QString &fileName)
 {
     const QString path = bitmapFileName(fileName);
-    int bits = doc.builtOnce ? 8 : doc.workImageBits;
-    QList<QRgb> table = doc.builtOnce ? halftoneColourTable() : doc.workImageColourTable;
+    int bits = doc.session.builtOnce ? 8 : doc.image.workImageBits;
+    QList<QRgb> table = doc.session.builtOnce ? halftoneColourTable() : doc.image.workImageColourTable;
     if (bits <= 8 && table.isEmpty()) {
         bits = 8;
         table = halftoneColourTable();
     }
-    const QByteArray bytes = encodeBmp(doc.workImage, bits, table);
+    const QByteArray bytes = encodeBmp(doc.image.workImage, bits, table);
     writeFileAtomically(path, bytes);
     // Back to 24 bits in memory, with exactly the colours the file holds.
-    doc.workImage = decodeBmp(bytes).image;
+    doc.image.workImage = decodeBmp(bytes).image;
     return path;
 }
 
@@ -50,17 +50,17 @@ void openFinishedSeal(SealDocument &doc, const QString &path)
 {
     DecodedBmp bmp = readBmpFile(path); // throws before the document changes
     const int w = bmp.image.width(), h = bmp.image.height();
-    doc.workImage = std::move(bmp.image);
-    doc.workImageBits = bmp.bitsPerPixel;
-    doc.workImageColourTable = std::move(bmp.colourTable);
-    doc.scrollMax = std::max(0, w - kPreviewWindow);
-    doc.scrollMaxY = std::max(0, h - kPreviewWindow);
-    doc.scrollX = std::min(doc.scrollX, doc.scrollMax);
-    doc.scrollY = std::min(doc.scrollY, doc.scrollMaxY);
+    doc.image.workImage = std::move(bmp.image);
+    doc.image.workImageBits = bmp.bitsPerPixel;
+    doc.image.workImageColourTable = std::move(bmp.colourTable);
+    doc.editor.scrollMax = std::max(0, w - kPreviewWindow);
+    doc.editor.scrollMaxY = std::max(0, h - kPreviewWindow);
+    doc.editor.scrollX = std::min(doc.editor.scrollX, doc.editor.scrollMax);
+    doc.editor.scrollY = std::min(doc.editor.scrollY, doc.editor.scrollMaxY);
     scatterPathPoints(doc, w, h);
-    doc.undoAvailable = false;
-    doc.sealCommandsShown = true;
-    doc.builtOnce = false;
+    doc.image.undoAvailable = false;
+    doc.editor.sealCommandsShown = true;
+    doc.session.builtOnce = false;
 }
 
 } // namespace tamblor

@@ -22,8 +22,8 @@ constexpr int kMarkerReach = 4;           // pixels each bar reaches past the ce
 
 void placeFromPanel(SealDocument &doc, int x, int y)
 {
-    doc.printPosX = x * 10 / 3;
-    doc.printPosY = y * 10 / 3;
+    doc.design.printPosX = x * 10 / 3;
+    doc.design.printPosY = y * 10 / 3;
 }
 
 PrintMarker printMarker(int printPosX, int printPosY)
@@ -63,13 +63,13 @@ void drawSealPage(const SealDocument &doc, QPainter &painter)
     QPaintDevice *device = painter.device();
     // The place is measured from the sheet's corner; the device's origin is the
     // corner of its printable area.
-    const QRect target = printDestination(doc.sealSizeMm, doc.printPosX, doc.printPosY, device->logicalDpiX(),
+    const QRect target = printDestination(doc.design.sealSizeMm, doc.design.printPosX, doc.design.printPosY, device->logicalDpiX(),
                                           device->logicalDpiY())
                              .translated(-printableAreaCorner(*device));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::LosslessImageRendering, true); // no JPEG in PDF output
-    painter.drawImage(target, doc.workImage, doc.workImage.rect());
+    painter.drawImage(target, doc.image.workImage, doc.image.workImage.rect());
     painter.restore();
 }
 

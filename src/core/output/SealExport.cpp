@@ -36,18 +36,18 @@ QByteArray encodePng(const QImage &image)
 
 int sealDotsPerMetre(const SealDocument &doc)
 {
-    return roundi(doc.imageSize * 1000.0 / doc.sealSizeMm);
+    return roundi(doc.design.imageSize * 1000.0 / doc.design.sealSizeMm);
 }
 
 QImage sealImage(const SealDocument &doc)
 {
-    return withSealResolution(doc.workImage.convertToFormat(QImage::Format_RGB888), doc);
+    return withSealResolution(doc.image.workImage.convertToFormat(QImage::Format_RGB888), doc);
 }
 
 QImage transparentSealImage(const SealDocument &doc)
 {
     // Straight (not premultiplied) alpha keeps every ink pixel's colour exact.
-    QImage image = doc.workImage.convertToFormat(QImage::Format_ARGB32);
+    QImage image = doc.image.workImage.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)

@@ -39,8 +39,8 @@ QSizeF shownPageSizeMm(const PdfPageBox &page)
 
 QSizeF sealSizeOnPaperMm(const SealDocument &doc)
 {
-    const double mmPerPixel = static_cast<double>(doc.sealSizeMm) / doc.imageSize;
-    return {doc.workImage.width() * mmPerPixel, doc.workImage.height() * mmPerPixel};
+    const double mmPerPixel = static_cast<double>(doc.design.sealSizeMm) / doc.design.imageSize;
+    return {doc.image.workImage.width() * mmPerPixel, doc.image.workImage.height() * mmPerPixel};
 }
 
 QPointF defaultStampPlaceMm(QSizeF pageMm, QSizeF sealMm)

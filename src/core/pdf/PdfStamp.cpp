@@ -144,7 +144,7 @@ QPDFObjectHandle imageStream(QPDF &pdf, int width, int height, const char *colou
 // The working image as an RGB picture whose soft mask hides paper (pure white).
 QPDFObjectHandle sealXObject(QPDF &pdf, const SealDocument &doc)
 {
-    const QImage image = doc.workImage.convertToFormat(QImage::Format_RGB888);
+    const QImage image = doc.image.workImage.convertToFormat(QImage::Format_RGB888);
     const int w = image.width(), h = image.height();
     std::string rgb, alpha;
     rgb.reserve(static_cast<std::size_t>(w) * h * 3);

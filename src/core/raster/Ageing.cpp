@@ -33,16 +33,16 @@ void reportPercent(const Progress &progress, long long percent)
 // four tests in this order, each on the current a.
 int favourDirection(const SealDocument &doc, int a, int c)
 {
-    const auto &px = doc.pathX;
-    const auto &py = doc.pathY;
+    const auto &px = doc.design.pathX;
+    const auto &py = doc.design.pathY;
     const auto i = [](int k) { return static_cast<std::size_t>(k); };
-    if (doc.smudgeDx < 0 && px[i(c)] < px[i(a)])
+    if (doc.design.smudgeDx < 0 && px[i(c)] < px[i(a)])
         a = c;
-    if (doc.smudgeDx > 0 && px[i(c)] > px[i(a)])
+    if (doc.design.smudgeDx > 0 && px[i(c)] > px[i(a)])
         a = c;
-    if (doc.smudgeDy < 0 && py[i(c)] < py[i(a)])
+    if (doc.design.smudgeDy < 0 && py[i(c)] < py[i(a)])
         a = c;
-    if (doc.smudgeDy > 0 && py[i(c)] > py[i(a)])
+    if (doc.design.smudgeDy > 0 && py[i(c)] > py[i(a)])
         a = c;
     return a;
 }
@@ -96,30 +96,30 @@ int buttonOfDirection(SmudgeDirection direction)
 
 void setSmudgeDirection(SealDocument &doc, SmudgeDirection direction)
 {
-    doc.smudgeDx = limitUnit(direction.dx);
-    doc.smudgeDy = limitUnit(direction.dy);
+    doc.design.smudgeDx = limitUnit(direction.dx);
+    doc.design.smudgeDy = limitUnit(direction.dy);
 }
 
 // ---- Strokes -------------------------------------------------------------------
 
 Stroke nextStroke(SealDocument &doc)
 {
-    const int count = std::clamp(doc.pathLast + 1, 0, static_cast<int>(std::min(doc.pathX.size(), doc.pathY.size())));
-    const auto draw = [&] { return doc.random.below(count); };
+    const int count = std::clamp(doc.design.pathLast + 1, 0, static_cast<int>(std::min(doc.design.pathX.size(), doc.design.pathY.size())));
+    const auto draw = [&] { return doc.session.random.below(count); };
     int a = draw();
     int b = draw();
     a = favourDirection(doc, a, draw());
     a = favourDirection(doc, a, draw());
     b = favourDirection(doc, b, draw());
     b = favourDirection(doc, b, draw());
-    const int ka = doc.random.below(100) + 50;
-    const int kb = doc.random.below(100) + 50;
-    const int halfW = doc.workImage.width() / 2;
-    const int halfH = doc.workImage.height() / 2;
+    const int ka = doc.session.random.below(100) + 50;
+    const int kb = doc.session.random.below(100) + 50;
+    const int halfW = doc.image.workImage.width() / 2;
+    const int halfH = doc.image.workImage.height() / 2;
     const auto ia = static_cast<std::size_t>(a);
     const auto ib = static_cast<std::size_t>(b);
-    return {halfW + doc.pathX[ia] * ka / 100, halfH + doc.pathY[ia] * ka / 100,
-            halfW + doc.pathX[ib] * kb / 100, halfH + doc.pathY[ib] * kb / 100};
+    return {halfW + doc.design.pathX[ia] * ka / 100, halfH + doc.design.pathY[ia] * ka / 100,
+            halfW + doc.design.pathX[ib] * kb / 100, halfH + doc.design.pathY[ib] * kb / 100};
 }
 
 void smearLine(QImage &image, int tolerance, int x1, int y1, int x2, int y2)
@@ -185,19 +185,19 @@ void strokes(SealDocument &doc, bool smear, bool saveUndoFirst, const Progress &
 {
     if (saveUndoFirst)
         saveUndo(doc);
-    Canvas canvas(doc.workImage); // makes the working image RGB32
-    const int count = doc.settings.ageingLines;
-    const int tolerance = doc.settings.ageingTolerance;
+    Canvas canvas(doc.image.workImage); // makes the working image RGB32
+    const int count = doc.design.settings.ageingLines;
+    const int tolerance = doc.design.settings.ageingTolerance;
     for (int s = 1; s <= count; ++s) {
         progress.report(ProgressStage::Ageing, s, count);
         const Stroke st = nextStroke(doc);
         if (smear) {
-            smearLine(doc.workImage, tolerance, st.x1, st.y1, st.x2, st.y2);
+            smearLine(doc.image.workImage, tolerance, st.x1, st.y1, st.x2, st.y2);
         } else {
             canvas.setPenColour(kWhite);
             canvas.moveTo(st.x1, st.y1);
             canvas.lineTo(st.x2, st.y2);
-            canvas.setPenColour(doc.inkColour);
+            canvas.setPenColour(doc.design.inkColour);
         }
     }
     progress.clear();
@@ -218,29 +218,29 @@ void inexact(SealDocument &doc, const Progress &progress)
 void autoAge(SealDocument &doc, const Progress &progress)
 {
     saveUndo(doc);
-    const SmudgeDirection kept{doc.smudgeDx, doc.smudgeDy};
-    doc.smudgeDx = doc.random.below(3) - 1;
-    doc.smudgeDy = doc.random.below(3) - 1;
+    const SmudgeDirection kept{doc.design.smudgeDx, doc.design.smudgeDy};
+    doc.design.smudgeDx = doc.session.random.below(3) - 1;
+    doc.design.smudgeDy = doc.session.random.below(3) - 1;
     strokes(doc, true, false, progress);
-    doc.smudgeDx = -doc.smudgeDx;
-    doc.smudgeDy = -doc.smudgeDy;
+    doc.design.smudgeDx = -doc.design.smudgeDx;
+    doc.design.smudgeDy = -doc.design.smudgeDy;
     strokes(doc, false, false, progress);
-    doc.smudgeDx = kept.dx;
-    doc.smudgeDy = kept.dy;
+    doc.design.smudgeDx = kept.dx;
+    doc.design.smudgeDy = kept.dy;
 }
 
 void spoil(SealDocument &doc, const Progress &progress)
 {
     saveUndo(doc);
-    Canvas canvas(doc.workImage); // makes the working image RGB32
-    const int r = std::max(0, doc.settings.ageingTolerance);
-    const InkMask snapshot = inkSnapshot(doc.workImage, [&](int row) {
+    Canvas canvas(doc.image.workImage); // makes the working image RGB32
+    const int r = std::max(0, doc.design.settings.ageingTolerance);
+    const InkMask snapshot = inkSnapshot(doc.image.workImage, [&](int row) {
         reportPercent(progress, static_cast<long long>(row) * 50 / kLastAreaPixel);
     });
     const InkMask hollow = hollowMask(snapshot, r, [&](int y) {
         reportPercent(progress, static_cast<long long>(y + r) * 50 / kLastAreaPixel + 50);
     });
-    QImage &work = doc.workImage;
+    QImage &work = doc.image.workImage;
     const int w = std::min(kAgeingArea, work.width());
     const int h = std::min(kAgeingArea, work.height());
     const QRgb white = toQRgb(kWhite);

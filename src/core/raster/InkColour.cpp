@@ -19,31 +19,31 @@ constexpr int kStripColumns = 64;
 
 bool setInkFromTrackBars(SealDocument &doc)
 {
-    if (doc.settingColour)
+    if (doc.editor.settingColour)
         return false;
-    const Settings &s = doc.settings;
-    doc.inkColour = inkFromTrackBars(s.trackRed, s.trackGreen, s.trackBlue);
+    const Settings &s = doc.design.settings;
+    doc.design.inkColour = inkFromTrackBars(s.trackRed, s.trackGreen, s.trackBlue);
     return true;
 }
 
 void setInkFromDialog(SealDocument &doc, std::uint32_t colour, const std::function<void()> &moveSliders)
 {
-    doc.inkColour = colour & 0x00FFFFFFu;
-    doc.settingColour = true;
-    Settings &s = doc.settings;
-    s.trackBlue = std::min<int>(static_cast<int>(doc.inkColour / 65536), kTrackBlueMax);
-    s.trackGreen = std::min<int>(static_cast<int>(doc.inkColour / 256 % 256), kTrackGreenMax);
-    s.trackRed = std::min<int>(static_cast<int>(doc.inkColour % 256), kTrackRedMax);
+    doc.design.inkColour = colour & 0x00FFFFFFu;
+    doc.editor.settingColour = true;
+    Settings &s = doc.design.settings;
+    s.trackBlue = std::min<int>(static_cast<int>(doc.design.inkColour / 65536), kTrackBlueMax);
+    s.trackGreen = std::min<int>(static_cast<int>(doc.design.inkColour / 256 % 256), kTrackGreenMax);
+    s.trackRed = std::min<int>(static_cast<int>(doc.design.inkColour % 256), kTrackRedMax);
     if (moveSliders)
         moveSliders();
-    doc.settingColour = false;
+    doc.editor.settingColour = false;
 }
 
 void negative(SealDocument &doc, const Progress &progress)
 {
     saveUndo(doc);
-    Canvas canvas(doc.workImage); // makes the working image RGB32
-    QImage &work = doc.workImage;
+    Canvas canvas(doc.image.workImage); // makes the working image RGB32
+    QImage &work = doc.image.workImage;
     const int w = std::min(kNegativeArea, work.width());
     const int h = std::min(kNegativeArea, work.height());
     // Column by column as the progress tells, done in strips of columns so that

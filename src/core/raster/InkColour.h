@@ -16,9 +16,9 @@ constexpr int kTrackGreenMax = 252; // TrackBar3
 constexpr int kTrackBlueMax = 254;  // TrackBar4
 
 // TrackBar2Change (all three sliders): unless settingColour, inkColour :=
-// trackRed + trackGreen * 256 + trackBlue * 65536 from doc.settings. Returns true
+// trackRed + trackGreen * 256 + trackBlue * 65536 from doc.design.settings. Returns true
 // when the colour was set; the caller then applies it to the swatch and the
-// print marker (drawing reads doc.inkColour directly).
+// print marker (drawing reads doc.design.inkColour directly).
 bool setInkFromTrackBars(SealDocument &doc);
 
 // The colour dialog's result (0x00BBGGRR): inkColour := the colour exactly; the

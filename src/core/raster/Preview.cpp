@@ -34,22 +34,22 @@ QImage renderPreview(const SealDocument &doc)
 {
     QImage preview(kPreviewSize, kPreviewSize, QImage::Format_RGB32);
     preview.fill(Qt::white);
-    const QImage &work = doc.workImage;
+    const QImage &work = doc.image.workImage;
     if (work.isNull())
         return preview;
-    if (!doc.zoomed) {
+    if (!doc.editor.zoomed) {
         stretchCopyKeepDark(work, QRect(0, 0, work.width() - 1, work.height() - 1), preview,
                             QRect(0, 0, kPreviewSize - 1, kPreviewSize - 1));
     } else {
         const QImage source = asRgb32(work);
         for (int y = 0; y < kPreviewSize - 1; ++y) {
-            const int sy = doc.scrollY + y;
+            const int sy = doc.editor.scrollY + y;
             if (sy < 0 || sy >= source.height())
                 continue;
             const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
             auto *out = reinterpret_cast<QRgb *>(preview.scanLine(y));
             for (int x = 0; x < kPreviewSize - 1; ++x) {
-                const int sx = doc.scrollX + x;
+                const int sx = doc.editor.scrollX + x;
                 if (sx >= 0 && sx < source.width())
                     out[x] = in[sx];
             }
@@ -60,21 +60,21 @@ QImage renderPreview(const SealDocument &doc)
 
 void saveUndo(SealDocument &doc)
 {
-    doc.undoAvailable = true;
-    if (doc.undoImage.width() != kUndoSize || doc.undoImage.format() != QImage::Format_RGB32) {
-        doc.undoImage = QImage(kUndoSize, kUndoSize, QImage::Format_RGB32);
-        doc.undoImage.fill(Qt::white);
+    doc.image.undoAvailable = true;
+    if (doc.image.undoImage.width() != kUndoSize || doc.image.undoImage.format() != QImage::Format_RGB32) {
+        doc.image.undoImage = QImage(kUndoSize, kUndoSize, QImage::Format_RGB32);
+        doc.image.undoImage.fill(Qt::white);
     }
-    copySquare(asRgb32(doc.workImage), doc.undoImage, kUndoSize);
+    copySquare(asRgb32(doc.image.workImage), doc.image.undoImage, kUndoSize);
 }
 
 bool undo(SealDocument &doc)
 {
-    if (!doc.undoAvailable)
+    if (!doc.image.undoAvailable)
         return false;
-    doc.undoAvailable = false;
-    Canvas canvas(doc.workImage); // makes the working image RGB32
-    copySquare(doc.undoImage, doc.workImage, kUndoSize);
+    doc.image.undoAvailable = false;
+    Canvas canvas(doc.image.workImage); // makes the working image RGB32
+    copySquare(doc.image.undoImage, doc.image.workImage, kUndoSize);
     return true;
 }
 
@@ -83,8 +83,8 @@ bool rotateSeal(SealDocument &doc, int degrees, const Progress &progress)
     if (degrees % 360 == 0)
         return false;
     saveUndo(doc);
-    Canvas workCanvas(doc.workImage);
-    QImage &work = doc.workImage;
+    Canvas workCanvas(doc.image.workImage);
+    QImage &work = doc.image.workImage;
 
     QImage scratch(kRotationSize, kRotationSize, QImage::Format_RGB32);
     scratch.fill(Qt::white);
@@ -94,7 +94,7 @@ bool rotateSeal(SealDocument &doc, int degrees, const Progress &progress)
         a += 1440;
     const int s = sinTable(a);
     const int c = cosTable(a);
-    const QRgb ink = toQRgb(doc.inkColour);
+    const QRgb ink = toQRgb(doc.design.inkColour);
 
     auto plot = [&](int X, int Y) {
         if (X >= 0 && Y >= 0 && X < kRotationSize && Y < kRotationSize)

@@ -12,13 +12,13 @@ namespace tamblor {
 
 void restoreWorkImage(SealDocument &doc)
 {
-    doc.scrollMax = 617;
-    doc.scrollMaxY = 617;
-    doc.workImageBits = 24;
-    doc.workImageColourTable.clear();
-    doc.scrollX = std::min(doc.scrollX, doc.scrollMax);
-    doc.scrollY = std::min(doc.scrollY, doc.scrollMax);
-    QImage &work = doc.workImage;
+    doc.editor.scrollMax = 617;
+    doc.editor.scrollMaxY = 617;
+    doc.image.workImageBits = 24;
+    doc.image.workImageColourTable.clear();
+    doc.editor.scrollX = std::min(doc.editor.scrollX, doc.editor.scrollMax);
+    doc.editor.scrollY = std::min(doc.editor.scrollY, doc.editor.scrollMax);
+    QImage &work = doc.image.workImage;
     if (work.width() != kDefaultImageSize || work.height() != kDefaultImageSize ||
         work.format() != QImage::Format_RGB32) {
         work = QImage(kDefaultImageSize, kDefaultImageSize, QImage::Format_RGB32);
@@ -28,18 +28,18 @@ void restoreWorkImage(SealDocument &doc)
 
 void createSeal(SealDocument &doc, const Progress &progress)
 {
-    if (!doc.builtOnce) {
-        Canvas model(doc.modelView);
+    if (!doc.session.builtOnce) {
+        Canvas model(doc.editor.modelView);
         applyRadiusBox(doc, RadiusBox::X, model);
     }
-    doc.builtOnce = true;
+    doc.session.builtOnce = true;
     doc.statusNotice.clear();
     restoreWorkImage(doc);
 
-    Canvas canvas(doc.workImage);
+    Canvas canvas(doc.image.workImage);
     canvas.whiten(QRect(0, 0, 767, 767));
-    canvas.setPenColour(doc.inkColour);
-    canvas.setBrushColour(doc.inkColour);
+    canvas.setPenColour(doc.design.inkColour);
+    canvas.setBrushColour(doc.design.inkColour);
 
     drawFrame(doc, canvas, progress);
     drawRingText(doc, canvas, progress);
@@ -48,8 +48,8 @@ void createSeal(SealDocument &doc, const Progress &progress)
     progress.clear();
     if (!doc.statusNotice.isEmpty())
         progress.message(doc.statusNotice);
-    doc.undoAvailable = false;
-    doc.sealCommandsShown = true;
+    doc.image.undoAvailable = false;
+    doc.editor.sealCommandsShown = true;
 }
 
 } // namespace tamblor

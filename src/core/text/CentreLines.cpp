@@ -22,7 +22,7 @@ FontStyle centreStyle(const CentreLine &line)
 
 const CentreLine &centreLine(const SealDocument &doc, int i)
 {
-    return doc.centreLines[static_cast<std::size_t>(i)];
+    return doc.design.centreLines[static_cast<std::size_t>(i)];
 }
 
 } // namespace
@@ -35,7 +35,7 @@ CentreBlock measureCentreBlock(const SealDocument &doc, GlyphPainter &painter)
         const auto k = static_cast<std::size_t>(i);
         painter.setsf(line.size, line.font, centreStyle(line));
         block.height[k] = line.text.isEmpty() ? 0 : std::min(painter.textHeight(QStringLiteral("Q")), 0xFFFF);
-        block.indentPx[k] = doc.mmToPx(line.indent);
+        block.indentPx[k] = doc.design.mmToPx(line.indent);
         block.total += block.indentPx[k] + block.height[k];
     }
     int pos = block.top();
@@ -63,7 +63,7 @@ void drawCentreLines(SealDocument &doc, Canvas &canvas, const Progress &progress
         report(pos);
         pos = block.bottom[k];
         painter.setsf(line.size, line.font, centreStyle(line));
-        painter.putchar(line.text.left(kMaxLayoutText), 0, doc.imageHalf(), doc.imageHalf() + pos, false, false,
+        painter.putchar(line.text.left(kMaxLayoutText), 0, doc.design.imageHalf(), doc.design.imageHalf() + pos, false, false,
                         canvas);
         pos += block.indentPx[k];
         report(pos);

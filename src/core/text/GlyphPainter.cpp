@@ -119,7 +119,7 @@ GlyphPainter::GlyphPainter(const SealDocument &doc)
 
 void GlyphPainter::selectFont(const QFont &font, const QString &family, FontStyle style)
 {
-    ink_ = doc_.inkColour;
+    ink_ = doc_.design.inkColour;
     family_ = family;
     style_ = style;
     if (font == font_)
@@ -130,13 +130,13 @@ void GlyphPainter::selectFont(const QFont &font, const QString &family, FontStyl
 
 void GlyphPainter::setsf(int size, const QString &name, FontStyle style)
 {
-    selectFont(sealFont(name, size * doc_.imageSize / kDefaultImageSize, style), resolveFamily(name), style);
+    selectFont(sealFont(name, size * doc_.design.imageSize / kDefaultImageSize, style), resolveFamily(name), style);
 }
 
 QString GlyphPainter::selectStar(int size, int starIndex, FontStyle style)
 {
     const QString family = starFamily(starIndex);
-    selectFont(sealFont(family, size * doc_.imageSize / kDefaultImageSize, style), resolveFamily(family), style);
+    selectFont(sealFont(family, size * doc_.design.imageSize / kDefaultImageSize, style), resolveFamily(family), style);
     return starText(starIndex);
 }
 

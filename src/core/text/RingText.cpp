@@ -30,7 +30,7 @@ RingTextLayout::RingTextLayout(SealDocument &doc, Canvas &canvas, const Progress
 
 const RingRow &RingTextLayout::row() const
 {
-    return doc_.lines[static_cast<std::size_t>(row_)];
+    return doc_.design.lines[static_cast<std::size_t>(row_)];
 }
 
 FontStyle RingTextLayout::lineStyle(int line) const
@@ -79,12 +79,12 @@ void RingTextLayout::puttext()
 {
     int total = 0;
     for (int r = 1; r <= kRowCount; ++r) {
-        for (const QString &text : doc_.lines[static_cast<std::size_t>(r)].text)
+        for (const QString &text : doc_.design.lines[static_cast<std::size_t>(r)].text)
             total += static_cast<int>(layoutText(text).size());
     }
     // Never 0: the progress divides by it.
-    doc_.textCharTotal = std::max(1, total);
-    doc_.textCharDone = 0;
+    doc_.design.textCharTotal = std::max(1, total);
+    doc_.design.textCharDone = 0;
     for (int r = 1; r <= kRowCount; ++r)
         circleline(r);
 }
@@ -98,27 +98,27 @@ void RingTextLayout::circleline(int rowNumber)
     splitMode_ = false;
     bothLines_ = false;
 
-    lineGap_ = doc_.mmToPx(letterGapMm(doc_));
-    doc_.ringInset += doc_.mmToPx(r.topIndent);
+    lineGap_ = doc_.design.mmToPx(letterGapMm(doc_));
+    doc_.design.ringInset += doc_.design.mmToPx(r.topIndent);
     seamless_ = upper.isEmpty() || lower.isEmpty();
 
     const int hU = lineHeight(1), hL = lineHeight(2);
-    rowStep_ = doc_.settings.minimumIndent ? std::min(hU, hL) : std::max(hU, hL);
+    rowStep_ = doc_.design.settings.minimumIndent ? std::min(hU, hL) : std::max(hU, hL);
     if (rowStep_ == 0)
         rowStep_ = hU > 0 ? hU : hL;
 
     if (r.inverse)
         drawBand(doc_, canvas_, rowStep_, path_);
-    doc_.ringInset += rowStep_;
+    doc_.design.ringInset += rowStep_;
 
     upperWidth_ = measureLine(upper, 1);
     lowerWidth_ = measureLine(lower, 2);
     textSpan_ = upperWidth_ + lowerWidth_;
 
-    if (doc_.contourRound) {
-        sampleRoundInset(doc_, doc_.ringInset, path_);
+    if (doc_.design.contourRound) {
+        sampleRoundInset(doc_, doc_.design.ringInset, path_);
         layLines(upper, lower);
-    } else if (doc_.settings.splitBySides) {
+    } else if (doc_.design.settings.splitBySides) {
         laySplitRow();
     } else {
         sampleSegmented();
@@ -136,9 +136,9 @@ void RingTextLayout::circleline(int rowNumber)
 void RingTextLayout::sampleSegmented()
 {
     path_.clear();
-    for (int k = 1; k <= doc_.vertexCount - 1; ++k) {
-        if (doc_.vertexFlags(k + 1) == 0)
-            sampleInsetPiece(doc_, k, doc_.ringInset, path_);
+    for (int k = 1; k <= doc_.design.vertexCount - 1; ++k) {
+        if (doc_.design.vertexFlags(k + 1) == 0)
+            sampleInsetPiece(doc_, k, doc_.design.ringInset, path_);
         cornerStar();
     }
 }
@@ -155,11 +155,11 @@ void RingTextLayout::laySplitRow()
     input.upperWidth = upperWidth_;
     input.lowerWidth = lowerWidth_;
     path_.clear();
-    for (int k = 1; k <= doc_.vertexCount - 1; ++k) {
+    for (int k = 1; k <= doc_.design.vertexCount - 1; ++k) {
         const double before = path_.insetLength;
-        const bool drawn = doc_.vertexFlags(k + 1) == 0;
+        const bool drawn = doc_.design.vertexFlags(k + 1) == 0;
         if (drawn)
-            sampleInsetPiece(doc_, k, doc_.ringInset, path_);
+            sampleInsetPiece(doc_, k, doc_.design.ringInset, path_);
         cornerStar();
         input.pathLengths.push_back(path_.insetLength - before);
         input.sideDrawn.push_back(drawn);
@@ -171,7 +171,7 @@ void RingTextLayout::laySplitRow()
         if (!side.drawn)
             continue; // a pen lift has no path to lay on
         path_.clear();
-        sampleInsetPiece(doc_, side.side, doc_.ringInset, path_);
+        sampleInsetPiece(doc_, side.side, doc_.design.ringInset, path_);
         textSpan_ = side.width;
         if (side.line == 1) {
             upperWidth_ = side.width;
@@ -184,7 +184,7 @@ void RingTextLayout::laySplitRow()
     // A row without text lays only spaces: cutting its sides leaves nothing out.
     const bool hasText = !input.upperText.isEmpty() || !input.lowerText.isEmpty();
     if (plan.cut() && hasText)
-        notices_ << splitLimitMessage(plan, row_, doc_.english);
+        notices_ << splitLimitMessage(plan, row_, doc_.session.english);
 }
 
 // A star at the last sample so far (the inner corner after a drawn piece),
@@ -192,12 +192,12 @@ void RingTextLayout::laySplitRow()
 void RingTextLayout::cornerStar()
 {
     const RingRow &r = row();
-    if (!doc_.settings.cornerStars || (lineText(1).isEmpty() && lineText(2).isEmpty()) || path_.insetLast < 0)
+    if (!doc_.design.settings.cornerStars || (lineText(1).isEmpty() && lineText(2).isEmpty()) || path_.insetLast < 0)
         return;
     const QString star = painter_.selectStar(r.size[0], r.star, lineStyle(1));
     const auto last = static_cast<std::size_t>(path_.insetLast);
     const int x = path_.insetX[last], y = path_.insetY[last];
-    LaidGlyph glyph{star, cornerAngle(x, y), x + doc_.imageHalf(), y + doc_.imageHalf(), false, r.inverse, -1, true, row_};
+    LaidGlyph glyph{star, cornerAngle(x, y), x + doc_.design.imageHalf(), y + doc_.design.imageHalf(), false, r.inverse, -1, true, row_};
     if (observer_)
         observer_(glyph);
     painter_.putchar(glyph.text, glyph.angle, glyph.x, glyph.y, false, glyph.inverse, canvas_);
@@ -205,23 +205,23 @@ void RingTextLayout::cornerStar()
 
 void RingTextLayout::layLines(const QString &upper, const QString &lower)
 {
-    bothLines_ = !upper.isEmpty() && !lower.isEmpty() && doc_.settings.autoDistribute;
+    bothLines_ = !upper.isEmpty() && !lower.isEmpty() && doc_.design.settings.autoDistribute;
     if (lower.isEmpty())
         seamless_ = true;
-    if (!doc_.settings.autoDistribute) {
+    if (!doc_.design.settings.autoDistribute) {
         textSpan_ = roundi(path_.insetLength);
         seamless_ = false;
     }
-    if (doc_.textCharTotal == 0)
-        doc_.textCharTotal = 1;
+    if (doc_.design.textCharTotal == 0)
+        doc_.design.textCharTotal = 1;
 
-    const bool centred = doc_.contourRound || splitMode_;
+    const bool centred = doc_.design.contourRound || splitMode_;
     textPos_ = centred ? -(upperWidth_ / 2) : textSpan_ / 2 - upperWidth_ / 2;
     layPass(upper, 1);
 
-    if (doc_.contourRound)
+    if (doc_.design.contourRound)
         textPos_ = -(textSpan_ / 2) + lowerWidth_ / 2;
-    else if (splitMode_ || doc_.settings.autoDistribute)
+    else if (splitMode_ || doc_.design.settings.autoDistribute)
         textPos_ = lowerWidth_ / 2;
     else
         textPos_ = 0;
@@ -234,8 +234,8 @@ void RingTextLayout::layPass(const QString &text, int line)
 {
     const bool upper = line == 1;
     for (int n = 0; n < text.size(); ++n) {
-        ++doc_.textCharDone;
-        progress_.report(ProgressStage::RingText, doc_.textCharDone, doc_.textCharTotal);
+        ++doc_.design.textCharDone;
+        progress_.report(ProgressStage::RingText, doc_.design.textCharDone, doc_.design.textCharTotal);
         const QString glyph = selectGlyph(text.at(n), line);
         const int w = painter_.textWidth(glyph);
         const int advance = (n == 0 && seamless_ ? w / 2 : w) + lineGap_;
@@ -260,8 +260,8 @@ void RingTextLayout::drawGlyph(const QString &glyph, int sample, int line)
     const auto j = static_cast<std::size_t>(sample);
     LaidGlyph laid{glyph,
                    1080 - path_.insetAngle[j],
-                   path_.insetX[j] + doc_.imageHalf(),
-                   path_.insetY[j] + doc_.imageHalf(),
+                   path_.insetX[j] + doc_.design.imageHalf(),
+                   path_.insetY[j] + doc_.design.imageHalf(),
                    line == 2,
                    row().inverse,
                    sample,
@@ -278,7 +278,7 @@ int RingTextLayout::pathIndex(long long i) const
     if (last == -1)
         return static_cast<int>(i);
     const long long m = last + 1;
-    const bool centred = doc_.contourRound || splitMode_ || bothLines_;
+    const bool centred = doc_.design.contourRound || splitMode_ || bothLines_;
     const long long c = centred ? last / 2 : 0;
     const long long r = static_cast<long long>(row().angle) * last / 360;
     return static_cast<int>(((i + c + r) % m + m) % m);
@@ -289,22 +289,22 @@ void RingTextLayout::finishRow()
 {
     const RingRow &r = row();
     if (!lineText(1).isEmpty() || !lineText(2).isEmpty())
-        doc_.ringInset += doc_.mmToPx(r.bottomIndent);
-    const int underline = doc_.mmToPx(r.underline);
+        doc_.design.ringInset += doc_.design.mmToPx(r.bottomIndent);
+    const int underline = doc_.design.mmToPx(r.underline);
     if (r.underline > 0)
         drawBand(doc_, canvas_, underline, path_);
-    doc_.ringInset += underline;
+    doc_.design.ringInset += underline;
     if (row_ == kRowCount)
         drawOutline();
 }
 
 void RingTextLayout::drawOutline()
 {
-    const int t = doc_.mmToPx(outlineThicknessMm(doc_));
+    const int t = doc_.design.mmToPx(outlineThicknessMm(doc_));
     if (t > 0)
         drawBand(doc_, canvas_, t, path_);
-    doc_.ringInset += t;
-    if (doc_.settings.centrePicture)
+    doc_.design.ringInset += t;
+    if (doc_.design.settings.centrePicture)
         imposeCentrePicture(doc_, canvas_, progress_);
 }
 

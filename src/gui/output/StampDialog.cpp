@@ -106,12 +106,12 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
     connect(page_, &QSpinBox::valueChanged, this, &StampDialog::showPageSize);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    setPlace(QPointF(doc_.printPosX, doc_.printPosY));
+    setPlace(QPointF(doc_.design.printPosX, doc_.design.printPosY));
 }
 
 QString StampDialog::text(const char *russian, const char *english) const
 {
-    return QString::fromUtf8(doc_.english ? english : russian);
+    return QString::fromUtf8(doc_.session.english ? english : russian);
 }
 
 void StampDialog::browse()
@@ -166,7 +166,7 @@ void StampDialog::useSignaturePlace()
 
 void StampDialog::useSheetPlace()
 {
-    setPlace(QPointF(doc_.printPosX, doc_.printPosY));
+    setPlace(QPointF(doc_.design.printPosX, doc_.design.printPosY));
 }
 
 void StampDialog::setPlace(QPointF placeMm)
