@@ -1,5 +1,5 @@
 // "Create" with frames and the centre picture, using the supplied pictures.
-#include "core/render/CreateSeal.h"
+#include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/frame/CentrePicture.h"
@@ -69,7 +69,7 @@ void BM_ImposeCentrePictureAutoSize(benchmark::State &state)
     doc.design.ringInset = 23;
     Canvas canvas(doc.image.workImage);
     for (auto _ : state)
-        imposeCentrePicture(doc, canvas, Progress());
+        imposeCentrePicture(doc.design, doc.pictures, canvas, doc.design.ringInset, Progress());
 }
 BENCHMARK(BM_ImposeCentrePictureAutoSize)->Unit(benchmark::kMillisecond);
 

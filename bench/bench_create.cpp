@@ -1,6 +1,6 @@
 // "Create" on every example document, and on a document with all 50 rows and
 // all 50 centre lines filled. A progress sink is attached, as in the window.
-#include "core/render/CreateSeal.h"
+#include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/io/JsonDocument.h"

@@ -1,5 +1,5 @@
 // "Create" on the default document, rotation by 30 degrees, and the preview.
-#include "core/render/CreateSeal.h"
+#include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/raster/Preview.h"

@@ -21,7 +21,7 @@ void runPutchar(benchmark::State &state, bool selectEachTime, const QString &gly
     doc.image.workImage = QImage(768, 768, QImage::Format_RGB32);
     doc.image.workImage.fill(Qt::white);
     Canvas canvas(doc.image.workImage);
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     glyphs.setsf(30, QStringLiteral("Arial"), {});
     int angle = 0;
     for (auto _ : state) {

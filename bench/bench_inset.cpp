@@ -16,7 +16,7 @@ void BM_SampleRoundInset(benchmark::State &state)
     SealDocument doc;
     InsetPath path;
     for (auto _ : state) {
-        sampleRoundInset(doc, 60, path);
+        sampleRoundInset(doc.design, 60, path);
         benchmark::DoNotOptimize(path.insetLast);
     }
 }
@@ -30,7 +30,7 @@ void runBand(benchmark::State &state, SealDocument &doc)
     InsetPath path;
     doc.design.ringInset = 20;
     for (auto _ : state)
-        drawBand(doc, canvas, 10, path);
+        drawBand(doc.design, canvas, doc.design.ringInset, 10, path);
 }
 
 void BM_DrawBandCircle(benchmark::State &state)

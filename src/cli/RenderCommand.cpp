@@ -3,7 +3,7 @@
 #include "EditingOptions.h"
 #include "OutputSet.h"
 
-#include "core/render/CreateSeal.h"
+#include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/frame/DefaultPictures.h"

@@ -1,6 +1,6 @@
 #include "gui/MainWindow.h"
 
-#include "core/render/CreateSeal.h"
+#include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/EditorPages.h"
 #include "core/document/SealDocument.h"

@@ -1,5 +1,5 @@
 #include "core/progress/Progress.h"
-#include "core/render/Stages.h"
+#include "core/render/RenderSeal.h"
 #include "core/document/SealDocument.h"
 #include "core/raster/Canvas.h"
 #include "core/text/CentreLines.h"
@@ -16,7 +16,7 @@ namespace {
 
 int heightOfQ(const SealDocument &doc, int size)
 {
-    GlyphPainter painter(doc);
+    GlyphPainter painter(doc.design);
     painter.setsf(size, QStringLiteral("Arial"), {});
     return painter.textHeight(QStringLiteral("Q"));
 }
@@ -25,7 +25,7 @@ struct CentreStage {
     void run()
     {
         Canvas canvas(doc.image.workImage);
-        drawCentreLines(doc, canvas, progress);
+        drawCentreLines(doc.design, canvas, progress);
     }
     CentreLine &line(int i) { return doc.design.centreLines[static_cast<std::size_t>(i)]; }
     SealDocument doc;
@@ -42,8 +42,8 @@ TEST(CentreLines, OneLineIsCentredOnTheImageCentre)
     stage.line(1).size = 40;
     const int h = heightOfQ(stage.doc, 40);
 
-    GlyphPainter painter(stage.doc);
-    const CentreBlock block = measureCentreBlock(stage.doc, painter);
+    GlyphPainter painter(stage.doc.design);
+    const CentreBlock block = measureCentreBlock(stage.doc.design, painter);
     EXPECT_EQ(block.total, h);
     EXPECT_EQ(block.height[1], h);
     EXPECT_EQ(block.bottom[1], h - h / 2); // the cell spans -(h div 2) .. h - (h div 2)
@@ -69,8 +69,8 @@ TEST(CentreLines, EmptyLineWithAnIndentPushesTheBlock)
     stage.line(1).indent = 1.0; // 19 pixels at the default scale, no text
     stage.line(2).text = QStringLiteral("ТЕСТ");
     const int h = heightOfQ(stage.doc, 30);
-    GlyphPainter painter(stage.doc);
-    const CentreBlock block = measureCentreBlock(stage.doc, painter);
+    GlyphPainter painter(stage.doc.design);
+    const CentreBlock block = measureCentreBlock(stage.doc.design, painter);
     EXPECT_EQ(block.indentPx[1], 19);
     EXPECT_EQ(block.total, 19 + h);
     EXPECT_EQ(block.top(), -((19 + h) / 2));

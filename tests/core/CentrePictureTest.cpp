@@ -33,7 +33,7 @@ protected:
     void impose()
     {
         Canvas canvas(doc.image.workImage);
-        imposeCentrePicture(doc, canvas, Progress([this](const QString &t) { messages << t; }, false));
+        imposeCentrePicture(doc.design, doc.pictures, canvas, doc.design.ringInset, Progress([this](const QString &t) { messages << t; }, false));
     }
 
     void useSquare(int half)
@@ -73,7 +73,7 @@ TEST_F(CentreImposition, BoxFromTheFreeAreaOrThePicture)
         doc.design.settings.pictureSizeY = c.percentY;
         doc.design.ringInset = c.ringInset;
         doc.pictures.centrePicture = filledPicture(c.picture.width(), c.picture.height(), kDark);
-        const PictureBox box = centrePictureBox(doc);
+        const PictureBox box = centrePictureBox(doc.design, doc.pictures, doc.design.ringInset);
         EXPECT_EQ(box.hx, c.hx);
         EXPECT_EQ(box.hy, c.hy);
         EXPECT_EQ(box.centre, QPoint(384, 384));
@@ -85,16 +85,16 @@ TEST_F(CentreImposition, AutoSizeOnASegmentedContourUsesTheNearestInsetSample)
     doc.design.settings.pictureSizeX = doc.design.settings.pictureSizeY = 100;
     useSquare(100);
     doc.design.ringInset = 10;
-    EXPECT_EQ(centrePictureBox(doc).hx, 90);
+    EXPECT_EQ(centrePictureBox(doc.design, doc.pictures, doc.design.ringInset).hx, 90);
     doc.design.vertexCount = 0; // no pieces: the search starts from 100000
-    EXPECT_EQ(centrePictureBox(doc).hx, 316);
+    EXPECT_EQ(centrePictureBox(doc.design, doc.pictures, doc.design.ringInset).hx, 316);
 }
 
 TEST_F(CentreImposition, OffsetsAreMillimetres)
 {
     doc.design.settings.pictureOffsetXText = QStringLiteral("5");
     doc.design.settings.pictureOffsetYText = QStringLiteral("-2,5");
-    EXPECT_EQ(centrePictureBox(doc).centre, QPoint(384 + 96, 384 - 48));
+    EXPECT_EQ(centrePictureBox(doc.design, doc.pictures, doc.design.ringInset).centre, QPoint(384 + 96, 384 - 48));
 
     doc.design.settings.pictureAutoSize = false;
     doc.design.settings.pictureSizeX = doc.design.settings.pictureSizeY = 100;

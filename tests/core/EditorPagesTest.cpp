@@ -161,13 +161,13 @@ TEST_F(EditorPages, PageWideSettingsTakeBoxOrUpDown)
     s.pictureOffsetXText = QStringLiteral("-1,55");
     s.pictureOffsetYText = QStringLiteral("150"); // beyond the up-down, not clamped
     tenthsFromText(s.pictureOffsetYText, s.pictureOffsetYCounter, -1000, 1000);
-    EXPECT_DOUBLE_EQ(letterGapMm(doc), 0.2);
-    EXPECT_DOUBLE_EQ(outlineThicknessMm(doc), 0.25);
-    EXPECT_DOUBLE_EQ(pictureOffsetXMm(doc), -1.55);
-    EXPECT_DOUBLE_EQ(pictureOffsetYMm(doc), 150.0);
+    EXPECT_DOUBLE_EQ(letterGapMm(doc.design), 0.2);
+    EXPECT_DOUBLE_EQ(outlineThicknessMm(doc.design), 0.25);
+    EXPECT_DOUBLE_EQ(pictureOffsetXMm(doc.design), -1.55);
+    EXPECT_DOUBLE_EQ(pictureOffsetYMm(doc.design), 150.0);
     EXPECT_EQ(s.pictureOffsetYCounter, 1000);
     s.outlineText = QStringLiteral("тонко");
-    EXPECT_THROW(outlineThicknessMm(doc), TamblorError);
+    EXPECT_THROW(outlineThicknessMm(doc.design), TamblorError);
 }
 
 TEST(Quotes, AlternateAndStraighten)

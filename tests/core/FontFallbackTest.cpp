@@ -3,7 +3,7 @@
 // draws is a "?"; text the face draws takes the usual path. Kazakh, Georgian and
 // Armenian letters are drawn, never as empty boxes.
 
-#include "core/render/CreateSeal.h"
+#include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/io/JsonDocument.h"
@@ -60,7 +60,7 @@ QImage drawnInk(const QString &text, const QString &face, FontStyle style = {}, 
     SealDocument doc;
     QImage image = whiteSheet();
     Canvas canvas(image);
-    GlyphPainter painter(doc);
+    GlyphPainter painter(doc.design);
     painter.setsf(size, face, style);
     painter.putchar(text, 0, 110, 150, false, false, canvas);
     return cropToInk(image);
@@ -159,7 +159,7 @@ TEST(FontFallback, MixedTextIsMeasuredAndDrawnRunByRun)
     if (!haveFaces())
         GTEST_SKIP() << "Liberation Sans and DejaVu Sans are needed";
     SealDocument doc;
-    GlyphPainter painter(doc);
+    GlyphPainter painter(doc.design);
     painter.setsf(30, QStringLiteral("Arial"), {});
     const QString mixed = QStringLiteral("Tbilisi თბილისი");
     const QList<GlyphRun> runs = painter.runsOf(mixed);
@@ -184,7 +184,7 @@ TEST(FontFallback, TextTheFaceDrawsIsDrawnAsBefore)
     viaPainter.fill(Qt::white);
     direct.fill(Qt::white);
     Canvas canvas(viaPainter);
-    GlyphPainter painter(doc);
+    GlyphPainter painter(doc.design);
     painter.setsf(30, QStringLiteral("Arial"), {true, false});
     const QString text = QStringLiteral("Жә");
     const GlyphPlacement p = glyphPlacement(0, false, painter.textWidth(text), painter.textHeight(text));

@@ -4,7 +4,9 @@
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
+#include "core/document/BuildFigures.h"
 #include "core/frame/Frame.h"
+#include "core/session/CreateSeal.h"
 #include "core/geometry/Contour.h"
 #include "core/raster/Canvas.h"
 #include "core/util/Error.h"
@@ -37,7 +39,13 @@ protected:
         Canvas canvas(doc.image.workImage);
         canvas.setPenColour(kBlack);
         canvas.setBrushColour(kBlack);
-        makeram(doc, canvas, doc.design.imageSize, Progress([this](const QString &t) { messages << t; }, english));
+        // The figures start from the design's, as a build's do, and are stored back
+        // into it as the session stores them.
+        BuildFigures figures;
+        figures.ringInset = doc.design.ringInset;
+        makeram(doc.design, doc.pictures, canvas, doc.design.imageSize, figures,
+                Progress([this](const QString &t) { messages << t; }, english));
+        recordBuild(doc.design, figures);
     }
 
     bool ink(int x, int y) const { return inkAt(doc.image.workImage, x, y); }
@@ -90,7 +98,7 @@ TEST_F(FrameBand, ThicknessSideAndRingInsetOnTheDefaultCircle)
         doc.design.ringInset = 77;
         doc.design.settings.frameThicknessText = QString::fromLatin1(c.thickness);
         doc.design.settings.frameConvex = c.convex;
-        EXPECT_EQ(frameWidthPx(doc, doc.design.imageSize), c.frameW);
+        EXPECT_EQ(frameWidthPx(doc.design, doc.design.imageSize), c.frameW);
         draw();
         EXPECT_EQ(doc.design.ringInset, c.ringInset);
         // Bottom, left, top and right of the circle, 10 pixels in and out.

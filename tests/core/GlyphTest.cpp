@@ -83,7 +83,7 @@ TEST(GlyphPlacement, OffsetsFromTheAnchor)
 TEST(GlyphFonts, PointsAreFixedAt96DotsPerInchAndScaleWithTheImage)
 {
     SealDocument doc;
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     glyphs.setsf(30, QStringLiteral("Arial"), {});
     EXPECT_EQ(glyphs.font().pixelSize(), 40);
     doc.design.imageSize = 1536;
@@ -109,7 +109,7 @@ TEST(GlyphFonts, WindowsFacesResolveToInstalledCounterparts)
 
     // The fallback measures like the default row font.
     SealDocument doc;
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     glyphs.setsf(30, QStringLiteral("No Such Face 123"), {true, false});
     const int fallbackWidth = glyphs.textWidth(QStringLiteral("Печать"));
     glyphs.setsf(30, QStringLiteral("Arial"), {true, false});
@@ -120,7 +120,7 @@ TEST(GlyphFonts, WindowsFacesResolveToInstalledCounterparts)
 TEST(GlyphFonts, BoldDrawsHeavierAndItalicLeans)
 {
     SealDocument doc;
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     const auto draw = [&](FontStyle style) {
         glyphs.setsf(30, QStringLiteral("Arial"), style);
         Sheet sheet;
@@ -137,7 +137,7 @@ TEST(GlyphFonts, BoldDrawsHeavierAndItalicLeans)
 TEST(Putchar, GlyphStandsOnOrHangsFromItsAnchor)
 {
     SealDocument doc;
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     glyphs.setsf(30, QStringLiteral("Arial"), {});
     const QFontMetrics fm = QFontMetrics(glyphs.font());
     const int descent = fm.descent(), h = glyphs.textHeight(QStringLiteral("H"));
@@ -192,7 +192,7 @@ TEST(Putchar, InkIsAndedIntoTheTargetWithoutAntialiasing)
 {
     SealDocument doc;
     doc.design.inkColour = 0x000FFFF0;
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     glyphs.setsf(40, QStringLiteral("Times New Roman"), {false, true});
     Sheet white;
     glyphs.putchar(QStringLiteral("Жg"), 137, 200, 200, false, false, white.canvas);
@@ -209,7 +209,7 @@ TEST(Putchar, InkIsAndedIntoTheTargetWithoutAntialiasing)
 TEST(Putchar, InverseIsWhiteOnInkAndInvisibleOnPaper)
 {
     SealDocument doc;
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     glyphs.setsf(30, QStringLiteral("Arial"), {true, false});
 
     Sheet paper;
@@ -234,7 +234,7 @@ TEST(Putchar, LargeTextsAreNotClipped)
 {
     SealDocument doc;
     doc.design.imageSize = 2000;
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     glyphs.setsf(300, QStringLiteral("Arial"), {}); // 781 points, 1041 pixels
     Sheet single(2000);
     glyphs.putchar(QStringLiteral("W"), 0, 1000, 1500, false, false, single.canvas);
@@ -253,7 +253,7 @@ TEST(Putchar, LargeTextsAreNotClipped)
 TEST(Putchar, EmptyOrOffImageTextsChangeNothing)
 {
     SealDocument doc;
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     glyphs.setsf(30, QStringLiteral("Arial"), {});
     Sheet sheet;
     glyphs.putchar(QString(), 0, 200, 200, false, false, sheet.canvas);
@@ -270,7 +270,7 @@ TEST(Putchar, EmptyOrOffImageTextsChangeNothing)
 TEST(StarGlyphs, EveryStarHasItsOwnShape)
 {
     SealDocument doc;
-    GlyphPainter glyphs(doc);
+    GlyphPainter glyphs(doc.design);
     Sheet sheet(600);
     std::vector<QImage> shapes;
     for (int i = 0; i < 17; ++i) {

@@ -35,7 +35,7 @@ TEST(InsetPiece, TopOfTheSquareAtDepthTen)
     SealDocument doc;
     setVertices(doc, kClockwiseSquare);
     InsetPath path;
-    sampleInsetPiece(doc, 1, 10, path);
+    sampleInsetPiece(doc.design, 1, 10, path);
     ASSERT_EQ(path.insetLast, 300); // 300 steps, both corners included
     for (int r : {0, 1, 2, 150, 299, 300}) {
         SCOPED_TRACE(r);
@@ -78,7 +78,7 @@ TEST(InsetContour, SquareInBothDirections)
         setVertices(doc, c.vertices);
         InsetPath path;
         path.insetLength = 99.0; // sampling the contour starts afresh
-        sampleInsetContour(doc, 10, path);
+        sampleInsetContour(doc.design, 10, path);
         ASSERT_EQ(path.count(), 4 * 301);
         EXPECT_DOUBLE_EQ(path.insetLength, 720.0);
         for (int k = 0; k < 4; ++k) {
@@ -98,7 +98,7 @@ TEST(InsetContour, LiftedAndEmptyPiecesAddNothing)
     setVertices(doc, {{-100, -100}, {100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}});
     doc.design.vertexFlags(5) = 1; // the piece from vertex 4 to vertex 5 is a lift of the pen
     InsetPath path;
-    sampleInsetContour(doc, 10, path);
+    sampleInsetContour(doc.design, 10, path);
     // Pieces 1, 3 and 5 are sampled; piece 2 has zero length, piece 4 is not drawn.
     EXPECT_EQ(path.count(), 3 * 301);
 }
@@ -112,7 +112,7 @@ TEST(InsetContour, LongPathsGrowTheStorage)
         zigzag.emplace_back(i % 2 == 0 ? -1000 : 1000, -900 + i * 60);
     setVertices(doc, zigzag);
     InsetPath path;
-    sampleInsetContour(doc, 20, path);
+    sampleInsetContour(doc.design, 20, path);
     int expected = 0;
     for (int k = 1; k < 31; ++k) {
         const double dx = zigzag[static_cast<std::size_t>(k)].x() - zigzag[static_cast<std::size_t>(k - 1)].x();
@@ -131,7 +131,7 @@ TEST(InsetContour, ReversalKeepsCoordinatesBounded)
     SealDocument doc;
     setVertices(doc, {{-200, -100}, {200, -100}, {-200, -100}});
     InsetPath path;
-    sampleInsetContour(doc, 10, path);
+    sampleInsetContour(doc.design, 10, path);
     ASSERT_GT(path.count(), 0);
     for (int i = 0; i < path.count(); ++i) {
         ASSERT_LE(std::abs(path.insetX[static_cast<std::size_t>(i)]), kFarCoordinate);
@@ -164,7 +164,7 @@ TEST(RoundInset, CircleOfRadius367AtDepth60)
     SealDocument doc; // the default circle, 367 pixels
     InsetPath path;
     path.insetLast = 17;
-    sampleRoundInset(doc, 60, path);
+    sampleRoundInset(doc.design, 60, path);
     ASSERT_EQ(path.insetLast, 1256);
     EXPECT_EQ(sample(path, 0), QPoint(0, 307));
     EXPECT_EQ(code(path, 0), 360);
@@ -187,7 +187,7 @@ TEST(RoundInset, EllipseShrinksBothSemiAxes)
     doc.design.radiusXPx = 367;
     doc.design.radiusYPx = 250;
     InsetPath path;
-    sampleRoundInset(doc, 50, path);
+    sampleRoundInset(doc.design, 50, path);
     ASSERT_EQ(path.insetLast, 1256);
     for (int i = 0; i <= path.insetLast; i += 7) {
         const QPoint p = sample(path, i);
@@ -237,7 +237,7 @@ TEST_F(BandFixture, RoundBandIsARingOfInk)
     Canvas canvas(doc.image.workImage);
     doc.design.ringInset = 10;
     doc.image.workImage.fill(Qt::black); // everything inside the inner edge is whitened
-    drawBand(doc, canvas, 0, path);
+    drawBand(doc.design, canvas, doc.design.ringInset, 0, path);
     EXPECT_EQ(doc.design.ringInset, 10);
     EXPECT_EQ(at(0, 0), kWhite);
     EXPECT_EQ(at(0, -350), kWhite);
@@ -246,7 +246,7 @@ TEST_F(BandFixture, RoundBandIsARingOfInk)
     EXPECT_EQ(path.insetLast, -1);  // a round band does not sample
 
     SetUp();
-    drawBand(doc, canvas, 20, path);
+    drawBand(doc.design, canvas, doc.design.ringInset, 20, path);
     EXPECT_EQ(doc.design.ringInset, 10);
     for (int y : {-356, -350, -340})
         EXPECT_EQ(at(0, y), kBlack) << y;
@@ -261,14 +261,14 @@ TEST_F(BandFixture, SegmentedBandFollowsTheMitredPath)
     setVertices(doc, {{-300, -300}, {300, -300}, {300, 300}, {-300, 300}, {-300, -300}});
     Canvas canvas(doc.image.workImage);
     doc.design.ringInset = 10;
-    drawBand(doc, canvas, 0, path);
+    drawBand(doc.design, canvas, doc.design.ringInset, 0, path);
     EXPECT_EQ(doc.design.ringInset, 10);
     EXPECT_EQ(at(0, -290), kBlack); // a one-pixel line along the inset path
     EXPECT_EQ(at(0, -289), kWhite);
     EXPECT_EQ(at(0, -291), kWhite);
     EXPECT_EQ(at(290, 0), kBlack);
 
-    drawBand(doc, canvas, 20, path);
+    drawBand(doc.design, canvas, doc.design.ringInset, 20, path);
     EXPECT_EQ(doc.design.ringInset, 10);
     for (int y : {-290, -280, -271})
         EXPECT_EQ(at(0, y), kBlack) << y;

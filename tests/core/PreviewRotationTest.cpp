@@ -1,4 +1,4 @@
-#include "core/render/CreateSeal.h"
+#include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/raster/Canvas.h"

@@ -1,6 +1,7 @@
-#include "core/render/CreateSeal.h"
+#include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
-#include "core/render/Stages.h"
+#include "core/render/RenderSeal.h"
+#include "core/document/BuildFigures.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/raster/Canvas.h"
@@ -44,14 +45,13 @@ struct RingStage {
     {
         doc.design.settings.outlineText = QStringLiteral("0");
         doc.design.settings.centrePicture = false;
-        doc.design.ringInset = 0;
         canvas.setPenColour(doc.design.inkColour);
         canvas.setBrushColour(doc.design.inkColour);
     }
     RingTextLayout &layout()
     {
         if (!layout_) {
-            layout_ = std::make_unique<RingTextLayout>(doc, canvas, progress);
+            layout_ = std::make_unique<RingTextLayout>(doc.design, canvas, figures, progress);
             layout_->setGlyphObserver([this](const LaidGlyph &g) { glyphs.push_back(g); });
         }
         return *layout_;
@@ -70,6 +70,7 @@ struct RingStage {
     }
 
     SealDocument doc;
+    BuildFigures figures;
     Canvas canvas{doc.image.workImage};
     std::vector<LaidGlyph> glyphs;
     QStringList statuses;
@@ -115,7 +116,7 @@ TEST(RingRowDepth, IndentsAndGapAtTheDefaultScale)
         stage.layout().circleline(1);
         EXPECT_EQ(stage.layout().lineGap(), 2); // Round(0.1 * 768 / 40) = Round(1.92)
         const int strip = c.textHeight ? stage.layout().rowStep() : 0;
-        EXPECT_EQ(stage.doc.design.ringInset, c.fixed + strip);
+        EXPECT_EQ(stage.figures.ringInset, c.fixed + strip);
         EXPECT_EQ(stage.layout().rowStep() > 0, c.textHeight);
     }
 }
@@ -123,7 +124,7 @@ TEST(RingRowDepth, IndentsAndGapAtTheDefaultScale)
 TEST(RingRowDepth, RowStepWithAndWithoutMinimumIndent)
 {
     const SealDocument doc;
-    GlyphPainter painter{doc};
+    GlyphPainter painter{doc.design};
     const auto heightOf = [&](int size) {
         painter.setsf(size, QStringLiteral("Arial"), {});
         return painter.textHeight(QStringLiteral("А"));
@@ -280,7 +281,7 @@ TEST(RingTextGlyphs, StarCharacterIsTheRowStarInTheLineSize)
     EXPECT_EQ(glyphs[1].text, starText(1));
     EXPECT_EQ(glyphs[2].text, starText(1));
 
-    GlyphPainter painter{stage.doc};
+    GlyphPainter painter{stage.doc.design};
     const QString star = painter.selectStar(50, 1, {});
     const int starWidth = painter.textWidth(star);
     painter.setsf(50, QStringLiteral("Arial"), {});
@@ -332,9 +333,9 @@ TEST(RingRowBands, UnderlineAndOutline)
         stage.row(1).underline = c.underline;
         stage.doc.design.settings.outlineText = c.outline;
         stage.run();
-        EXPECT_EQ(stage.doc.design.ringInset, 4 + c.insetAdded);
+        EXPECT_EQ(stage.figures.ringInset, 4 + c.insetAdded);
         EXPECT_EQ(inkIn(stage.doc.image.workImage, stage.doc.image.workImage.rect()) > 0, c.ink);
-        EXPECT_EQ(stage.doc.design.textCharTotal, 1) << "never 0";
+        EXPECT_EQ(stage.figures.textCharTotal, 1) << "never 0";
     }
     {
         SCOPED_TRACE("the thin underline sits on the ring at row 1's depth");
@@ -365,8 +366,8 @@ TEST(RingTextProgress, OneMessagePerCharacter)
     stage.row(1).text = {QStringLiteral("АБ"), QStringLiteral("В")};
     stage.row(2).text = {QStringLiteral("Г"), QString()};
     stage.run();
-    EXPECT_EQ(stage.doc.design.textCharTotal, 4);
-    EXPECT_EQ(stage.doc.design.textCharDone, 4);
+    EXPECT_EQ(stage.figures.textCharTotal, 4);
+    EXPECT_EQ(stage.figures.textCharDone, 4);
     EXPECT_EQ(stage.statuses,
               QStringList({QStringLiteral("Наложение строк: 25%"), QStringLiteral("Наложение строк: 50%"),
                            QStringLiteral("Наложение строк: 75%"), QStringLiteral("Наложение строк: 100%")}));
@@ -378,7 +379,7 @@ TEST(RingTextLimits, LongTextsAreCutAt255Characters)
     stage.row(1).size = {8, 8};
     stage.row(1).text = {QString(300, QLatin1Char('A')), QString(400, QLatin1Char('B'))};
     stage.run();
-    EXPECT_EQ(stage.doc.design.textCharTotal, 2 * kMaxLayoutText);
+    EXPECT_EQ(stage.figures.textCharTotal, 2 * kMaxLayoutText);
     EXPECT_EQ(stage.textGlyphs().size(), 2u * kMaxLayoutText);
 }
 

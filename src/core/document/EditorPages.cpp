@@ -208,18 +208,18 @@ QString starGlyphText(int position)
     return starText(std::clamp(position, 1, 17) - 1);
 }
 
-double letterGapMm(const SealDocument &doc) { return doc.design.settings.letterGapTenths / 10.0; }
-double outlineThicknessMm(const SealDocument &doc)
+double letterGapMm(const SealDesign &design) { return design.settings.letterGapTenths / 10.0; }
+double outlineThicknessMm(const SealDesign &design)
 {
-    return parseFloatText(doc.design.settings.outlineText, QStringLiteral("Edit34"));
+    return parseFloatText(design.settings.outlineText, QStringLiteral("Edit34"));
 }
-double pictureOffsetXMm(const SealDocument &doc)
+double pictureOffsetXMm(const SealDesign &design)
 {
-    return parseFloatText(doc.design.settings.pictureOffsetXText, QStringLiteral("Edit32"));
+    return parseFloatText(design.settings.pictureOffsetXText, QStringLiteral("Edit32"));
 }
-double pictureOffsetYMm(const SealDocument &doc)
+double pictureOffsetYMm(const SealDesign &design)
 {
-    return parseFloatText(doc.design.settings.pictureOffsetYText, QStringLiteral("Edit33"));
+    return parseFloatText(design.settings.pictureOffsetYText, QStringLiteral("Edit33"));
 }
 
 void tenthsFromText(const QString &text, int &counter, int min, int max)

@@ -9,6 +9,7 @@
 
 namespace tamblor {
 
+struct SealDesign;
 struct SealDocument;
 
 enum class EditorPage { Lines = 0, Params = 1, Centre = 2, Shape = 3, Create = 4 };
@@ -54,10 +55,10 @@ QString starGlyphText(int position);
 // mm); the outline thickness (Edit34) and the centre picture's offsets (Edit32,
 // Edit33) from the box texts, all digits kept. The box readers throw the
 // conversion error for a text that is not a number.
-double letterGapMm(const SealDocument &doc);
-double outlineThicknessMm(const SealDocument &doc);
-double pictureOffsetXMm(const SealDocument &doc);
-double pictureOffsetYMm(const SealDocument &doc);
+double letterGapMm(const SealDesign &design);
+double outlineThicknessMm(const SealDesign &design);
+double pictureOffsetXMm(const SealDesign &design);
+double pictureOffsetYMm(const SealDesign &design);
 
 // Box-to-counter rule of the tenths boxes: Round(StrToFloat(text) * 10),
 // kept within min..max. Empty text leaves the counter. Throws on a bad number.

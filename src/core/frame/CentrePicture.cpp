@@ -34,10 +34,10 @@ bool isDark(QRgb c, int threshold)
 
 // Radius of the free circle inside a segmented contour: the nearest sample of
 // the inset path at depth ringInset.
-int segmentedFreeRadius(const SealDocument &doc)
+int segmentedFreeRadius(const SealDesign &design, int ringInset)
 {
     InsetPath path;
-    sampleInsetContour(doc, doc.design.ringInset, path);
+    sampleInsetContour(design, ringInset, path);
     long long nearest = kNoSampleDistance;
     for (int i = 0; i <= path.insetLast; ++i) {
         const long long x = path.insetX[static_cast<std::size_t>(i)];
@@ -109,17 +109,17 @@ void loadbmp(SealDocument &doc, const QString &name, const Progress &progress)
     progress.clear();
 }
 
-PictureBox centrePictureBox(const SealDocument &doc)
+PictureBox centrePictureBox(const SealDesign &design, const SealPictures &pictures, int ringInset)
 {
-    const Settings &s = doc.design.settings;
+    const Settings &s = design.settings;
     PictureBox box;
     if (s.pictureAutoSize) {
-        const int r = doc.design.contourRound ? std::min(doc.design.radiusXPx, doc.design.radiusYPx) - doc.design.ringInset
-                                       : segmentedFreeRadius(doc);
+        const int r = design.contourRound ? std::min(design.radiusXPx, design.radiusYPx) - ringInset
+                                       : segmentedFreeRadius(design, ringInset);
         box.hx = box.hy = r;
     } else {
-        box.hx = doc.pictures.centrePicture.width() / 2;
-        box.hy = doc.pictures.centrePicture.height() / 2;
+        box.hx = pictures.centrePicture.width() / 2;
+        box.hy = pictures.centrePicture.height() / 2;
     }
     box.hx = clampedPixels(static_cast<long long>(s.pictureSizeX) * box.hx / 100);
     box.hy = clampedPixels(static_cast<long long>(s.pictureSizeY) * box.hy / 100);
@@ -127,22 +127,23 @@ PictureBox centrePictureBox(const SealDocument &doc)
         box.hx = 1;
     if (box.hy == 0)
         box.hy = 1;
-    const int half = doc.design.imageSize / 2;
-    box.centre = {doc.design.mmToPx(pictureOffsetXMm(doc)) + half, doc.design.mmToPx(pictureOffsetYMm(doc)) + half};
+    const int half = design.imageSize / 2;
+    box.centre = {design.mmToPx(pictureOffsetXMm(design)) + half, design.mmToPx(pictureOffsetYMm(design)) + half};
     return box;
 }
 
-void imposeCentrePicture(SealDocument &doc, Canvas &canvas, const Progress &progress)
+void imposeCentrePicture(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, int ringInset,
+                         const Progress &progress)
 {
-    if (!doc.design.settings.centrePicture)
+    if (!design.settings.centrePicture)
         return;
-    const PictureBox box = centrePictureBox(doc);
-    const QImage &picture = doc.pictures.centrePicture;
+    const PictureBox box = centrePictureBox(design, pictures, ringInset);
+    const QImage &picture = pictures.centrePicture;
     if (picture.isNull() || box.hx < 0 || box.hy < 0)
         return;
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    const int threshold = brightnessThreshold(doc.design.settings.brightness);
-    const QRgb ink = toQRgb(doc.design.inkColour);
+    const int threshold = brightnessThreshold(design.settings.brightness);
+    const QRgb ink = toQRgb(design.inkColour);
     QImage &image = canvas.image();
 
     // Only the part of the box that lies on the image is walked.

@@ -9,7 +9,9 @@
 
 namespace tamblor {
 
+struct SealDesign;
 struct SealDocument;
+struct SealPictures;
 class Canvas;
 class Progress;
 
@@ -36,13 +38,15 @@ struct PictureBox {
     QPoint centre;
 };
 
-// The box for the current settings and ringInset. Throws the conversion error
-// of an unreadable Edit32 or Edit33.
-PictureBox centrePictureBox(const SealDocument &doc);
+// The box for the design's settings inside the rings, ringInset from the
+// contour. Throws the conversion error of an unreadable Edit32 or Edit33.
+PictureBox centrePictureBox(const SealDesign &design, const SealPictures &pictures, int ringInset);
 
-// The imposition, run by the ring text stage after its outline ring: paints the
-// dark pixels of the picture, stretched nearest-neighbour onto the box, in ink.
-// Nothing when "Картинка в центре" is not ticked or no picture is held.
-void imposeCentrePicture(SealDocument &doc, Canvas &canvas, const Progress &progress);
+// The centre picture stage of "Create", after the ring text and its outline
+// ring (ringInset deep): paints the dark pixels of the picture, stretched
+// nearest-neighbour onto the box, in ink. Nothing when "Картинка в центре" is
+// not ticked or no picture is held.
+void imposeCentrePicture(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, int ringInset,
+                         const Progress &progress);
 
 } // namespace tamblor

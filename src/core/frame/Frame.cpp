@@ -1,6 +1,7 @@
 #include "core/frame/Frame.h"
 
 #include "core/progress/Progress.h"
+#include "core/document/BuildFigures.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/InsetPath.h"
 #include "core/geometry/Trig.h"
@@ -58,7 +59,8 @@ private:
 struct Band {
     static constexpr std::size_t kBatchQuads = 16384;
 
-    SealDocument &doc;
+    const SealDesign &design;
+    BuildFigures &figures;
     Canvas &canvas;
     const Progress &progress;
     const FrameTile &tile;
@@ -70,7 +72,7 @@ struct Band {
     // A quadrilateral in working-image coordinates, as polygon() takes it.
     void add(const std::array<QPoint, 4> &quad)
     {
-        const QPoint shift(doc.design.imageSize / 2, doc.design.imageSize / 2);
+        const QPoint shift(design.imageSize / 2, design.imageSize / 2);
         for (const QPoint &corner : quad)
             batch.push_back(corner + shift);
         if (batch.size() >= 4 * kBatchQuads)
@@ -115,34 +117,34 @@ void frameStep(Band &band, QPoint p, QPoint o, QPoint p2, QPoint o2, int n, int 
     }
 }
 
-QPoint pathPoint(const SealDocument &doc, int j)
+QPoint pathPoint(const SealDesign &design, int j)
 {
-    return {doc.design.pathX[static_cast<std::size_t>(j)], doc.design.pathY[static_cast<std::size_t>(j)]};
+    return {design.pathX[static_cast<std::size_t>(j)], design.pathY[static_cast<std::size_t>(j)]};
 }
 
 // Circle: 1440 path points, each moved by k along its radius.
 void circleBand(Band &band, int k)
 {
-    const SealDocument &doc = band.doc;
+    const SealDesign &design = band.design;
     const auto offset = [&](int j) {
-        return pathPoint(doc, j) + QPoint(k * cosTable(j + 360) / 1000, k * sinTable(j + 360) / 1000);
+        return pathPoint(design, j) + QPoint(k * cosTable(j + 360) / 1000, k * sinTable(j + 360) / 1000);
     };
     for (int i = 0; i <= 1438; ++i) {
         band.progress.report(ProgressStage::Frame, i, 1438);
-        frameStep(band, pathPoint(doc, i), offset(i), pathPoint(doc, i + 1), offset(i + 1), 1440, i);
+        frameStep(band, pathPoint(design, i), offset(i), pathPoint(design, i + 1), offset(i + 1), 1440, i);
     }
-    frameStep(band, pathPoint(doc, 1439), offset(1439), pathPoint(doc, 0), offset(0), 1440, 1439);
+    frameStep(band, pathPoint(design, 1439), offset(1439), pathPoint(design, 0), offset(0), 1440, 1439);
 }
 
 // Ellipse: every path point moved by the band's width along the ray from the centre.
 void ellipseBand(Band &band, int frameW, int dir)
 {
-    const SealDocument &doc = band.doc;
-    const int last = std::min(doc.design.pathLast, kPathCapacity - 1);
+    const SealDesign &design = band.design;
+    const int last = std::min(design.pathLast, kPathCapacity - 1);
     if (last < 0)
         return;
     const auto offset = [&](int j) {
-        const QPoint p = pathPoint(doc, j);
+        const QPoint p = pathPoint(design, j);
         int r = roundi(std::sqrt(double(p.x()) * p.x() + double(p.y()) * p.y()));
         if (r == 0)
             r = 1;
@@ -151,14 +153,21 @@ void ellipseBand(Band &band, int frameW, int dir)
     };
     for (int j = 0; j <= last - 1; ++j) {
         band.progress.report(ProgressStage::Frame, j, last - 1);
-        frameStep(band, pathPoint(doc, j), offset(j), pathPoint(doc, j + 1), offset(j + 1), last, j);
+        frameStep(band, pathPoint(design, j), offset(j), pathPoint(design, j + 1), offset(j + 1), last, j);
     }
-    frameStep(band, pathPoint(doc, last), offset(last), pathPoint(doc, 0), offset(0), last, last);
+    frameStep(band, pathPoint(design, last), offset(last), pathPoint(design, 0), offset(0), last, last);
 }
 
-QPoint vertexAt(const SealDocument &doc, int k)
+// Vertex k of the list; vertex 0 and vertex count + 1 stand for the neighbours
+// across the closing corner (count - 1 and 2).
+QPoint vertexAt(const SealDesign &design, int k)
 {
-    return {doc.design.vertexX(k), doc.design.vertexY(k)};
+    const int count = std::min(design.vertexCount, kMaxVertices);
+    if (k == 0)
+        k = count - 1;
+    else if (k == count + 1)
+        k = 2;
+    return {design.vertexX(k), design.vertexY(k)};
 }
 
 int roundedLength(QPoint a, QPoint b)
@@ -183,9 +192,9 @@ SlopeLine offsetLine(QPoint a, QPoint b, QPoint normal)
 // piece moved along its normal.
 void pieceBand(Band &band, int k, int frameW, int dir, long long total)
 {
-    const SealDocument &doc = band.doc;
-    const QPoint a = vertexAt(doc, k), b = vertexAt(doc, k + 1);
-    const QPoint before = vertexAt(doc, k - 1), after = vertexAt(doc, k + 2);
+    const SealDesign &design = band.design;
+    const QPoint a = vertexAt(design, k), b = vertexAt(design, k + 1);
+    const QPoint before = vertexAt(design, k - 1), after = vertexAt(design, k + 2);
     const int dx = b.x() - a.x(), dy = b.y() - a.y();
     const int steps = roundi(1.5 * std::sqrt(double(dx) * dx + double(dy) * dy));
     if (steps == 0)
@@ -196,9 +205,9 @@ void pieceBand(Band &band, int k, int frameW, int dir, long long total)
     const QPoint s = intersectLines(current, offsetLine(before, a, bandNormal(before, a, frameW, dir)));
     const QPoint e = intersectLines(current, offsetLine(b, after, bandNormal(b, after, frameW, dir)));
 
-    band.weightA = doc.design.contourRound ? 1 : steps;
-    band.weightB = doc.design.contourRound ? 1 : doc.design.settings.frameAlongSide ? total : steps;
-    const bool mitred = doc.design.settings.frameEven;
+    band.weightA = design.contourRound ? 1 : steps;
+    band.weightB = design.contourRound ? 1 : design.settings.frameAlongSide ? total : steps;
+    const bool mitred = design.settings.frameEven;
     const QPoint piece(dx, dy), edge = e - s;
     const auto inner = [&](int j) { return partWay(a, piece, j, steps); };
     const auto outer = [&](int j) { return mitred ? partWay(s, edge, j, steps) : inner(j) + n; };
@@ -208,37 +217,34 @@ void pieceBand(Band &band, int k, int frameW, int dir, long long total)
     }
 }
 
-// Vertex list: the drawn pieces in order. Vertex 0 and vertex vertexCount + 1
-// take copies of the neighbours across the closing corner.
+// Vertex list: the drawn pieces in order, each mitred with its neighbours
+// (across the closing corner for the first and the last).
 void vertexListBand(Band &band, int frameW, int dir)
 {
-    SealDocument &doc = band.doc;
-    const int count = std::min(doc.design.vertexCount, kMaxVertices);
+    const SealDesign &design = band.design;
+    const int count = std::min(design.vertexCount, kMaxVertices);
     if (count < 2)
         return;
-    doc.design.vertexX(0) = doc.design.vertexX(count - 1);
-    doc.design.vertexY(0) = doc.design.vertexY(count - 1);
-    doc.design.vertexX(count + 1) = doc.design.vertexX(2);
-    doc.design.vertexY(count + 1) = doc.design.vertexY(2);
+    band.figures.vertexListWalked = true;
 
     long long total = 0;
     for (int k = 1; k <= count - 1; ++k) {
-        if (doc.design.vertexFlags(k + 1) == 0)
-            total += roundedLength(vertexAt(doc, k), vertexAt(doc, k + 1));
+        if (design.vertexFlags(k + 1) == 0)
+            total += roundedLength(vertexAt(design, k), vertexAt(design, k + 1));
     }
     for (int k = 1; k <= count - 1; ++k) {
-        if (doc.design.vertexFlags(k + 1) == 0)
+        if (design.vertexFlags(k + 1) == 0)
             pieceBand(band, k, frameW, dir, total);
     }
 }
 
 } // namespace
 
-int frameWidthPx(const SealDocument &doc, int size)
+int frameWidthPx(const SealDesign &design, int size)
 {
-    const double mm = parseFloatText(doc.design.settings.frameThicknessText, QStringLiteral("Edit9"));
+    const double mm = parseFloatText(design.settings.frameThicknessText, QStringLiteral("Edit9"));
     const double limit = kMaxFrameSides * size;
-    return roundi(std::clamp(mm * size / doc.design.sealSizeMm, -limit, limit));
+    return roundi(std::clamp(mm * size / design.sealSizeMm, -limit, limit));
 }
 
 int repeatLength(int pictureCount, long long a, long long b, int n)
@@ -248,21 +254,22 @@ int repeatLength(int pictureCount, long long a, long long b, int n)
     return static_cast<int>(std::max(period, 1LL));
 }
 
-void makeram(SealDocument &doc, Canvas &canvas, int size, const Progress &progress)
+void makeram(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, int size, BuildFigures &figures,
+             const Progress &progress)
 {
-    const int frameW = frameWidthPx(doc, size);
+    const int frameW = frameWidthPx(design, size);
     if (frameW == 0) {
-        doc.design.ringInset = 0;
+        figures.ringInset = 0;
         return;
     }
-    const int dir = doc.design.settings.frameConvex ? -1 : 1;
-    doc.design.ringInset = dir == -1 ? 0 : frameW;
+    const int dir = design.settings.frameConvex ? -1 : 1;
+    figures.ringInset = dir == -1 ? 0 : frameW;
 
-    const FrameTile tile(doc.pictures.framePicture, dir == -1);
-    Band band{doc, canvas, progress, tile, doc.design.settings.framePictureCount};
-    if (doc.design.pathShape == ShapeCircle)
+    const FrameTile tile(pictures.framePicture, dir == -1);
+    Band band{design, figures, canvas, progress, tile, design.settings.framePictureCount};
+    if (design.pathShape == ShapeCircle)
         circleBand(band, dir * frameW);
-    else if (doc.design.pathShape == ShapeEllipse)
+    else if (design.pathShape == ShapeEllipse)
         ellipseBand(band, frameW, dir);
     else
         vertexListBand(band, frameW, dir);

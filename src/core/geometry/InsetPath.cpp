@@ -31,9 +31,9 @@ double squaredDistance(double x, double y)
     return x * x + y * y;
 }
 
-QPoint vertex(const SealDocument &doc, int k)
+QPoint vertex(const SealDesign &design, int k)
 {
-    return {doc.design.vertexX(k), doc.design.vertexY(k)};
+    return {design.vertexX(k), design.vertexY(k)};
 }
 
 SlopeLine lineThroughPoints(QPoint a, QPoint b)
@@ -75,10 +75,10 @@ void InsetPath::append(int x, int y, int angle)
     insetAngle[i] = angle;
 }
 
-void sampleRoundInset(const SealDocument &doc, int d, InsetPath &path)
+void sampleRoundInset(const SealDesign &design, int d, InsetPath &path)
 {
-    const int a = doc.design.radiusXPx - d;
-    const int b = doc.design.radiusYPx - d;
+    const int a = design.radiusXPx - d;
+    const int b = design.radiusYPx - d;
     double theta = 1.5707963267948966;
     double x = std::cos(theta) * a;
     double y = std::sin(theta) * b;
@@ -138,13 +138,13 @@ QPoint intersectLines(SlopeLine first, SlopeLine second)
     return {roundClamped(x), roundClamped(y)};
 }
 
-void sampleInsetPiece(const SealDocument &doc, int k, int d, InsetPath &path)
+void sampleInsetPiece(const SealDesign &design, int k, int d, InsetPath &path)
 {
-    const int last = doc.design.vertexCount;
-    const QPoint a = vertex(doc, k), b = vertex(doc, k + 1);
+    const int last = design.vertexCount;
+    const QPoint a = vertex(design, k), b = vertex(design, k + 1);
     // The contour is closed: before the first piece comes the last, after the last the first.
-    const QPoint p = vertex(doc, k == 1 ? last - 1 : k - 1);
-    const QPoint q = vertex(doc, k + 1 == last ? 2 : k + 2);
+    const QPoint p = vertex(design, k == 1 ? last - 1 : k - 1);
+    const QPoint q = vertex(design, k + 1 == last ? 2 : k + 2);
 
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const int steps = roundi(1.5 * std::sqrt(dx * dx + dy * dy));
@@ -168,12 +168,12 @@ void sampleInsetPiece(const SealDocument &doc, int k, int d, InsetPath &path)
     path.insetLength += std::sqrt(double(spanX) * double(spanX) + double(spanY) * double(spanY));
 }
 
-void sampleInsetContour(const SealDocument &doc, int d, InsetPath &path)
+void sampleInsetContour(const SealDesign &design, int d, InsetPath &path)
 {
     path.clear();
-    for (int k = 1; k <= doc.design.vertexCount - 1; ++k) {
-        if (doc.design.vertexFlags(k + 1) == 0)
-            sampleInsetPiece(doc, k, d, path);
+    for (int k = 1; k <= design.vertexCount - 1; ++k) {
+        if (design.vertexFlags(k + 1) == 0)
+            sampleInsetPiece(design, k, d, path);
     }
 }
 
@@ -192,27 +192,27 @@ int cornerAngle(int x, int y)
 
 namespace {
 
-void drawRoundBand(const SealDocument &doc, Canvas &canvas, int t)
+void drawRoundBand(const SealDesign &design, Canvas &canvas, int inset, int t)
 {
-    const int c = doc.design.imageSize / 2;
+    const int c = design.imageSize / 2;
     const auto ellipseAtDepth = [&](int depth) {
-        const int rx = doc.design.radiusXPx - depth, ry = doc.design.radiusYPx - depth;
+        const int rx = design.radiusXPx - depth, ry = design.radiusYPx - depth;
         canvas.ellipse(c - rx, c - ry, c + rx, c + ry);
     };
-    ellipseAtDepth(doc.design.ringInset);
+    ellipseAtDepth(inset);
     canvas.setBrushColour(kWhite);
-    ellipseAtDepth(doc.design.ringInset + t);
-    canvas.setBrushColour(doc.design.inkColour);
+    ellipseAtDepth(inset + t);
+    canvas.setBrushColour(design.inkColour);
 }
 
-void drawSegmentedBand(const SealDocument &doc, Canvas &canvas, int t, InsetPath &path)
+void drawSegmentedBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path)
 {
-    sampleInsetContour(doc, doc.design.ringInset, path);
-    const int h = doc.design.imageSize / 2; // working-image to bitmap coordinates, as polygon() shifts them
+    sampleInsetContour(design, inset, path);
+    const int h = design.imageSize / 2; // working-image to bitmap coordinates, as polygon() shifts them
     std::vector<QPoint> outer(static_cast<std::size_t>(path.count()));
     for (std::size_t i = 0; i < outer.size(); ++i)
         outer[i] = {path.insetX[i] + h, path.insetY[i] + h};
-    sampleInsetContour(doc, doc.design.ringInset + t, path);
+    sampleInsetContour(design, inset + t, path);
     const int last = std::min(path.insetLast, static_cast<int>(outer.size()) - 1);
     // Quadrilateral j joins outer j, inner j, inner j+1, outer j+1; all are
     // filled in one pass.
@@ -230,15 +230,15 @@ void drawSegmentedBand(const SealDocument &doc, Canvas &canvas, int t, InsetPath
 
 } // namespace
 
-void drawBand(const SealDocument &doc, Canvas &canvas, int t, InsetPath &path)
+void drawBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path)
 {
-    canvas.setPenColour(doc.design.inkColour);
+    canvas.setPenColour(design.inkColour);
     canvas.setPenWidth(1);
-    canvas.setBrushColour(doc.design.inkColour);
-    if (doc.design.contourRound)
-        drawRoundBand(doc, canvas, t);
+    canvas.setBrushColour(design.inkColour);
+    if (design.contourRound)
+        drawRoundBand(design, canvas, inset, t);
     else
-        drawSegmentedBand(doc, canvas, t, path);
+        drawSegmentedBand(design, canvas, inset, t, path);
 }
 
 } // namespace tamblor

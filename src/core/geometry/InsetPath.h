@@ -8,7 +8,7 @@
 
 namespace tamblor {
 
-struct SealDocument;
+struct SealDesign;
 class Canvas;
 
 // Samples of one inset path. Direction codes are quarter degrees measured
@@ -38,7 +38,7 @@ struct SlopeLine {
 // Inset path of the round contour (semi-axes radiusXPx, radiusYPx) at depth d:
 // starts at the bottom and runs clockwise on screen, 1257 samples when both
 // semi-axes less d exceed 40 pixels.
-void sampleRoundInset(const SealDocument &doc, int d, InsetPath &path);
+void sampleRoundInset(const SealDesign &design, int d, InsetPath &path);
 
 // Offset vector of length about d perpendicular to the piece (x1,y1)-(x2,y2),
 // pointing away from the centre as seen from the first end point.
@@ -56,19 +56,19 @@ QPoint intersectLines(SlopeLine first, SlopeLine second);
 // Appends the samples of piece k (vertex k to vertex k+1) at depth d, with
 // mitred corners against the neighbouring pieces (the contour is taken as
 // closed), and adds the length of the inset segment.
-void sampleInsetPiece(const SealDocument &doc, int k, int d, InsetPath &path);
+void sampleInsetPiece(const SealDesign &design, int k, int d, InsetPath &path);
 
 // The inset path of the segmented contour at depth d: every drawn piece in order.
-void sampleInsetContour(const SealDocument &doc, int d, InsetPath &path);
+void sampleInsetContour(const SealDesign &design, int d, InsetPath &path);
 
 // Glyph angle (quarter degrees, for putchar) of a corner star at (x, y): its top
 // faces away from the centre along the ray through the point.
 int cornerAngle(int x, int y);
 
-// Fills with ink the ring between depth ringInset and ringInset + t on canvas
-// (the working image's canvas); leaves ringInset unchanged. On a segmented
+// Fills with ink the ring between depth inset and inset + t on canvas (the
+// working image's canvas). On a segmented
 // contour path ends up holding the inner edge. The canvas's pen and brush are
 // left in the ink colour, pen one pixel wide.
-void drawBand(const SealDocument &doc, Canvas &canvas, int t, InsetPath &path);
+void drawBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path);
 
 } // namespace tamblor

@@ -1,7 +1,6 @@
 #include "core/text/CentreLines.h"
 
 #include "core/progress/Progress.h"
-#include "core/render/Stages.h"
 #include "core/document/SealDocument.h"
 #include "core/text/GlyphPainter.h"
 #include "core/text/RingText.h"
@@ -20,22 +19,22 @@ FontStyle centreStyle(const CentreLine &line)
     return {line.bold, line.italic};
 }
 
-const CentreLine &centreLine(const SealDocument &doc, int i)
+const CentreLine &centreLine(const SealDesign &design, int i)
 {
-    return doc.design.centreLines[static_cast<std::size_t>(i)];
+    return design.centreLines[static_cast<std::size_t>(i)];
 }
 
 } // namespace
 
-CentreBlock measureCentreBlock(const SealDocument &doc, GlyphPainter &painter)
+CentreBlock measureCentreBlock(const SealDesign &design, GlyphPainter &painter)
 {
     CentreBlock block;
     for (int i = 1; i <= kCentreLineCount; ++i) {
-        const CentreLine &line = centreLine(doc, i);
+        const CentreLine &line = centreLine(design, i);
         const auto k = static_cast<std::size_t>(i);
         painter.setsf(line.size, line.font, centreStyle(line));
         block.height[k] = line.text.isEmpty() ? 0 : std::min(painter.textHeight(QStringLiteral("Q")), 0xFFFF);
-        block.indentPx[k] = doc.design.mmToPx(line.indent);
+        block.indentPx[k] = design.mmToPx(line.indent);
         block.total += block.indentPx[k] + block.height[k];
     }
     int pos = block.top();
@@ -48,22 +47,22 @@ CentreBlock measureCentreBlock(const SealDocument &doc, GlyphPainter &painter)
     return block;
 }
 
-void drawCentreLines(SealDocument &doc, Canvas &canvas, const Progress &progress)
+void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &progress)
 {
-    GlyphPainter painter(doc);
-    const CentreBlock block = measureCentreBlock(doc, painter);
+    GlyphPainter painter(design);
+    const CentreBlock block = measureCentreBlock(design, painter);
     const auto report = [&](int pos) {
         if (block.total > 0)
             progress.report(ProgressStage::CentreLines, block.total / 2 + pos, block.total);
     };
     int pos = block.top();
     for (int i = 1; i <= kCentreLineCount; ++i) {
-        const CentreLine &line = centreLine(doc, i);
+        const CentreLine &line = centreLine(design, i);
         const auto k = static_cast<std::size_t>(i);
         report(pos);
         pos = block.bottom[k];
         painter.setsf(line.size, line.font, centreStyle(line));
-        painter.putchar(line.text.left(kMaxLayoutText), 0, doc.design.imageHalf(), doc.design.imageHalf() + pos, false, false,
+        painter.putchar(line.text.left(kMaxLayoutText), 0, design.imageHalf(), design.imageHalf() + pos, false, false,
                         canvas);
         pos += block.indentPx[k];
         report(pos);

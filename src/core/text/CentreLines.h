@@ -7,8 +7,10 @@
 
 namespace tamblor {
 
-struct SealDocument;
+struct SealDesign;
+class Canvas;
 class GlyphPainter;
+class Progress;
 
 // Where the centre lines go: cell heights and the bottom edge of each line's
 // cell, in pixels below the image centre (negative above it).
@@ -21,6 +23,9 @@ struct CentreBlock {
 };
 
 // The first pass: measures every line with its own font (the height of "Q").
-CentreBlock measureCentreBlock(const SealDocument &doc, GlyphPainter &painter);
+CentreBlock measureCentreBlock(const SealDesign &design, GlyphPainter &painter);
+
+// putcenter, the centre line stage of "Create": the block drawn on canvas.
+void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &progress);
 
 } // namespace tamblor

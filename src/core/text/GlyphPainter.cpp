@@ -111,15 +111,15 @@ void runsOutRotated(QImage &image, const QList<GlyphRun> &runs, int x, int y, in
     }
 }
 
-GlyphPainter::GlyphPainter(const SealDocument &doc)
-    : doc_(doc), scratch_(64, 64, QImage::Format_RGB32), font_(sealFont(QStringLiteral("Arial"), 10, {})),
+GlyphPainter::GlyphPainter(const SealDesign &design)
+    : design_(design), scratch_(64, 64, QImage::Format_RGB32), font_(sealFont(QStringLiteral("Arial"), 10, {})),
       metrics_(font_, &scratch_), family_(resolveFamily(QStringLiteral("Arial")))
 {
 }
 
 void GlyphPainter::selectFont(const QFont &font, const QString &family, FontStyle style)
 {
-    ink_ = doc_.design.inkColour;
+    ink_ = design_.inkColour;
     family_ = family;
     style_ = style;
     if (font == font_)
@@ -130,13 +130,13 @@ void GlyphPainter::selectFont(const QFont &font, const QString &family, FontStyl
 
 void GlyphPainter::setsf(int size, const QString &name, FontStyle style)
 {
-    selectFont(sealFont(name, size * doc_.design.imageSize / kDefaultImageSize, style), resolveFamily(name), style);
+    selectFont(sealFont(name, size * design_.imageSize / kDefaultImageSize, style), resolveFamily(name), style);
 }
 
 QString GlyphPainter::selectStar(int size, int starIndex, FontStyle style)
 {
     const QString family = starFamily(starIndex);
-    selectFont(sealFont(family, size * doc_.design.imageSize / kDefaultImageSize, style), resolveFamily(family), style);
+    selectFont(sealFont(family, size * design_.imageSize / kDefaultImageSize, style), resolveFamily(family), style);
     return starText(starIndex);
 }
 

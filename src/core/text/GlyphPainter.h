@@ -15,7 +15,7 @@
 
 namespace tamblor {
 
-struct SealDocument;
+struct SealDesign;
 
 // Where the rotated cell of a text goes relative to its anchor point.
 struct GlyphPlacement {
@@ -46,8 +46,8 @@ struct GlyphRun {
 
 class GlyphPainter {
 public:
-    // Reads imageSize and inkColour of doc whenever a font is selected.
-    explicit GlyphPainter(const SealDocument &doc);
+    // Reads imageSize and inkColour of the design whenever a font is selected.
+    explicit GlyphPainter(const SealDesign &design);
 
     // setsf: selects the font for measuring and drawing; size is in points for a
     // 768-pixel working image and scales with the image (size * imageSize div 768).
@@ -80,7 +80,7 @@ private:
     QRect glyphArea(const QString &text, const GlyphPlacement &p, int x, int y, const QImage &target) const;
     void prepareScratch(QSize size);
 
-    const SealDocument &doc_;
+    const SealDesign &design_;
     QImage scratch_; // where a glyph is composed before it is combined into the target
     QFont font_;
     QFontMetrics metrics_;

@@ -1,10 +1,9 @@
 #include "core/text/RingText.h"
 
 #include "core/progress/Progress.h"
-#include "core/render/Stages.h"
+#include "core/document/BuildFigures.h"
 #include "core/document/EditorPages.h"
 #include "core/document/SealDocument.h"
-#include "core/frame/CentrePicture.h"
 #include "core/raster/Canvas.h"
 #include "core/text/SplitRowPlan.h"
 #include "core/util/Numbers.h"
@@ -23,14 +22,15 @@ QString layoutText(const QString &text)
 
 } // namespace
 
-RingTextLayout::RingTextLayout(SealDocument &doc, Canvas &canvas, const Progress &progress)
-    : doc_(doc), canvas_(canvas), progress_(progress), painter_(doc)
+RingTextLayout::RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                               bool english)
+    : design_(design), figures_(figures), canvas_(canvas), progress_(progress), english_(english), painter_(design)
 {
 }
 
 const RingRow &RingTextLayout::row() const
 {
-    return doc_.design.lines[static_cast<std::size_t>(row_)];
+    return design_.lines[static_cast<std::size_t>(row_)];
 }
 
 FontStyle RingTextLayout::lineStyle(int line) const
@@ -79,12 +79,12 @@ void RingTextLayout::puttext()
 {
     int total = 0;
     for (int r = 1; r <= kRowCount; ++r) {
-        for (const QString &text : doc_.design.lines[static_cast<std::size_t>(r)].text)
+        for (const QString &text : design_.lines[static_cast<std::size_t>(r)].text)
             total += static_cast<int>(layoutText(text).size());
     }
     // Never 0: the progress divides by it.
-    doc_.design.textCharTotal = std::max(1, total);
-    doc_.design.textCharDone = 0;
+    figures_.textCharTotal = std::max(1, total);
+    figures_.textCharDone = 0;
     for (int r = 1; r <= kRowCount; ++r)
         circleline(r);
 }
@@ -98,27 +98,27 @@ void RingTextLayout::circleline(int rowNumber)
     splitMode_ = false;
     bothLines_ = false;
 
-    lineGap_ = doc_.design.mmToPx(letterGapMm(doc_));
-    doc_.design.ringInset += doc_.design.mmToPx(r.topIndent);
+    lineGap_ = design_.mmToPx(letterGapMm(design_));
+    figures_.ringInset += design_.mmToPx(r.topIndent);
     seamless_ = upper.isEmpty() || lower.isEmpty();
 
     const int hU = lineHeight(1), hL = lineHeight(2);
-    rowStep_ = doc_.design.settings.minimumIndent ? std::min(hU, hL) : std::max(hU, hL);
+    rowStep_ = design_.settings.minimumIndent ? std::min(hU, hL) : std::max(hU, hL);
     if (rowStep_ == 0)
         rowStep_ = hU > 0 ? hU : hL;
 
     if (r.inverse)
-        drawBand(doc_, canvas_, rowStep_, path_);
-    doc_.design.ringInset += rowStep_;
+        drawBand(design_, canvas_, figures_.ringInset, rowStep_, path_);
+    figures_.ringInset += rowStep_;
 
     upperWidth_ = measureLine(upper, 1);
     lowerWidth_ = measureLine(lower, 2);
     textSpan_ = upperWidth_ + lowerWidth_;
 
-    if (doc_.design.contourRound) {
-        sampleRoundInset(doc_, doc_.design.ringInset, path_);
+    if (design_.contourRound) {
+        sampleRoundInset(design_, figures_.ringInset, path_);
         layLines(upper, lower);
-    } else if (doc_.design.settings.splitBySides) {
+    } else if (design_.settings.splitBySides) {
         laySplitRow();
     } else {
         sampleSegmented();
@@ -136,9 +136,9 @@ void RingTextLayout::circleline(int rowNumber)
 void RingTextLayout::sampleSegmented()
 {
     path_.clear();
-    for (int k = 1; k <= doc_.design.vertexCount - 1; ++k) {
-        if (doc_.design.vertexFlags(k + 1) == 0)
-            sampleInsetPiece(doc_, k, doc_.design.ringInset, path_);
+    for (int k = 1; k <= design_.vertexCount - 1; ++k) {
+        if (design_.vertexFlags(k + 1) == 0)
+            sampleInsetPiece(design_, k, figures_.ringInset, path_);
         cornerStar();
     }
 }
@@ -155,11 +155,11 @@ void RingTextLayout::laySplitRow()
     input.upperWidth = upperWidth_;
     input.lowerWidth = lowerWidth_;
     path_.clear();
-    for (int k = 1; k <= doc_.design.vertexCount - 1; ++k) {
+    for (int k = 1; k <= design_.vertexCount - 1; ++k) {
         const double before = path_.insetLength;
-        const bool drawn = doc_.design.vertexFlags(k + 1) == 0;
+        const bool drawn = design_.vertexFlags(k + 1) == 0;
         if (drawn)
-            sampleInsetPiece(doc_, k, doc_.design.ringInset, path_);
+            sampleInsetPiece(design_, k, figures_.ringInset, path_);
         cornerStar();
         input.pathLengths.push_back(path_.insetLength - before);
         input.sideDrawn.push_back(drawn);
@@ -171,7 +171,7 @@ void RingTextLayout::laySplitRow()
         if (!side.drawn)
             continue; // a pen lift has no path to lay on
         path_.clear();
-        sampleInsetPiece(doc_, side.side, doc_.design.ringInset, path_);
+        sampleInsetPiece(design_, side.side, figures_.ringInset, path_);
         textSpan_ = side.width;
         if (side.line == 1) {
             upperWidth_ = side.width;
@@ -184,7 +184,7 @@ void RingTextLayout::laySplitRow()
     // A row without text lays only spaces: cutting its sides leaves nothing out.
     const bool hasText = !input.upperText.isEmpty() || !input.lowerText.isEmpty();
     if (plan.cut() && hasText)
-        notices_ << splitLimitMessage(plan, row_, doc_.session.english);
+        notices_ << splitLimitMessage(plan, row_, english_);
 }
 
 // A star at the last sample so far (the inner corner after a drawn piece),
@@ -192,12 +192,12 @@ void RingTextLayout::laySplitRow()
 void RingTextLayout::cornerStar()
 {
     const RingRow &r = row();
-    if (!doc_.design.settings.cornerStars || (lineText(1).isEmpty() && lineText(2).isEmpty()) || path_.insetLast < 0)
+    if (!design_.settings.cornerStars || (lineText(1).isEmpty() && lineText(2).isEmpty()) || path_.insetLast < 0)
         return;
     const QString star = painter_.selectStar(r.size[0], r.star, lineStyle(1));
     const auto last = static_cast<std::size_t>(path_.insetLast);
     const int x = path_.insetX[last], y = path_.insetY[last];
-    LaidGlyph glyph{star, cornerAngle(x, y), x + doc_.design.imageHalf(), y + doc_.design.imageHalf(), false, r.inverse, -1, true, row_};
+    LaidGlyph glyph{star, cornerAngle(x, y), x + design_.imageHalf(), y + design_.imageHalf(), false, r.inverse, -1, true, row_};
     if (observer_)
         observer_(glyph);
     painter_.putchar(glyph.text, glyph.angle, glyph.x, glyph.y, false, glyph.inverse, canvas_);
@@ -205,23 +205,23 @@ void RingTextLayout::cornerStar()
 
 void RingTextLayout::layLines(const QString &upper, const QString &lower)
 {
-    bothLines_ = !upper.isEmpty() && !lower.isEmpty() && doc_.design.settings.autoDistribute;
+    bothLines_ = !upper.isEmpty() && !lower.isEmpty() && design_.settings.autoDistribute;
     if (lower.isEmpty())
         seamless_ = true;
-    if (!doc_.design.settings.autoDistribute) {
+    if (!design_.settings.autoDistribute) {
         textSpan_ = roundi(path_.insetLength);
         seamless_ = false;
     }
-    if (doc_.design.textCharTotal == 0)
-        doc_.design.textCharTotal = 1;
+    if (figures_.textCharTotal == 0)
+        figures_.textCharTotal = 1;
 
-    const bool centred = doc_.design.contourRound || splitMode_;
+    const bool centred = design_.contourRound || splitMode_;
     textPos_ = centred ? -(upperWidth_ / 2) : textSpan_ / 2 - upperWidth_ / 2;
     layPass(upper, 1);
 
-    if (doc_.design.contourRound)
+    if (design_.contourRound)
         textPos_ = -(textSpan_ / 2) + lowerWidth_ / 2;
-    else if (splitMode_ || doc_.design.settings.autoDistribute)
+    else if (splitMode_ || design_.settings.autoDistribute)
         textPos_ = lowerWidth_ / 2;
     else
         textPos_ = 0;
@@ -234,8 +234,8 @@ void RingTextLayout::layPass(const QString &text, int line)
 {
     const bool upper = line == 1;
     for (int n = 0; n < text.size(); ++n) {
-        ++doc_.design.textCharDone;
-        progress_.report(ProgressStage::RingText, doc_.design.textCharDone, doc_.design.textCharTotal);
+        ++figures_.textCharDone;
+        progress_.report(ProgressStage::RingText, figures_.textCharDone, figures_.textCharTotal);
         const QString glyph = selectGlyph(text.at(n), line);
         const int w = painter_.textWidth(glyph);
         const int advance = (n == 0 && seamless_ ? w / 2 : w) + lineGap_;
@@ -260,8 +260,8 @@ void RingTextLayout::drawGlyph(const QString &glyph, int sample, int line)
     const auto j = static_cast<std::size_t>(sample);
     LaidGlyph laid{glyph,
                    1080 - path_.insetAngle[j],
-                   path_.insetX[j] + doc_.design.imageHalf(),
-                   path_.insetY[j] + doc_.design.imageHalf(),
+                   path_.insetX[j] + design_.imageHalf(),
+                   path_.insetY[j] + design_.imageHalf(),
                    line == 2,
                    row().inverse,
                    sample,
@@ -278,7 +278,7 @@ int RingTextLayout::pathIndex(long long i) const
     if (last == -1)
         return static_cast<int>(i);
     const long long m = last + 1;
-    const bool centred = doc_.design.contourRound || splitMode_ || bothLines_;
+    const bool centred = design_.contourRound || splitMode_ || bothLines_;
     const long long c = centred ? last / 2 : 0;
     const long long r = static_cast<long long>(row().angle) * last / 360;
     return static_cast<int>(((i + c + r) % m + m) % m);
@@ -289,31 +289,29 @@ void RingTextLayout::finishRow()
 {
     const RingRow &r = row();
     if (!lineText(1).isEmpty() || !lineText(2).isEmpty())
-        doc_.design.ringInset += doc_.design.mmToPx(r.bottomIndent);
-    const int underline = doc_.design.mmToPx(r.underline);
+        figures_.ringInset += design_.mmToPx(r.bottomIndent);
+    const int underline = design_.mmToPx(r.underline);
     if (r.underline > 0)
-        drawBand(doc_, canvas_, underline, path_);
-    doc_.design.ringInset += underline;
+        drawBand(design_, canvas_, figures_.ringInset, underline, path_);
+    figures_.ringInset += underline;
     if (row_ == kRowCount)
         drawOutline();
 }
 
 void RingTextLayout::drawOutline()
 {
-    const int t = doc_.design.mmToPx(outlineThicknessMm(doc_));
+    const int t = design_.mmToPx(outlineThicknessMm(design_));
     if (t > 0)
-        drawBand(doc_, canvas_, t, path_);
-    doc_.design.ringInset += t;
-    if (doc_.design.settings.centrePicture)
-        imposeCentrePicture(doc_, canvas_, progress_);
+        drawBand(design_, canvas_, figures_.ringInset, t, path_);
+    figures_.ringInset += t;
 }
 
-void drawRingText(SealDocument &doc, Canvas &canvas, const Progress &progress)
+void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                  bool english)
 {
-    RingTextLayout layout(doc, canvas, progress);
+    RingTextLayout layout(design, canvas, figures, progress, english);
     layout.puttext();
-    if (!layout.notices().isEmpty())
-        doc.statusNotice = layout.notices().join(QStringLiteral("; "));
+    figures.notices << layout.notices();
 }
 
 } // namespace tamblor

@@ -1,7 +1,6 @@
 #pragma once
 // The ring text stage of "Create": rows 1..50 laid along the contour from the
-// outside inward, each on its own inset path, then the outline ring and the
-// centre picture.
+// outside inward, each on its own inset path, then the outline ring.
 //
 // A row takes its top indent, a strip as high as its text, its bottom indent and
 // its underline. The upper line runs along the path with the glyph tops facing
@@ -19,7 +18,8 @@
 
 namespace tamblor {
 
-struct SealDocument;
+struct BuildFigures;
+struct SealDesign;
 struct RingRow;
 class Canvas;
 class Progress;
@@ -43,15 +43,18 @@ using GlyphObserver = std::function<void(const LaidGlyph &)>;
 
 class RingTextLayout {
 public:
-    RingTextLayout(SealDocument &doc, Canvas &canvas, const Progress &progress);
+    // Starts at depth figures.ringInset (where the frame left it) and counts the
+    // characters laid in figures; english chooses the language of the notices.
+    RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                   bool english = false);
 
     // Called for every glyph and corner star before it is drawn.
     void setGlyphObserver(GlyphObserver observer) { observer_ = std::move(observer); }
 
-    // puttext: counts the characters, lays rows 1..50, draws the outline ring
-    // and imposes the centre picture after row 50.
+    // puttext: counts the characters, lays rows 1..50 and draws the outline ring
+    // after row 50.
     void puttext();
-    // circleline: lays one row (1..50) and advances ringInset past it.
+    // circleline: lays one row (1..50) and advances figures.ringInset past it.
     void circleline(int row);
 
     // Width of text in the font of line 1 (upper) or 2 (lower) of the current
@@ -89,9 +92,11 @@ private:
     void finishRow();
     void drawOutline();
 
-    SealDocument &doc_;
+    const SealDesign &design_;
+    BuildFigures &figures_;
     Canvas &canvas_;
     const Progress &progress_;
+    bool english_;
     GlyphPainter painter_;
     GlyphObserver observer_;
     InsetPath path_;
@@ -108,5 +113,10 @@ private:
     int textPos_ = 0;
     bool seamless_ = false;
 };
+
+// puttext, the ring text stage of "Create": the whole layout above, its notices
+// added to figures.notices.
+void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                  bool english);
 
 } // namespace tamblor

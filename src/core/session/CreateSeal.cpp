@@ -1,14 +1,38 @@
-#include "core/render/CreateSeal.h"
+#include "core/session/CreateSeal.h"
 
-#include "core/progress/Progress.h"
-#include "core/render/Stages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/RadiusBoxes.h"
+#include "core/progress/Progress.h"
 #include "core/raster/Canvas.h"
+#include "core/render/RenderSeal.h"
 
 #include <algorithm>
 
 namespace tamblor {
+
+namespace {
+
+// Vertex 0 and vertex count + 1 hold copies of the neighbours across the
+// closing corner, as the frame read them.
+void storeVertexWrapCopies(SealDesign &design)
+{
+    const int count = std::min(design.vertexCount, kMaxVertices);
+    design.vertexX(0) = design.vertexX(count - 1);
+    design.vertexY(0) = design.vertexY(count - 1);
+    design.vertexX(count + 1) = design.vertexX(2);
+    design.vertexY(count + 1) = design.vertexY(2);
+}
+
+} // namespace
+
+void recordBuild(SealDesign &design, const BuildFigures &figures)
+{
+    design.ringInset = figures.ringInset;
+    design.textCharTotal = figures.textCharTotal;
+    design.textCharDone = figures.textCharDone;
+    if (figures.vertexListWalked)
+        storeVertexWrapCopies(design);
+}
 
 void restoreWorkImage(SealDocument &doc)
 {
@@ -36,16 +60,14 @@ void createSeal(SealDocument &doc, const Progress &progress)
     doc.statusNotice.clear();
     restoreWorkImage(doc);
 
-    Canvas canvas(doc.image.workImage);
-    canvas.whiten(QRect(0, 0, 767, 767));
-    canvas.setPenColour(doc.design.inkColour);
-    canvas.setBrushColour(doc.design.inkColour);
-
-    drawFrame(doc, canvas, progress);
-    drawRingText(doc, canvas, progress);
-    drawCentreLines(doc, canvas, progress);
+    SealRender render = renderSeal(doc.design, doc.pictures, doc.image.workImage, progress, doc.session.english);
+    doc.image.workImage = std::move(render.image);
+    recordBuild(doc.design, render.figures);
+    if (render.failure)
+        throw *render.failure;
 
     progress.clear();
+    doc.statusNotice = render.figures.notices.join(QStringLiteral("; "));
     if (!doc.statusNotice.isEmpty())
         progress.message(doc.statusNotice);
     doc.image.undoAvailable = false;

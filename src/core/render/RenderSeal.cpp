@@ -1,0 +1,49 @@
+#include "core/render/RenderSeal.h"
+
+#include "core/document/SealDocument.h"
+#include "core/frame/CentrePicture.h"
+#include "core/frame/Frame.h"
+#include "core/raster/Canvas.h"
+#include "core/text/CentreLines.h"
+#include "core/text/RingText.h"
+
+namespace tamblor {
+
+namespace {
+
+void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, BuildFigures &figures,
+               const Progress &progress, bool english)
+{
+    makeram(design, pictures, canvas, design.imageSize, figures, progress);
+    drawRingText(design, canvas, figures, progress, english);
+    if (design.settings.centrePicture)
+        imposeCentrePicture(design, pictures, canvas, figures.ringInset, progress);
+    drawCentreLines(design, canvas, progress);
+}
+
+} // namespace
+
+SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress,
+                      bool english)
+{
+    SealRender render;
+    render.figures.ringInset = design.ringInset;
+    render.figures.textCharTotal = design.textCharTotal;
+    render.figures.textCharDone = design.textCharDone;
+
+    {
+        Canvas canvas(sheet);
+        canvas.whiten(QRect(0, 0, 767, 767));
+        canvas.setPenColour(design.inkColour);
+        canvas.setBrushColour(design.inkColour);
+        try {
+            runStages(design, pictures, canvas, render.figures, progress, english);
+        } catch (const TamblorError &error) {
+            render.failure = error;
+        }
+    }
+    render.image = std::move(sheet);
+    return render;
+}
+
+} // namespace tamblor

@@ -1,0 +1,28 @@
+#pragma once
+// "Create" in the session: the pure render of the design (RenderSeal.h) put
+// into the working image, and what a build leaves in the document.
+
+namespace tamblor {
+
+struct BuildFigures;
+struct SealDesign;
+struct SealDocument;
+class Progress;
+
+// restorepic: the working image back to 768 x 768 at 24 bits, scroll maximum 617.
+void restoreWorkImage(SealDocument &doc);
+
+// Stores what a build worked out in the design, as the parameter file keeps it:
+// the ring depth, the character counts and, when the frame walked the vertex
+// list, the wrap-around copies vertex 0 and vertex count + 1.
+void recordBuild(SealDesign &design, const BuildFigures &figures);
+
+// On the first build, the contour is first made from the radius box. Then the
+// design is rendered onto the working image; the build's figures (ring depth,
+// character counts, the vertex list's wrap-around copies) are stored in the
+// design as the parameter file keeps them. Leaves the status empty, or holding
+// doc.statusNotice when a stage could not lay everything. Throws TamblorError
+// when a stage fails; what was drawn so far stays.
+void createSeal(SealDocument &doc, const Progress &progress);
+
+} // namespace tamblor
