@@ -37,11 +37,11 @@ ShapeEditorReactions::ShapeEditorReactions(SealDocument &doc, ControlBinder &bin
       radiusX_(window.findChild<QLineEdit *>(QStringLiteral("Edit7"))),
       radiusY_(window.findChild<QLineEdit *>(QStringLiteral("Edit8")))
 {
-    connectTool(3, SpeedButton3Click);
-    connectTool(4, SpeedButton4Click);
-    connectTool(5, SpeedButton5Click);
-    connectTool(6, SpeedButton6Click);
-    connectTool(7, SpeedButton7Click);
+    connectTool(3, ShapePolyline);
+    connectTool(4, ShapePolygon);
+    connectTool(5, ShapeEllipse);
+    connectTool(6, ShapeCircle);
+    connectTool(7, ShapeRectangle);
 
     connect(view_, &ModelViewWidget::modelMouseMoved, this, [this](int x, int y) { mouseMoved(x, y); });
     connect(view_, &ModelViewWidget::modelMouseReleased, this,
@@ -52,31 +52,31 @@ ShapeEditorReactions::ShapeEditorReactions(SealDocument &doc, ControlBinder &bin
         connect(box, &QLineEdit::returnPressed, this, [this, box] { radiusBoxLeft(box); });
         box->installEventFilter(this);
     }
-    connectStepper(QStringLiteral("SpinButton1"), SpinButton1DownClick, SpinButton1UpClick);
-    connectStepper(QStringLiteral("SpinButton2"), SpinButton2DownClick, SpinButton2UpClick);
+    connectStepper(QStringLiteral("SpinButton1"), RadiusBox::X);
+    connectStepper(QStringLiteral("SpinButton2"), RadiusBox::Y);
 
     connect(&binder_, &ControlBinder::changed, this, &ShapeEditorReactions::sizeChanged);
 }
 
-void ShapeEditorReactions::connectTool(int number, ToolHandler handler)
+void ShapeEditorReactions::connectTool(int number, int shapeType)
 {
     auto *button = window_.findChild<QAbstractButton *>(QStringLiteral("SpeedButton%1").arg(number));
-    connect(button, &QAbstractButton::clicked, this, [this, handler] {
+    connect(button, &QAbstractButton::clicked, this, [this, shapeType] {
         ShapeToolControls controls;
-        run([&] { controls = handler(doc_, model_); });
+        run([&] { controls = chooseContourTool(doc_, model_, shapeType); });
         binder_.refresh(kToolButtons);
         showToolControls(controls);
     });
 }
 
-void ShapeEditorReactions::connectStepper(const QString &name, StepHandler down, StepHandler up)
+void ShapeEditorReactions::connectStepper(const QString &name, RadiusBox box)
 {
     auto *stepper = window_.findChild<UpDown *>(name);
-    connect(stepper, &UpDown::clicked, this, [this, down, up](UpDown::Button button) {
+    connect(stepper, &UpDown::clicked, this, [this, box](UpDown::Button button) {
         // The box's text as typed is the one stepped.
         doc_.settings.radiusXText = radiusX_->text();
         doc_.settings.radiusYText = radiusY_->text();
-        run([&] { (button == UpDown::Button::Up ? up : down)(doc_, model_); });
+        run([&] { stepRadius(doc_, box, button == UpDown::Button::Up ? +1 : -1, model_); });
     });
 }
 
@@ -109,14 +109,14 @@ void ShapeEditorReactions::refresh()
 void ShapeEditorReactions::mouseMoved(int x, int y)
 {
     QString status;
-    run([&] { status = Image2MouseMove(doc_, model_, x, y); });
+    run([&] { status = followPointerOnModel(doc_, model_, x, y); });
     window_.setStatus(status);
 }
 
 void ShapeEditorReactions::mouseReleased(int x, int y, Qt::MouseButton button)
 {
     QString refusal;
-    run([&] { refusal = Image2MouseUp(doc_, model_, modelButton(button), x, y); });
+    run([&] { refusal = releaseOnModel(doc_, model_, modelButton(button), x, y); });
     if (!refusal.isEmpty())
         window_.setStatus(refusal);
 }
@@ -128,7 +128,7 @@ void ShapeEditorReactions::radiusBoxLeft(QLineEdit *box)
     leavingRadiusBox_ = true;
     doc_.settings.radiusXText = radiusX_->text();
     doc_.settings.radiusYText = radiusY_->text();
-    run([&] { (box == radiusX_ ? Edit7exit : Edit8Exit)(doc_, model_); });
+    run([&] { applyTypedRadius(doc_, box == radiusX_ ? RadiusBox::X : RadiusBox::Y, model_); });
     leavingRadiusBox_ = false;
 }
 
@@ -149,12 +149,12 @@ void ShapeEditorReactions::sizeChanged(const QString &name)
 {
     const Settings &s = doc_.settings;
     if (name == QLatin1String("SpinEdit7")) {
-        run([&] { SpinEdit7Change(doc_, s.sealSizeMmControl); });
+        run([&] { setSealSize(doc_, s.sealSizeMmControl); });
     } else if (name == QLatin1String("SpinEdit8")) {
-        run([&] { SpinEdit8Change(doc_, s.imageSizeControl); });
+        run([&] { setImageSize(doc_, s.imageSizeControl); });
         window_.syncSealControls();
     } else if (name == QLatin1String("SpinEdit9")) {
-        run([&] { SpinEdit9Change(doc_, model_, s.polygonSides); });
+        run([&] { setPolygonSides(doc_, model_, s.polygonSides); });
     }
 }
 

@@ -208,7 +208,7 @@ void drawRoundBand(const SealDocument &doc, Canvas &canvas, int t)
 void drawSegmentedBand(const SealDocument &doc, Canvas &canvas, int t, InsetPath &path)
 {
     sampleInsetContour(doc, doc.ringInset, path);
-    const int h = doc.imageSize / 2; // working-image to bitmap coordinates, as polygon() shifts them
+    const int h = doc.imageSize / 2; // working-image to bitmap coordinates, as fillQuadrilateral() shifts them
     std::vector<QPoint> outer(static_cast<std::size_t>(path.count()));
     for (std::size_t i = 0; i < outer.size(); ++i)
         outer[i] = {path.insetX[i] + h, path.insetY[i] + h};
