@@ -56,7 +56,7 @@ struct RingStage {
         }
         return *layout_;
     }
-    void run() { layout().puttext(); }
+    void run() { layout().layAllRows(); }
     RingRow &row(int i) { return doc.lines[static_cast<std::size_t>(i)]; }
     // The glyphs of row 1 (rows left empty lay only spaces in split mode).
     std::vector<LaidGlyph> textGlyphs() const
@@ -81,7 +81,7 @@ private:
 
 void makePolygon(SealDocument &doc, int sides)
 {
-    mrect(doc, sides, 63.0, 63.0, nullptr);
+    buildRegularPolygon(doc, sides, 63.0, 63.0, nullptr);
     sampleVertexList(doc);
     ASSERT_FALSE(doc.contourRound);
 }
@@ -112,7 +112,7 @@ TEST(RingRowDepth, IndentsAndGapAtTheDefaultScale)
         stage.row(1).topIndent = c.top;
         stage.row(1).bottomIndent = c.bottom;
         stage.row(1).underline = c.underline;
-        stage.layout().circleline(1);
+        stage.layout().layRow(1);
         EXPECT_EQ(stage.layout().lineGap(), 2); // Round(0.1 * 768 / 40) = Round(1.92)
         const int strip = c.textHeight ? stage.layout().rowStep() : 0;
         EXPECT_EQ(stage.doc.ringInset, c.fixed + strip);
@@ -125,7 +125,7 @@ TEST(RingRowDepth, RowStepWithAndWithoutMinimumIndent)
     const SealDocument doc;
     GlyphPainter painter{doc};
     const auto heightOf = [&](int size) {
-        painter.setsf(size, QStringLiteral("Arial"), {});
+        painter.selectFont(size, QStringLiteral("Arial"), {});
         return painter.textHeight(QStringLiteral("А"));
     };
     const int tall = heightOf(40), shortHeight = heightOf(30);
@@ -148,7 +148,7 @@ TEST(RingRowDepth, RowStepWithAndWithoutMinimumIndent)
         stage.doc.settings.minimumIndent = c.minimum;
         stage.row(1).size = {40, 30};
         stage.row(1).text = {c.upperText ? QStringLiteral("АБ") : QString(), c.lowerText ? QStringLiteral("ВГ") : QString()};
-        stage.layout().circleline(1);
+        stage.layout().layRow(1);
         EXPECT_EQ(stage.layout().rowStep(), c.expected);
     }
 }
@@ -159,7 +159,7 @@ TEST(RingTextOnCircle, UpperTextOnlyStartsAtTheBottomAndRunsClockwiseRoundTheRin
 {
     RingStage stage;
     stage.row(1).text[0] = QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ");
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const auto glyphs = stage.textGlyphs();
     ASSERT_EQ(glyphs.size(), 28u);
     const int last = stage.layout().path().insetLast;
@@ -177,7 +177,7 @@ TEST(RingTextOnCircle, LowerTextOnlyStartsAtTheTopAndRunsCounterClockwise)
 {
     RingStage stage;
     stage.row(1).text[1] = QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ");
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const auto glyphs = stage.textGlyphs();
     ASSERT_EQ(glyphs.size(), 28u);
     const int last = stage.layout().path().insetLast;
@@ -204,7 +204,7 @@ TEST(RingTextOnCircle, BothLinesReadLeftToRightUpright)
             // This line takes a short arc (the other one is long but invisible).
             stage.row(1).text = {QString(40, QLatin1Char(' ')), QString(40, QLatin1Char(' '))};
             stage.row(1).text[static_cast<std::size_t>(line)] = QStringLiteral("Т    ");
-            stage.layout().circleline(1);
+            stage.layout().layRow(1);
             const QRect t = inkBounds(stage.doc.workImage);
             ASSERT_FALSE(t.isEmpty());
             EXPECT_LT(t.center().x(), 384 - 20) << "the line begins left of the middle";
@@ -225,7 +225,7 @@ TEST(RingTextOnCircle, NaturalSpacingCentresTheUpperTextAtTheTop)
     RingStage stage;
     stage.doc.settings.autoDistribute = false;
     stage.row(1).text = {QStringLiteral("ABCDEFG"), QStringLiteral("HIJ")};
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const auto glyphs = stage.textGlyphs();
     const int last = stage.layout().path().insetLast;
     EXPECT_EQ(stage.layout().textSpan(), static_cast<int>(std::lround(stage.layout().path().insetLength)));
@@ -242,7 +242,7 @@ TEST(RingTextOnCircle, AngleMovesBothLinesAlongThePath)
         RingStage stage;
         stage.row(1).text = {QStringLiteral("ВЕРХ"), QStringLiteral("НИЗ")};
         stage.row(1).angle = angle;
-        stage.layout().circleline(1);
+        stage.layout().layRow(1);
         std::vector<int> out;
         for (const LaidGlyph &g : stage.textGlyphs())
             out.push_back(g.sample);
@@ -274,7 +274,7 @@ TEST(RingTextGlyphs, StarCharacterIsTheRowStarInTheLineSize)
     stage.row(1).star = 1; // a filled five-pointed star
     stage.row(1).size = {50, 30};
     stage.row(1).text = {QStringLiteral("А*"), QStringLiteral("*")};
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const auto glyphs = stage.textGlyphs();
     ASSERT_EQ(glyphs.size(), 3u);
     EXPECT_EQ(glyphs[1].text, starText(1));
@@ -283,7 +283,7 @@ TEST(RingTextGlyphs, StarCharacterIsTheRowStarInTheLineSize)
     GlyphPainter painter{stage.doc};
     const QString star = painter.selectStar(50, 1, {});
     const int starWidth = painter.textWidth(star);
-    painter.setsf(50, QStringLiteral("Arial"), {});
+    painter.selectFont(50, QStringLiteral("Arial"), {});
     const int letterWidth = painter.textWidth(QStringLiteral("А"));
     EXPECT_EQ(stage.layout().upperWidth(), letterWidth + starWidth + 2 * stage.layout().lineGap());
     painter.selectStar(30, 1, {});
@@ -298,7 +298,7 @@ TEST(RingTextGlyphs, InverseRowIsAnInkBandWithWhiteGlyphs)
     stage.row(1).topIndent = 0;
     stage.row(1).bottomIndent = 0;
     stage.row(1).text[0] = QStringLiteral("ЖЖЖ"); // an upper line alone starts at the bottom
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const int step = stage.layout().rowStep();
     const QImage &image = stage.doc.workImage;
     const int r = stage.doc.radiusXPx;

@@ -30,7 +30,7 @@ void createSeal(SealDocument &doc, const Progress &progress)
 {
     if (!doc.builtOnce) {
         Canvas model(doc.modelView);
-        applyRadiusBox(doc, RadiusBox::X, model);
+        applyTypedRadius(doc, RadiusBox::X, model);
     }
     doc.builtOnce = true;
     doc.statusNotice.clear();

@@ -6,7 +6,7 @@ namespace tamblor {
 struct SealDocument;
 class Progress;
 
-// restorepic: the working image back to 768 x 768 at 24 bits, scroll maximum 617.
+// The working image back to 768 x 768 at 24 bits, scroll maximum 617.
 void restoreWorkImage(SealDocument &doc);
 
 // Runs the stages in their fixed order: contour from the radius box on the first
