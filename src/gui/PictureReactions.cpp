@@ -57,8 +57,8 @@ PictureReload PictureReactions::reloadHooks()
 {
     // Errors of a picture come after the document was opened: they are reported
     // by the caller like any other, and the previous picture stays in use.
-    return {[this](SealDocument &d) { loadbmp(d, d.centrePicName, window_.progress()); },
-            [](SealDocument &d) { loadbmp2(d, d.framePicName); }};
+    return {[this](SealDocument &d) { openCentrePicture(d, d.centrePicName, window_.progress()); },
+            [](SealDocument &d) { openFramePicture(d, d.framePicName); }};
 }
 
 void PictureReactions::refresh()
@@ -74,7 +74,7 @@ void PictureReactions::loadFramePicture()
     const QString name = askFileName(&window_, {FileQuestion::Mode::Open, pictureFilter()});
     if (name.isEmpty())
         return;
-    run([&] { loadbmp2(doc_, name); });
+    run([&] { openFramePicture(doc_, name); });
     refresh();
 }
 
@@ -101,7 +101,7 @@ void PictureReactions::loadCentrePicture()
     QTimer *timer = window_.timer();
     const bool wasActive = timer->isActive();
     timer->stop();
-    const bool ok = run([&] { loadbmp(doc_, name, window_.progress()); });
+    const bool ok = run([&] { openCentrePicture(doc_, name, window_.progress()); });
     refresh();
     if (ok && wasActive)
         timer->start();

@@ -37,7 +37,7 @@ protected:
         Canvas canvas(doc.workImage);
         canvas.setPenColour(kBlack);
         canvas.setBrushColour(kBlack);
-        makeram(doc, canvas, doc.imageSize, Progress([this](const QString &t) { messages << t; }, english));
+        buildFrame(doc, canvas, doc.imageSize, Progress([this](const QString &t) { messages << t; }, english));
     }
 
     bool ink(int x, int y) const { return inkAt(doc.workImage, x, y); }
@@ -137,7 +137,7 @@ TEST_F(FrameBand, PictureTurnsUpsideDownOutside)
     for (int x = 0; x < 4; ++x)
         picture.setPixel(x, 0, kDark);
     doc.framePicture = picture;
-    circling(doc, 50.0, 50.0); // radius 291, room for a band outside
+    buildRoundContour(doc, 50.0, 50.0); // radius 291, room for a band outside
     ASSERT_EQ(doc.radiusXPx, 291);
 
     draw();
@@ -201,7 +201,7 @@ TEST_F(FrameBand, TenPicturesRepeatEvery110StepsRoundTheCircle)
 // first included, lies on the side of the contour the band belongs to.
 TEST_F(FrameBand, EllipseBandStaysOnItsSideIncludingTheClosingStep)
 {
-    circling(doc, 63.0, 40.0);
+    buildRoundContour(doc, 63.0, 40.0);
     doc.pathShape = ShapeEllipse;
     const double rx = doc.radiusXPx, ry = doc.radiusYPx;
     ASSERT_GT(doc.pathLast, 1000);

@@ -67,7 +67,7 @@ struct Band {
     long long weightB = 1;
     std::vector<QPoint> batch{};
 
-    // A quadrilateral in working-image coordinates, as polygon() takes it.
+    // A quadrilateral in working-image coordinates, as fillQuadrilateral() takes it.
     void add(const std::array<QPoint, 4> &quad)
     {
         const QPoint shift(doc.imageSize / 2, doc.imageSize / 2);
@@ -248,7 +248,7 @@ int repeatLength(int pictureCount, long long a, long long b, int n)
     return static_cast<int>(std::max(period, 1LL));
 }
 
-void makeram(SealDocument &doc, Canvas &canvas, int size, const Progress &progress)
+void buildFrame(SealDocument &doc, Canvas &canvas, int size, const Progress &progress)
 {
     const int frameW = frameWidthPx(doc, size);
     if (frameW == 0) {

@@ -8,9 +8,9 @@ struct SealDocument;
 class Canvas;
 class Progress;
 
-// The band's thickness in pixels on an image of the given size: Edit9's
+// The band's thickness in pixels on an image of the given size: the
 // millimetres scaled by size / sealSizeMm and rounded. Throws the conversion
-// error of an unreadable Edit9.
+// error of an unreadable thickness box.
 int frameWidthPx(const SealDocument &doc, int size);
 
 // How many steps one repeat of the picture takes on a run of n steps. a and b
@@ -18,11 +18,11 @@ int frameWidthPx(const SealDocument &doc, int size);
 // is at least 1 even when more repeats are asked for than there are steps.
 int repeatLength(int pictureCount, long long a, long long b, int n);
 
-// makeram: draws the band on canvas (working-image canvas, its pen and brush in
+// Builds the frame: draws the band on canvas (working-image canvas, its pen and brush in
 // ink) and sets ringInset to the band's thickness when it lies inside the
 // contour, 0 when it lies outside or there is none. Round contours walk the
 // path, others the drawn pieces of the vertex list with mitred outer corners.
 // Writes the scratch vertices 0 and vertexCount + 1.
-void makeram(SealDocument &doc, Canvas &canvas, int size, const Progress &progress);
+void buildFrame(SealDocument &doc, Canvas &canvas, int size, const Progress &progress);
 
 } // namespace tamblor

@@ -20,9 +20,9 @@ struct FramePreset {
     bool convex;
     bool even;
     bool alongSide;
-    const char *thicknessMm; // Edit9, with the decimal point of the box
-    int thicknessTenths;     // UpDown1
-    int pictureCount;        // SpinEdit10
+    const char *thicknessMm; // "Толщина рамки в мм:", with the decimal point of the box
+    int thicknessTenths;     // its stepper
+    int pictureCount;        // "Кол-во картинок:"
 };
 
 constexpr std::array<FramePreset, 4> kPresets{{
@@ -54,7 +54,7 @@ QImage frameThumbnail(const QImage &picture)
     return thumbnail;
 }
 
-void loadbmp2(SealDocument &doc, const QString &name)
+void openFramePicture(SealDocument &doc, const QString &name)
 {
     if (namesPicture(name)) {
         const QString path = resolvePicture(name, doc.startDir);
@@ -68,7 +68,7 @@ void chooseFramePicture(SealDocument &doc, int position)
 {
     position = std::clamp(position, 1, 4);
     doc.settings.framePictureChoice = position;
-    loadbmp2(doc, QStringLiteral("r%1.bmp").arg(position));
+    openFramePicture(doc, QStringLiteral("r%1.bmp").arg(position));
     const FramePreset &preset = kPresets[static_cast<std::size_t>(position - 1)];
     Settings &s = doc.settings;
     s.frameConvex = preset.convex;

@@ -7,7 +7,7 @@ namespace tamblor {
 
 void drawFrame(SealDocument &doc, Canvas &canvas, const Progress &progress)
 {
-    makeram(doc, canvas, doc.imageSize, progress);
+    buildFrame(doc, canvas, doc.imageSize, progress);
 }
 
 } // namespace tamblor
