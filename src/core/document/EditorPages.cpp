@@ -157,7 +157,7 @@ void beforePageChange(SealDocument &doc, int newPage)
         doc.lineRow = doc.paramsPageRow;
 }
 
-QString checkkavs(const QString &text, bool angleQuotes)
+QString applyQuoteStyle(const QString &text, bool angleQuotes)
 {
     QString out = text;
     int n = 0;
@@ -179,12 +179,12 @@ void convertQuotesInBoxes(SealDocument &doc)
 {
     const bool angle = doc.settings.angleQuotes;
     for (auto &slot : doc.rowSlots)
-        slot.text[0] = checkkavs(slot.text[0], angle);
+        slot.text[0] = applyQuoteStyle(slot.text[0], angle);
     for (auto &slot : doc.rowSlots)
-        slot.text[1] = checkkavs(slot.text[1], angle);
+        slot.text[1] = applyQuoteStyle(slot.text[1], angle);
     for (int k = 2; k >= 0; --k)
         doc.centreSlots[static_cast<std::size_t>(k)].text =
-            checkkavs(doc.centreSlots[static_cast<std::size_t>(k)].text, angle);
+            applyQuoteStyle(doc.centreSlots[static_cast<std::size_t>(k)].text, angle);
 }
 
 void clearRingTexts(SealDocument &doc)
