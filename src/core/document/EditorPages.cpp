@@ -1,5 +1,6 @@
 #include "core/document/EditorPages.h"
 
+#include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
 #include "core/text/Fonts.h"
 #include "core/util/Numbers.h"
@@ -211,15 +212,15 @@ QString starGlyphText(int position)
 double letterGapMm(const SealDocument &doc) { return doc.settings.letterGapTenths / 10.0; }
 double outlineThicknessMm(const SealDocument &doc)
 {
-    return parseFloatText(doc.settings.outlineText, QStringLiteral("Edit34"));
+    return parseFloatText(doc.settings.outlineText, boxfield::kOutline);
 }
 double pictureOffsetXMm(const SealDocument &doc)
 {
-    return parseFloatText(doc.settings.pictureOffsetXText, QStringLiteral("Edit32"));
+    return parseFloatText(doc.settings.pictureOffsetXText, boxfield::kPictureOffsetX);
 }
 double pictureOffsetYMm(const SealDocument &doc)
 {
-    return parseFloatText(doc.settings.pictureOffsetYText, QStringLiteral("Edit33"));
+    return parseFloatText(doc.settings.pictureOffsetYText, boxfield::kPictureOffsetY);
 }
 
 void tenthsFromText(const QString &text, int &counter, int min, int max)

@@ -1,5 +1,6 @@
 #include "core/frame/Frame.h"
 
+#include "core/document/BoxFields.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/InsetPath.h"
@@ -236,7 +237,7 @@ void vertexListBand(Band &band, int frameW, int dir)
 
 int frameWidthPx(const SealDocument &doc, int size)
 {
-    const double mm = parseFloatText(doc.settings.frameThicknessText, QStringLiteral("Edit9"));
+    const double mm = parseFloatText(doc.settings.frameThicknessText, boxfield::kFrameThickness);
     const double limit = kMaxFrameSides * size;
     return roundi(std::clamp(mm * size / doc.sealSizeMm, -limit, limit));
 }

@@ -1,5 +1,6 @@
 #include "core/frame/FrameControls.h"
 
+#include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
 #include "core/frame/PicturePath.h"
 #include "core/util/Numbers.h"
@@ -82,7 +83,7 @@ void chooseFramePicture(SealDocument &doc, int position)
 void stepFrameThickness(SealDocument &doc, int direction)
 {
     QString &text = doc.settings.frameThicknessText;
-    const double value = parseFloatText(text, QStringLiteral("Edit9")) + (direction >= 0 ? 0.1 : -0.1);
+    const double value = parseFloatText(text, boxfield::kFrameThickness) + (direction >= 0 ? 0.1 : -0.1);
     text = value < 0 ? QStringLiteral("0") : formatFloat(value);
 }
 

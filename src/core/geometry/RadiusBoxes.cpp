@@ -1,5 +1,6 @@
 #include "core/geometry/RadiusBoxes.h"
 
+#include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/raster/Canvas.h"
@@ -29,7 +30,7 @@ void clearModelView(Canvas &model)
 
 QString radiusBoxField(RadiusBox box)
 {
-    return box == RadiusBox::X ? QStringLiteral("Edit7") : QStringLiteral("Edit8");
+    return box == RadiusBox::X ? boxfield::kRadiusX : boxfield::kRadiusY;
 }
 
 void applyTypedRadius(SealDocument &doc, RadiusBox box, Canvas &model)

@@ -14,8 +14,7 @@ enum class RadiusBox { X, Y };
 // Paints the model view white with a red centre cross; pen back to black.
 void clearModelView(Canvas &model);
 
-// The box's name in the parameter file, which a conversion error names as its
-// field so that a reading error points at the box's bytes.
+// The box's field name for conversion errors (document/BoxFields.h).
 QString radiusBoxField(RadiusBox box);
 
 // The radius typed in one box (doc.settings.radiusXText / radiusYText) applied:
