@@ -2,6 +2,7 @@
 
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
+#include "gui/ControlNames.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
@@ -15,10 +16,10 @@ namespace tamblor {
 
 namespace {
 
-const QStringList kRadiusBoxes = {QStringLiteral("Edit7"), QStringLiteral("Edit8")};
-const QStringList kToolButtons = {QStringLiteral("SpeedButton3"), QStringLiteral("SpeedButton4"),
-                                  QStringLiteral("SpeedButton5"), QStringLiteral("SpeedButton6"),
-                                  QStringLiteral("SpeedButton7")};
+const QStringList kRadiusBoxes = {control::kRadiusXBox, control::kRadiusYBox};
+const QStringList kToolButtons = {control::kBrokenLineTool, control::kPolygonTool,
+                                  control::kEllipseTool, control::kCircleTool,
+                                  control::kRectangleTool};
 
 MouseButton modelButton(Qt::MouseButton button)
 {
@@ -33,15 +34,15 @@ MouseButton modelButton(Qt::MouseButton button)
 
 ShapeEditorReactions::ShapeEditorReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
     : QObject(&window), doc_(doc), binder_(binder), window_(window), model_(doc.modelView),
-      view_(window.findChild<ModelViewWidget *>(QStringLiteral("Image2"))),
-      radiusX_(window.findChild<QLineEdit *>(QStringLiteral("Edit7"))),
-      radiusY_(window.findChild<QLineEdit *>(QStringLiteral("Edit8")))
+      view_(window.findChild<ModelViewWidget *>(control::kModelView)),
+      radiusX_(window.findChild<QLineEdit *>(control::kRadiusXBox)),
+      radiusY_(window.findChild<QLineEdit *>(control::kRadiusYBox))
 {
-    connectTool(3, ShapePolyline);
-    connectTool(4, ShapePolygon);
-    connectTool(5, ShapeEllipse);
-    connectTool(6, ShapeCircle);
-    connectTool(7, ShapeRectangle);
+    connectTool(control::kBrokenLineTool, ShapePolyline);
+    connectTool(control::kPolygonTool, ShapePolygon);
+    connectTool(control::kEllipseTool, ShapeEllipse);
+    connectTool(control::kCircleTool, ShapeCircle);
+    connectTool(control::kRectangleTool, ShapeRectangle);
 
     connect(view_, &ModelViewWidget::modelMouseMoved, this, [this](int x, int y) { mouseMoved(x, y); });
     connect(view_, &ModelViewWidget::modelMouseReleased, this,
@@ -52,15 +53,15 @@ ShapeEditorReactions::ShapeEditorReactions(SealDocument &doc, ControlBinder &bin
         connect(box, &QLineEdit::returnPressed, this, [this, box] { radiusBoxLeft(box); });
         box->installEventFilter(this);
     }
-    connectStepper(QStringLiteral("SpinButton1"), RadiusBox::X);
-    connectStepper(QStringLiteral("SpinButton2"), RadiusBox::Y);
+    connectStepper(control::kRadiusXStepper, RadiusBox::X);
+    connectStepper(control::kRadiusYStepper, RadiusBox::Y);
 
     connect(&binder_, &ControlBinder::changed, this, &ShapeEditorReactions::sizeChanged);
 }
 
-void ShapeEditorReactions::connectTool(int number, int shapeType)
+void ShapeEditorReactions::connectTool(const QString &name, int shapeType)
 {
-    auto *button = window_.findChild<QAbstractButton *>(QStringLiteral("SpeedButton%1").arg(number));
+    auto *button = window_.findChild<QAbstractButton *>(name);
     connect(button, &QAbstractButton::clicked, this, [this, shapeType] {
         ShapeToolControls controls;
         run([&] { controls = chooseContourTool(doc_, model_, shapeType); });
@@ -89,12 +90,12 @@ void ShapeEditorReactions::setVisible(const QStringList &names, bool visible)
 
 void ShapeEditorReactions::showToolControls(const ShapeToolControls &controls)
 {
-    setVisible({QStringLiteral("Edit7"), QStringLiteral("Edit8"), QStringLiteral("Label19"), QStringLiteral("Label20"),
-                QStringLiteral("SpinButton1"), QStringLiteral("SpinButton2")},
+    setVisible({control::kRadiusXBox, control::kRadiusYBox, control::kRadiusXLabel, control::kRadiusYLabel,
+                control::kRadiusXStepper, control::kRadiusYStepper},
                controls.radiusGroup);
-    setVisible({QStringLiteral("SpinEdit9"), QStringLiteral("Label18")}, controls.polygonGroup);
-    setVisible({QStringLiteral("CheckBox1"), QStringLiteral("CheckBox30"), QStringLiteral("CheckBox15"),
-                QStringLiteral("CheckBox16")},
+    setVisible({control::kPolygonSidesBox, control::kPolygonSidesLabel}, controls.polygonGroup);
+    setVisible({control::kSplitBySidesBox, control::kCornerStarsBox, control::kFrameEvenBox,
+                control::kFrameBySideBox},
                controls.segmentOptions);
 }
 
@@ -148,12 +149,12 @@ bool ShapeEditorReactions::eventFilter(QObject *watched, QEvent *event)
 void ShapeEditorReactions::sizeChanged(const QString &name)
 {
     const Settings &s = doc_.settings;
-    if (name == QLatin1String("SpinEdit7")) {
+    if (name == control::kSealSizeBox) {
         run([&] { setSealSize(doc_, s.sealSizeMmControl); });
-    } else if (name == QLatin1String("SpinEdit8")) {
+    } else if (name == control::kImageSizeBox) {
         run([&] { setImageSize(doc_, s.imageSizeControl); });
         window_.syncSealControls();
-    } else if (name == QLatin1String("SpinEdit9")) {
+    } else if (name == control::kPolygonSidesBox) {
         run([&] { setPolygonSides(doc_, model_, s.polygonSides); });
     }
 }

@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void connectTool(int number, int shapeType);
+    void connectTool(const QString &name, int shapeType);
     void connectStepper(const QString &name, RadiusBox box);
     void showToolControls(const ShapeToolControls &controls);
     void mouseMoved(int x, int y);
