@@ -37,9 +37,9 @@ FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&win
 {
     const auto bitmaps = QStringLiteral("Неупакованный BMP|*.bmp");
     const auto documents = QStringLiteral("Файл параметров|*.t73|Документ JSON|*.json");
-    for (auto [name, filter] : {std::pair{control::kOpenPictureDialog, bitmaps}, std::pair{control::kSaveSealDialog, bitmaps},
-                                std::pair{control::kSaveDocumentDialog, documents},
-                                std::pair{control::kOpenDocumentDialog, documents}}) {
+    for (auto [name, filter] :
+         {std::pair{control::kOpenPictureDialog, bitmaps}, std::pair{control::kSaveSealDialog, bitmaps},
+          std::pair{control::kSaveDocumentDialog, documents}, std::pair{control::kOpenDocumentDialog, documents}}) {
         auto *dialog = new QObject(this);
         dialog->setObjectName(name);
         dialog->setProperty(kFilterProperty, filter);

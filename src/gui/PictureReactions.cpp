@@ -23,8 +23,10 @@ PictureReactions::PictureReactions(SealDocument &doc, ControlBinder &binder, Mai
     : QObject(&window), doc_(doc), binder_(binder), window_(window)
 {
     auto button = [&window](QLatin1String name) { return window.findChild<QAbstractButton *>(name); };
-    connect(button(control::kLoadFramePictureButton), &QAbstractButton::clicked, this, &PictureReactions::loadFramePicture);
-    connect(button(control::kLoadCentrePictureButton), &QAbstractButton::clicked, this, &PictureReactions::loadCentrePicture);
+    connect(button(control::kLoadFramePictureButton), &QAbstractButton::clicked, this,
+            &PictureReactions::loadFramePicture);
+    connect(button(control::kLoadCentrePictureButton), &QAbstractButton::clicked, this,
+            &PictureReactions::loadCentrePicture);
     auto *choice = window.findChild<UpDown *>(control::kFramePictureChooser);
     connect(choice, &UpDown::valueChanged, this, &PictureReactions::chooseFramePicture);
     auto *thickness = window.findChild<UpDown *>(control::kFrameThickness.stepper);

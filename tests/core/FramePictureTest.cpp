@@ -93,7 +93,8 @@ TEST_F(PictureFiles, NamesAreFoundInTheStartDirectory)
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(resolvePicture(c.name, doc.startDir), c.expected);
     }
-    EXPECT_EQ(locatePicture(QStringLiteral("C:\\Users\\Иван\\r1.bmp"), doc.startDir), inStart(QStringLiteral("r1.bmp")));
+    EXPECT_EQ(locatePicture(QStringLiteral("C:\\Users\\Иван\\r1.bmp"), doc.startDir),
+              inStart(QStringLiteral("r1.bmp")));
 }
 
 // A picture that cannot be read gives one message and leaves the picture, its

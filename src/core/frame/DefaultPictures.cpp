@@ -53,7 +53,8 @@ QString chooseStartDir(const QString &currentDir, const QString &programDir)
 PictureFailures loadStartupPictures(SealDocument &doc, const Progress &progress)
 {
     PictureFailures failures;
-    collectFailure(failures, doc, kDefaultCentrePicture, [&] { openCentrePicture(doc, kDefaultCentrePicture, progress); });
+    collectFailure(failures, doc, kDefaultCentrePicture,
+                   [&] { openCentrePicture(doc, kDefaultCentrePicture, progress); });
     collectFailure(failures, doc, kDefaultFramePicture, [&] { openFramePicture(doc, kDefaultFramePicture); });
     return failures;
 }

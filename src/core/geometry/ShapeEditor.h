@@ -24,7 +24,8 @@ struct SealDocument;
 struct ShapeToolControls {
     bool radiusGroup = true;     // "Радиус X:", "Радиус Y:" with their boxes and steppers
     bool polygonGroup = false;   // "Число сторон:" and its box
-    bool segmentOptions = false; // "Разбиение по сторонам", "Звёздочки" в углах, "Равномерность", "Распр-ние по стороне"
+    // "Разбиение по сторонам", "Звёздочки" в углах, "Равномерность", "Распр-ние по стороне"
+    bool segmentOptions = false;
     bool operator==(const ShapeToolControls &) const = default;
 };
 

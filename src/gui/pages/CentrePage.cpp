@@ -84,7 +84,8 @@ CentrePage::CentrePage(QWidget *parent) : QWidget(parent)
 {
     centreLines(this);
     kit::pagingButtons(this, control::kCentrePageBack, control::kCentrePageForward, {630, 12});
-    kit::speedButton(this, control::kClearCentreTextsButton, QStringLiteral("Очистка"), QRect(624, 100, 76, kit::kButtonHeight));
+    kit::speedButton(this, control::kClearCentreTextsButton, QStringLiteral("Очистка"),
+                     QRect(624, 100, 76, kit::kButtonHeight));
     centrePicture(this);
     kit::label(this, QStringLiteral("Толщина обвода:"), control::kOutlineLabel, QRect(8, 288, 124, kit::kBoxHeight));
     kit::numberPair(this, control::kOutline.box, control::kOutline.stepper, {136, 288});

@@ -49,7 +49,8 @@ LinesPage::LinesPage(QWidget *parent) : QWidget(parent)
     lineBlock(this, {6, 6}, QStringLiteral("Верхние строки:"), control::kUpperLinesGroup, 0);
     lineBlock(this, {6, 134}, QStringLiteral("Нижние строки:"), control::kLowerLinesGroup, 1);
     kit::pagingButtons(this, control::kLinesPageBack, control::kLinesPageForward, {648, 12});
-    kit::speedButton(this, control::kClearRingTextsButton, QStringLiteral("Очистка"), QRect(624, 354, 76, kit::kButtonHeight));
+    kit::speedButton(this, control::kClearRingTextsButton, QStringLiteral("Очистка"),
+                     QRect(624, 354, 76, kit::kButtonHeight));
 }
 
 } // namespace tamblor

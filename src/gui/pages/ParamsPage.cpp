@@ -70,7 +70,8 @@ void allRowSettings(QWidget *parent)
     kit::check(group, control::kAngleQuotesBox, QStringLiteral("Угловые кавычки"), QRect(8, 56, checkWidth, 20));
     kit::label(group, QStringLiteral("Отступ в строке"), control::kLetterGapLabel, QRect(230, 7, 120, kit::kBoxHeight));
     kit::numberPair(group, control::kLetterGap.box, control::kLetterGap.stepper, {354, 7});
-    kit::check(group, control::kSplitBySidesBox, QStringLiteral("Разбиение по сторонам"), QRect(230, 32, checkWidth, 20))
+    kit::check(group, control::kSplitBySidesBox, QStringLiteral("Разбиение по сторонам"),
+               QRect(230, 32, checkWidth, 20))
         ->hide();
     kit::check(group, control::kCornerStarsBox, QStringLiteral("\"Звёздочки\" в улах"), QRect(230, 56, checkWidth, 20))
         ->hide();

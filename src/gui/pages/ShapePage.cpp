@@ -103,9 +103,11 @@ void sizeAndRadii(QWidget *parent)
     kit::label(group, QStringLiteral("Размер в мм:"), control::kSealSizeLabel, captionAt(8));
     kit::spin(group, control::kSealSizeBox, QRect(kControlX, 8, 60, h));
     // Two rows that show only when asked: the pixel size (never) and the sides of a polygon.
-    QLabel *pixelsLabel = kit::label(group, QStringLiteral("Размер в пикс.:"), control::kImageSizeLabel, captionAt(8 + kRowStep));
+    QLabel *pixelsLabel =
+        kit::label(group, QStringLiteral("Размер в пикс.:"), control::kImageSizeLabel, captionAt(8 + kRowStep));
     QSpinBox *pixels = kit::spin(group, control::kImageSizeBox, QRect(kControlX, 8 + kRowStep, 70, h));
-    QLabel *sidesLabel = kit::label(group, QStringLiteral("Число сторон:"), control::kPolygonSidesLabel, captionAt(8 + 2 * kRowStep));
+    QLabel *sidesLabel =
+        kit::label(group, QStringLiteral("Число сторон:"), control::kPolygonSidesLabel, captionAt(8 + 2 * kRowStep));
     QSpinBox *sides = kit::spin(group, control::kPolygonSidesBox, QRect(kControlX, 8 + 2 * kRowStep, 60, h));
     for (QWidget *hidden : std::initializer_list<QWidget *>{pixelsLabel, pixels, sidesLabel, sides})
         hidden->hide();
@@ -122,7 +124,8 @@ void frame(QWidget *parent)
     QGroupBox *group = kit::group(parent, QStringLiteral("Рамка:"), control::kFrameGroup, QRect(300, 156, 300, 176));
     (new ImageView(control::kFrameThumbnail, QSize(60, 39), 1, group))->move(8, 22);
     kit::upDown(group, control::kFramePictureChooser, {70, 30});
-    kit::speedButton(group, control::kLoadFramePictureButton, QStringLiteral("Загрузить"), QRect(90, 29, 90, kit::kButtonHeight));
+    kit::speedButton(group, control::kLoadFramePictureButton, QStringLiteral("Загрузить"),
+                     QRect(90, 29, 90, kit::kButtonHeight));
     (new ImageView(control::kFramePictureFullSize, QSize(60, 39), 1, group))->hide();
 
     kit::label(group, QStringLiteral("Кол-во картинок:"), control::kFramePictureCountLabel, captionAt(70));
@@ -131,7 +134,8 @@ void frame(QWidget *parent)
     kit::numberPair(group, control::kFrameThickness.box, control::kFrameThickness.stepper, {kControlX, 96});
     kit::check(group, control::kFrameOutsideBox, QStringLiteral("Выпуклость"), QRect(8, 124, 200, 20));
     kit::check(group, control::kFrameEvenBox, QStringLiteral("Равномерность"), QRect(8, 148, 130, 20))->hide();
-    kit::check(group, control::kFrameBySideBox, QStringLiteral("Распр-ние по стороне"), QRect(140, 148, 156, 20))->hide();
+    kit::check(group, control::kFrameBySideBox, QStringLiteral("Распр-ние по стороне"), QRect(140, 148, 156, 20))
+        ->hide();
 }
 
 } // namespace
