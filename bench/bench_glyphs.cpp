@@ -1,4 +1,4 @@
-// Cost of one glyph drawn by putchar: a 30-point letter turned to a new angle
+// Cost of one glyph drawn by drawGlyph: a 30-point letter turned to a new angle
 // each time (as along a ring), the same with its font selection, and a letter
 // the row's face lacks, drawn from a fallback face.
 #include "core/document/SealDocument.h"
@@ -22,12 +22,12 @@ void runPutchar(benchmark::State &state, bool selectEachTime, const QString &gly
     doc.image.workImage.fill(Qt::white);
     Canvas canvas(doc.image.workImage);
     GlyphPainter glyphs(doc.design);
-    glyphs.setsf(30, QStringLiteral("Arial"), {});
+    glyphs.selectFont(30, QStringLiteral("Arial"), {});
     int angle = 0;
     for (auto _ : state) {
         if (selectEachTime)
-            glyphs.setsf(30, QStringLiteral("Arial"), {});
-        glyphs.putchar(glyph, angle, 384, 384, false, false, canvas);
+            glyphs.selectFont(30, QStringLiteral("Arial"), {});
+        glyphs.drawGlyph(glyph, angle, 384, 384, false, false, canvas);
         angle = (angle + 7) % 1440;
     }
     state.SetItemsProcessed(state.iterations());

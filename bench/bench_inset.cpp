@@ -43,7 +43,7 @@ BENCHMARK(BM_DrawBandCircle);
 void BM_DrawBandPolygon16(benchmark::State &state)
 {
     SealDocument doc;
-    mrect(doc, 16, 63, 63, nullptr);
+    buildRegularPolygon(doc, 16, 63, 63, nullptr);
     doc.design.contourRound = false;
     runBand(state, doc);
 }

@@ -1,5 +1,7 @@
 #include "gui/AboutWindow.h"
 
+#include "gui/ControlNames.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -36,7 +38,7 @@ void drawArcText(QPainter &p, QPointF centre, double radius, const QString &text
 AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), picture_(drawPicture())
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(control::kAboutWindow);
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(picture_.size());
     setCursor(Qt::PointingHandCursor);

@@ -87,23 +87,23 @@ void applyStartOptions(MainWindow &window, const StartOptions &options)
 
 } // namespace
 
-void connectLanguageChooser(TForm2 &chooser, MainWindow &window)
+void connectLanguageChooser(LanguageChooser &chooser, MainWindow &window)
 {
-    QObject::connect(&chooser, &TForm2::englishChosen, &window, [&window] {
+    QObject::connect(&chooser, &LanguageChooser::englishChosen, &window, [&window] {
         window.document().session.english = true;
         window.show();
     });
-    QObject::connect(&chooser, &TForm2::russianChosen, &window, [&window] {
+    QObject::connect(&chooser, &LanguageChooser::russianChosen, &window, [&window] {
         window.document().session.english = false;
         window.show();
     });
-    QObject::connect(&chooser, &TForm2::demonstrationChosen, &window, [&window] {
+    QObject::connect(&chooser, &LanguageChooser::demonstrationChosen, &window, [&window] {
         window.document().session.english = false;
         window.demo()->setPlayChecked(true);
         window.show();
     });
     // Closed without a choice: nothing is shown, so the program ends.
-    QObject::connect(&chooser, &TForm2::dismissed, &window, [] { QCoreApplication::exit(0); },
+    QObject::connect(&chooser, &LanguageChooser::dismissed, &window, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
 }
 
@@ -122,7 +122,7 @@ int runMainWindow(const StartOptions &options)
     QObject::connect(&window, &MainWindow::exitRequested, qApp, [](int code) { QCoreApplication::exit(code); },
                      Qt::QueuedConnection);
     applyStartOptions(window, options);
-    TForm2 chooser; // created hidden, as the other windows
+    LanguageChooser chooser; // created hidden, as the other windows
     if (chooserOffered(options)) {
         connectLanguageChooser(chooser, window);
         chooser.show();

@@ -7,7 +7,7 @@
 namespace tamblor {
 
 class MainWindow;
-class TForm2;
+class LanguageChooser;
 
 // Creates the application and its windows and runs the message loop; returns
 // the process's exit code (1 after "Выход", 0 after closing the main window).
@@ -24,7 +24,7 @@ int runMainWindow(const StartOptions &options);
 // The chooser's buttons set the language (or check "Play") and show window,
 // whose first showing then translates the interface or starts the playback;
 // closing the chooser without a choice ends the program with 0.
-void connectLanguageChooser(TForm2 &chooser, MainWindow &window);
+void connectLanguageChooser(LanguageChooser &chooser, MainWindow &window);
 
 // Whether the language chooser is shown at start: nothing on the command line
 // decided the language or the demonstration, and the platform shows windows to

@@ -1,6 +1,7 @@
 #include "gui/ControlBinder.h"
 
 #include "core/document/SealDocument.h"
+#include "gui/ControlNames.h"
 #include "gui/widgets/UpDown.h"
 
 #include <QAbstractButton>
@@ -15,19 +16,6 @@
 namespace tamblor {
 
 namespace {
-
-// The font lists are not numbered slots of the parameter file; they edit the
-// row and centre line slots directly.
-ControlRef fontList(SealDocument &doc, int n)
-{
-    if (n >= 1 && n <= 3)
-        return &doc.editor.rowSlots.at(static_cast<std::size_t>(n - 1)).font[0];
-    if (n >= 4 && n <= 6)
-        return &doc.editor.rowSlots.at(static_cast<std::size_t>(n - 4)).font[1];
-    return &doc.editor.centreSlots.at(static_cast<std::size_t>(n - 8)).font;
-}
-
-constexpr int kFontLists[] = {1, 2, 3, 4, 5, 6, 8, 9, 10};
 
 // An exclusive group refuses to release its down button; the document may
 // still say that no button of the group is down.
@@ -50,8 +38,15 @@ ControlBinder::ControlBinder(SealDocument &doc, QWidget *root, QObject *parent) 
 {
     for (const ControlSlot &slot : controlTable())
         bind(root, slot.name, [slot](SealDocument &d) { return controlField(d, slot); });
-    for (int n : kFontLists)
-        bind(root, QStringLiteral("ComboBox%1").arg(n), [n](SealDocument &d) { return fontList(d, n); });
+    // The font lists are not numbered slots of the parameter file; they edit the
+    // row and centre line slots directly.
+    for (std::size_t line = 0; line < 2; ++line)
+        for (std::size_t slot = 0; slot < 3; ++slot)
+            bind(root, control::kRingLines[line][slot].font,
+                 [line, slot](SealDocument &d) -> ControlRef { return &d.editor.rowSlots.at(slot).font[line]; });
+    for (std::size_t k = 0; k < 3; ++k)
+        bind(root, control::kCentreLines[k].font,
+             [k](SealDocument &d) -> ControlRef { return &d.editor.centreSlots.at(k).font; });
     for (const Binding &binding : bindings_)
         connectWidget(binding);
 }

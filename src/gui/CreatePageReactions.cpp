@@ -3,6 +3,7 @@
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
+#include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
@@ -21,7 +22,7 @@ namespace tamblor {
 
 namespace {
 
-const QStringList kSliders = {QStringLiteral("TrackBar2"), QStringLiteral("TrackBar3"), QStringLiteral("TrackBar4")};
+const QStringList kSliders = {control::kRedSlider, control::kGreenSlider, control::kBlueSlider};
 
 void paintWith(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 {
@@ -36,30 +37,30 @@ void paintWith(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 
 CreatePageReactions::CreatePageReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
     : QObject(&window), doc_(doc), binder_(binder), window_(window),
-      sheet_(window.findChild<QWidget *>(QStringLiteral("Panel1")))
+      sheet_(window.findChild<QWidget *>(control::kPrintSheet))
 {
     for (int number = 18; number <= 26; ++number)
-        connect(control<QAbstractButton>(QStringLiteral("SpeedButton%1").arg(number)), &QAbstractButton::clicked, this,
+        connect(findControl<QAbstractButton>(control::smudgeDirectionButton(number)), &QAbstractButton::clicked, this,
                 [this, number] { setSmudgeDirection(doc_, directionOfButton(number)); });
-    connectEffect(27, smear);
-    connectEffect(28, inexact);
-    connectEffect(29, autoAge);
-    connectEffect(30, spoil);
+    connectEffect(control::kSmudgeButton, smear);
+    connectEffect(control::kInexactButton, inexact);
+    connectEffect(control::kAutoAgeingButton, autoAge);
+    connectEffect(control::kSpoilButton, spoil);
 
     connect(&binder_, &ControlBinder::changed, this, &CreatePageReactions::sliderMoved);
-    connect(control<QAbstractButton>(QStringLiteral("SpeedButton16")), &QAbstractButton::clicked, this,
+    connect(findControl<QAbstractButton>(control::kColourButton), &QAbstractButton::clicked, this,
             &CreatePageReactions::colourDialog);
-    connect(control<QAbstractButton>(QStringLiteral("Button1")), &QAbstractButton::clicked, this,
+    connect(findControl<QAbstractButton>(control::kNegativeButton), &QAbstractButton::clicked, this,
             &CreatePageReactions::negativeCommand);
 
     sheet_->installEventFilter(this);
-    connect(control<QAbstractButton>(QStringLiteral("SpeedButton32")), &QAbstractButton::clicked, this,
+    connect(findControl<QAbstractButton>(control::kPrintButton), &QAbstractButton::clicked, this,
             [this] { run([this] { printSeal(doc_, &window_); }); });
-    connect(control<QAbstractButton>(QStringLiteral("SpeedButton36")), &QAbstractButton::clicked, this,
+    connect(findControl<QAbstractButton>(control::kFullScreenButton), &QAbstractButton::clicked, this,
             [this] { window_.fullScreenView()->open(doc_.image.workImage, window_.screen()); });
 }
 
-template <typename T> T *CreatePageReactions::control(const QString &name) const
+template <typename T> T *CreatePageReactions::findControl(const QString &name) const
 {
     return window_.findChild<T *>(name);
 }
@@ -69,9 +70,9 @@ bool CreatePageReactions::run(const std::function<void()> &command)
     return runReported(&window_, command);
 }
 
-void CreatePageReactions::connectEffect(int number, Effect effect)
+void CreatePageReactions::connectEffect(const QString &button, Effect effect)
 {
-    connect(control<QAbstractButton>(QStringLiteral("SpeedButton%1").arg(number)), &QAbstractButton::clicked, this,
+    connect(findControl<QAbstractButton>(button), &QAbstractButton::clicked, this,
             [this, effect] { runEffect(effect); });
 }
 
@@ -105,7 +106,7 @@ void CreatePageReactions::chooseColour(const QColor &colour)
     setInkFromDialog(doc_, fromQRgb(colour.rgb()), [this] {
         const int positions[] = {doc_.design.settings.trackRed, doc_.design.settings.trackGreen, doc_.design.settings.trackBlue};
         for (int i = 0; i < 3; ++i)
-            control<QSlider>(kSliders[i])->setValue(positions[i]);
+            findControl<QSlider>(kSliders[i])->setValue(positions[i]);
     });
     showInkColour();
 }
@@ -114,22 +115,22 @@ void CreatePageReactions::chooseColour(const QColor &colour)
 void CreatePageReactions::showInkColour()
 {
     const QColor ink(toQRgb(doc_.design.inkColour));
-    paintWith(control<QWidget>(QStringLiteral("Shape1")), QPalette::Window, ink);
-    paintWith(control<QWidget>(QStringLiteral("Shape6")), QPalette::Window, ink);
-    paintWith(control<QWidget>(QStringLiteral("Shape7")), QPalette::Window, ink);
+    paintWith(findControl<QWidget>(control::kInkSwatch), QPalette::Window, ink);
+    paintWith(findControl<QWidget>(control::kPrintMarkerVertical), QPalette::Window, ink);
+    paintWith(findControl<QWidget>(control::kPrintMarkerHorizontal), QPalette::Window, ink);
 }
 
 void CreatePageReactions::showPrintMarker()
 {
     const PrintMarker marker = printMarker(doc_.design.printPosX, doc_.design.printPosY);
-    control<QWidget>(QStringLiteral("Shape6"))->setGeometry(marker.vertical);
-    control<QWidget>(QStringLiteral("Shape7"))->setGeometry(marker.horizontal);
+    findControl<QWidget>(control::kPrintMarkerVertical)->setGeometry(marker.vertical);
+    findControl<QWidget>(control::kPrintMarkerHorizontal)->setGeometry(marker.horizontal);
 }
 
 void CreatePageReactions::showDirection()
 {
     const int number = buttonOfDirection({doc_.design.smudgeDx, doc_.design.smudgeDy});
-    control<QAbstractButton>(QStringLiteral("SpeedButton%1").arg(number))->setChecked(true);
+    findControl<QAbstractButton>(control::smudgeDirectionButton(number))->setChecked(true);
 }
 
 void CreatePageReactions::refresh()

@@ -33,7 +33,7 @@ protected:
 private:
     using Effect = void (*)(SealDocument &, const Progress &);
 
-    void connectEffect(int number, Effect effect);
+    void connectEffect(const QString &button, Effect effect);
     void runEffect(Effect effect);
     void colourDialog();
     void sliderMoved(const QString &name);
@@ -42,7 +42,7 @@ private:
     void showDirection();
     void negativeCommand();
     bool run(const std::function<void()> &command);
-    template <typename T> T *control(const QString &name) const;
+    template <typename T> T *findControl(const QString &name) const;
 
     SealDocument &doc_;
     ControlBinder &binder_;

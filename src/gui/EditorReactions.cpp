@@ -3,6 +3,7 @@
 #include "core/document/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
+#include "gui/ControlNames.h"
 #include "gui/MessageReport.h"
 #include "core/text/Fonts.h"
 #include "core/util/Numbers.h"
@@ -17,22 +18,23 @@ namespace tamblor {
 
 namespace {
 
-const QStringList kQuoteBoxes = {QStringLiteral("Edit1"),  QStringLiteral("Edit2"),  QStringLiteral("Edit3"),
-                                 QStringLiteral("Edit4"),  QStringLiteral("Edit5"),  QStringLiteral("Edit6"),
-                                 QStringLiteral("Edit28"), QStringLiteral("Edit27"), QStringLiteral("Edit26")};
+using control::kCentreLines;
+using control::kRingLines;
+
+// The nine text boxes whose quotes follow the quote style.
+const QStringList kQuoteBoxes = {kRingLines[0][0].text, kRingLines[0][1].text, kRingLines[0][2].text,
+                                 kRingLines[1][0].text, kRingLines[1][1].text, kRingLines[1][2].text,
+                                 kCentreLines[2].text,  kCentreLines[1].text,  kCentreLines[0].text};
 
 bool isLinesFontControl(const QString &name)
 {
     static const QStringList names = [] {
         QStringList list;
-        for (int n = 1; n <= 6; ++n)
-            list << QStringLiteral("ComboBox%1").arg(n);
-        for (int n = 2; n <= 13; ++n)
-            list << QStringLiteral("CheckBox%1").arg(n);
-        for (int n = 8; n <= 10; ++n)
-            list << QStringLiteral("ComboBox%1").arg(n);
-        for (int n = 22; n <= 27; ++n)
-            list << QStringLiteral("CheckBox%1").arg(n);
+        for (const auto &line : kRingLines)
+            for (const control::RingLineControls &slot : line)
+                list << slot.font << slot.bold << slot.italic;
+        for (const control::CentreLineControls &line : kCentreLines)
+            list << line.font << line.bold << line.italic;
         return list;
     }();
     return names.contains(name);
@@ -52,9 +54,9 @@ void setBoxFont(QWidget *box, const QString &name, bool bold, bool italic)
     box->setFont(font);
 }
 
-void setLabel(QWidget *root, int label, int row)
+void setLabel(QWidget *root, const QString &label, int row)
 {
-    if (auto *l = root->findChild<QLabel *>(QStringLiteral("Label%1").arg(label)))
+    if (auto *l = root->findChild<QLabel *>(label))
         l->setText(QStringLiteral("%1:").arg(row));
 }
 
@@ -70,14 +72,14 @@ EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, QWidg
 
     connect(&binder_, &ControlBinder::changed, this, &EditorReactions::onChanged);
 
-    connectButton(QStringLiteral("SpeedButton8"), [](SealDocument &d) { pageLines(d, -1); });
-    connectButton(QStringLiteral("SpeedButton9"), [](SealDocument &d) { pageLines(d, +1); });
-    connectButton(QStringLiteral("SpeedButton11"), [](SealDocument &d) { pageParams(d, -1); });
-    connectButton(QStringLiteral("SpeedButton10"), [](SealDocument &d) { pageParams(d, +1); });
-    connectButton(QStringLiteral("SpeedButton13"), [](SealDocument &d) { pageCentre(d, -1); });
-    connectButton(QStringLiteral("SpeedButton12"), [](SealDocument &d) { pageCentre(d, +1); });
-    connectButton(QStringLiteral("SpeedButton34"), clearRingTexts);
-    connectButton(QStringLiteral("SpeedButton35"), clearCentreTexts);
+    connectButton(control::kLinesPageBack, [](SealDocument &d) { pageLines(d, -1); });
+    connectButton(control::kLinesPageForward, [](SealDocument &d) { pageLines(d, +1); });
+    connectButton(control::kParamsPageBack, [](SealDocument &d) { pageParams(d, -1); });
+    connectButton(control::kParamsPageForward, [](SealDocument &d) { pageParams(d, +1); });
+    connectButton(control::kCentrePageBack, [](SealDocument &d) { pageCentre(d, -1); });
+    connectButton(control::kCentrePageForward, [](SealDocument &d) { pageCentre(d, +1); });
+    connectButton(control::kClearRingTextsButton, clearRingTexts);
+    connectButton(control::kClearCentreTextsButton, clearCentreTexts);
 }
 
 void EditorReactions::connectButton(const QString &name, void (*action)(SealDocument &))
@@ -111,9 +113,9 @@ void EditorReactions::onChanged(const QString &name)
             upDownChanged(pair);
     }
     for (int k = 0; k < 3; ++k)
-        if (name == QStringLiteral("UpDown%1").arg(14 + k))
+        if (name == control::kRowSettings[k].star.stepper)
             starChanged(k);
-    if (kQuoteBoxes.contains(name) || name == QLatin1String("CheckBox31"))
+    if (kQuoteBoxes.contains(name) || name == control::kAngleQuotesBox)
         convertQuotes();
     if (isLinesFontControl(name))
         previewFonts();
@@ -151,7 +153,7 @@ void EditorReactions::upDownChanged(const NumberPair &pair)
     binder_.refresh(pair.box);
 }
 
-// changestar: the star box takes the star's face, then its character.
+// A star chosen: the star box takes the star's face, then its character.
 void EditorReactions::starChanged(int k)
 {
     RowSlotControls &slot = doc_.editor.rowSlots.at(static_cast<std::size_t>(k));
@@ -161,7 +163,7 @@ void EditorReactions::starChanged(int k)
 
 void EditorReactions::showStar(int k)
 {
-    const QString name = QStringLiteral("Edit%1").arg(22 + k);
+    const QString name = control::kRowSettings[k].star.box;
     if (QWidget *box = binder_.widget(name)) {
         QFont font = box->font();
         font.setFamily(starFamily(doc_.editor.rowSlots.at(static_cast<std::size_t>(k)).starPosition - 1));
@@ -182,21 +184,20 @@ void EditorReactions::previewFonts()
     for (int k = 0; k < 3; ++k) {
         const RowSlotControls &slot = doc_.editor.rowSlots.at(static_cast<std::size_t>(k));
         for (int line = 0; line < 2; ++line)
-            setBoxFont(binder_.widget(QStringLiteral("Edit%1").arg(1 + 3 * line + k)), slot.font.at(line),
+            setBoxFont(binder_.widget(kRingLines[line][k].text), slot.font.at(line),
                        slot.bold.at(line), slot.italic.at(line));
         const CentreSlotControls &centre = doc_.editor.centreSlots.at(static_cast<std::size_t>(k));
-        setBoxFont(binder_.widget(QStringLiteral("Edit%1").arg(26 + k)), centre.font, centre.bold, centre.italic);
+        setBoxFont(binder_.widget(kCentreLines[k].text), centre.font, centre.bold, centre.italic);
     }
 }
 
 void EditorReactions::numberRows()
 {
-    static constexpr int kCentreLabels[3] = {36, 37, 39};
     for (int k = 0; k < 3; ++k) {
-        setLabel(root_, 1 + k, doc_.editor.linesPageRow + k);
-        setLabel(root_, 11 + k, doc_.editor.linesPageRow + k);
-        setLabel(root_, 25 + k, doc_.editor.paramsPageRow + k);
-        setLabel(root_, kCentreLabels[k], doc_.editor.centreRow + k);
+        setLabel(root_, kRingLines[0][k].number, doc_.editor.linesPageRow + k);
+        setLabel(root_, kRingLines[1][k].number, doc_.editor.linesPageRow + k);
+        setLabel(root_, control::kRowSettings[k].number, doc_.editor.paramsPageRow + k);
+        setLabel(root_, kCentreLines[k].number, doc_.editor.centreRow + k);
     }
 }
 

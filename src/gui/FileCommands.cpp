@@ -1,6 +1,7 @@
 #include "gui/FileCommands.h"
 
 #include "core/document/SealDocument.h"
+#include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
 #include "gui/DocumentDrops.h"
 #include "gui/MainWindow.h"
@@ -36,20 +37,21 @@ FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&win
 {
     const auto bitmaps = QStringLiteral("Неупакованный BMP|*.bmp");
     const auto documents = QStringLiteral("Файл параметров|*.t73|Документ JSON|*.json");
-    for (auto [name, filter] : {std::pair{"OpenDialog1", bitmaps}, std::pair{"SaveDialog1", bitmaps},
-                                std::pair{"SaveDialog2", documents}, std::pair{"OpenDialog2", documents}}) {
+    for (auto [name, filter] :
+         {std::pair{control::kOpenPictureDialog, bitmaps}, std::pair{control::kSaveSealDialog, bitmaps},
+          std::pair{control::kSaveDocumentDialog, documents}, std::pair{control::kOpenDocumentDialog, documents}}) {
         auto *dialog = new QObject(this);
-        dialog->setObjectName(QLatin1String(name));
+        dialog->setObjectName(name);
         dialog->setProperty(kFilterProperty, filter);
     }
-    auto action = [&window](const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); };
-    connect(action("N4"), &QAction::triggered, this, [this] { saveSeal(false); });
-    connect(window.findChild<QAbstractButton *>(QStringLiteral("SpeedButton33")), &QAbstractButton::clicked, this,
+    auto action = [&window](QLatin1String name) { return window.findChild<QAction *>(name); };
+    connect(action(control::kSaveSealItem), &QAction::triggered, this, [this] { saveSeal(false); });
+    connect(window.findChild<QAbstractButton *>(control::kSaveButton), &QAbstractButton::clicked, this,
             [this] { saveSeal(true); });
-    connect(action("N3"), &QAction::triggered, this, &FileCommands::openSeal);
-    connect(action("N5"), &QAction::triggered, this, &FileCommands::saveParameters);
-    connect(action("N6"), &QAction::triggered, this, &FileCommands::openParameters);
-    recent_ = new RecentFiles(window.findChild<QMenu *>(QStringLiteral("RecentMenu")),
+    connect(action(control::kOpenSealItem), &QAction::triggered, this, &FileCommands::openSeal);
+    connect(action(control::kSaveParametersItem), &QAction::triggered, this, &FileCommands::saveParameters);
+    connect(action(control::kOpenParametersItem), &QAction::triggered, this, &FileCommands::openParameters);
+    recent_ = new RecentFiles(window.findChild<QMenu *>(control::kRecentMenu),
                               [this](const QString &path) { openRecent(path); }, this);
     new DocumentDrops(window, [this](const QString &path) { openDocument(path); }, this);
 }
@@ -59,9 +61,9 @@ bool FileCommands::run(const std::function<void()> &command)
     return runReported(&window_, command);
 }
 
-QString FileCommands::dialogFilter(const char *dialogName) const
+QString FileCommands::dialogFilter(QLatin1String dialogName) const
 {
-    const QObject *dialog = findChild<QObject *>(QLatin1String(dialogName));
+    const QObject *dialog = findChild<QObject *>(dialogName);
     return dialog ? toQtNameFilter(dialog->property(kFilterProperty).toString()) : QString();
 }
 
@@ -72,7 +74,7 @@ void FileCommands::saveSeal(bool pauseTimer)
     QTimer *timer = window_.timer();
     if (pauseTimer)
         timer->stop();
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter("SaveDialog1")});
+    const QString name = askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter(control::kSaveSealDialog)});
     if (!name.isEmpty()) {
         QString written;
         if (!run([&] { written = saveSealBitmap(doc_, name); }))
@@ -86,7 +88,7 @@ void FileCommands::saveSeal(bool pauseTimer)
 
 void FileCommands::openSeal()
 {
-    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter("OpenDialog1")});
+    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter(control::kOpenPictureDialog)});
     if (!path.isEmpty())
         openSealFile(path);
 }
@@ -105,7 +107,7 @@ void FileCommands::saveParameters()
 {
     QString chosenFilter;
     const QString name =
-        askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter("SaveDialog2"), &chosenFilter});
+        askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter(control::kSaveDocumentDialog), &chosenFilter});
     if (name.isEmpty())
         return;
     const QString written = saveDocument(name, chosenFilter);
@@ -133,7 +135,7 @@ QString FileCommands::saveDocument(const QString &chosenName, const QString &cho
 
 void FileCommands::openParameters()
 {
-    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter("OpenDialog2")});
+    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter(control::kOpenDocumentDialog)});
     if (!path.isEmpty())
         openDocumentFile(path, documentKindOf(path) == DocumentKind::Json);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The file commands of the window: "Сохранить печать" (N4) and "Сохранить"
-// (SpeedButton33) write the seal as a bitmap, "Открыть готовую печать" (N3) reads
-// a finished seal, "Сохранить параметры" (N5) and "Открыть параметры" (N6) write
+// The file commands of the window: "Сохранить печать" and "Сохранить" write
+// the seal as a bitmap, "Открыть готовую печать" reads a finished seal,
+// "Сохранить параметры" and "Открыть параметры" write
 // and read the seal document, as a parameter file (.t73) or as JSON. File names
 // come from askFileName (Dialogs.h).
-// The file dialogs of the window are named objects (OpenDialog1, SaveDialog1 for
-// bitmaps, SaveDialog2, OpenDialog2 for documents) that hold their filter
+// The file dialogs of the window are named objects (two for bitmaps, two for
+// documents; see ControlNames.h) that hold their filter
 // in the "filter" property, "Description|*.ext", Russian at start; the English
 // interface (translate) replaces it.
 // Every file opened or saved goes into "Недавние" (RecentFiles); openDocument is
@@ -42,7 +42,7 @@ public:
     void openRecent(const QString &path);
 
     // The Qt name filter that the named file dialog offers now.
-    QString dialogFilter(const char *dialogName) const;
+    QString dialogFilter(QLatin1String dialogName) const;
     RecentFiles *recentFiles() const { return recent_; }
 
 private:

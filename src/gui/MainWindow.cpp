@@ -6,6 +6,7 @@
 #include "core/document/SealDocument.h"
 #include "gui/AboutWindow.h"
 #include "gui/ControlBinder.h"
+#include "gui/ControlNames.h"
 #include "gui/CreatePageReactions.h"
 #include "gui/EditorReactions.h"
 #include "gui/FileCommands.h"
@@ -48,8 +49,6 @@ namespace tamblor {
 
 namespace {
 
-constexpr int kFontLists[] = {1, 2, 3, 4, 5, 6, 8, 9, 10};
-
 // The window's frame, fixed like every control of its pages: the menu bar, the
 // notebook and the status bar, in pixels.
 constexpr int kMenuBarHeight = 22;
@@ -68,7 +67,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     if (!startDir.isEmpty())
         doc_->session.startDir = startDir;
     useInterfaceLook(); // the style and font every control below is placed for
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(control::kMainWindow);
     setWindowTitle(QStringLiteral("Tamblor " TAMBLOR_VERSION));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -106,42 +105,42 @@ void MainWindow::buildMenu()
 {
     menuBar()->setFixedHeight(kMenuBarHeight);
     QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
-    file->setObjectName(QStringLiteral("File1"));
+    file->setObjectName(control::kFileMenu);
     auto add = [this](QMenu *menu, const QString &name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
         return action;
     };
-    add(file, QStringLiteral("N4"), QStringLiteral("Сохранить печать"))->setVisible(false);
-    add(file, QStringLiteral("N3"), QStringLiteral("Открыть готовую печать"));
-    add(file, QStringLiteral("N5"), QStringLiteral("Сохранить параметры"));
-    add(file, QStringLiteral("N6"), QStringLiteral("Открыть параметры"));
-    connect(add(file, QStringLiteral("N7"), QStringLiteral("Выход")), &QAction::triggered, this,
+    add(file, control::kSaveSealItem, QStringLiteral("Сохранить печать"))->setVisible(false);
+    add(file, control::kOpenSealItem, QStringLiteral("Открыть готовую печать"));
+    add(file, control::kSaveParametersItem, QStringLiteral("Сохранить параметры"));
+    add(file, control::kOpenParametersItem, QStringLiteral("Открыть параметры"));
+    connect(add(file, control::kExitItem, QStringLiteral("Выход")), &QAction::triggered, this,
             [this] { emit exitRequested(1); });
     // The seal at its true size for other programs (SealOutputCommands), after the
     // items above so none of them moves; shown with the seal commands.
     QAction *outputSeparator = file->addSeparator();
-    outputSeparator->setObjectName(QStringLiteral("OutputSeparator"));
+    outputSeparator->setObjectName(control::kOutputSeparator);
     outputSeparator->setVisible(false);
-    add(file, QStringLiteral("ExportItem"), QStringLiteral("Экспорт..."))->setVisible(false);
-    add(file, QStringLiteral("CopyItem"), QStringLiteral("Копировать"))->setVisible(false);
-    add(file, QStringLiteral("StampPdfItem"), QStringLiteral("Поставить печать на PDF..."))->setVisible(false);
+    add(file, control::kExportItem, QStringLiteral("Экспорт..."))->setVisible(false);
+    add(file, control::kCopyItem, QStringLiteral("Копировать"))->setVisible(false);
+    add(file, control::kStampPdfItem, QStringLiteral("Поставить печать на PDF..."))->setVisible(false);
     // The recent documents and seals come after the items above, never moving them.
-    file->addSeparator()->setObjectName(QStringLiteral("RecentSeparator"));
-    file->addMenu(QStringLiteral("Недавние"))->setObjectName(QStringLiteral("RecentMenu"));
+    file->addSeparator()->setObjectName(control::kRecentSeparator);
+    file->addMenu(QStringLiteral("Недавние"))->setObjectName(control::kRecentMenu);
 
     // "О программе" opens the about window at once; its sub-items are all
     // hidden, so they are kept in a menu of their own that never drops down.
     QAction *about = menuBar()->addAction(QStringLiteral("О программе"));
-    about->setObjectName(QStringLiteral("N1"));
+    about->setObjectName(control::kHelpMenu);
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
     auto *items = new QMenu(QStringLiteral("О программе"), this);
-    items->setObjectName(QStringLiteral("N1Items"));
-    add(items, QStringLiteral("About1"), QStringLiteral("Помощь"))->setVisible(false);
+    items->setObjectName(control::kHelpItemsMenu);
+    add(items, control::kHelpItem, QStringLiteral("Помощь"))->setVisible(false);
     QAction *separator = items->addSeparator();
-    separator->setObjectName(QStringLiteral("N8"));
+    separator->setObjectName(control::kHelpSeparator);
     separator->setVisible(false);
-    QAction *about2 = add(items, QStringLiteral("About2"), QStringLiteral("О программе"));
+    QAction *about2 = add(items, control::kAboutItem, QStringLiteral("О программе"));
     about2->setVisible(false);
     connect(about2, &QAction::triggered, this, &MainWindow::showAbout);
 }
@@ -159,40 +158,40 @@ void MainWindow::buildPages()
     pages_->setGuard([this](int index) { return beforePageShows(index); });
 
     // The recorder's two switches live on the window, always hidden.
-    for (auto [name, caption] : {std::pair{"CheckBox32", "Record"}, std::pair{"CheckBox33", "Play"}}) {
+    for (auto [name, caption] : {std::pair{control::kRecordBox, "Record"}, std::pair{control::kPlayBox, "Play"}}) {
         auto *box = new QCheckBox(QString::fromLatin1(caption), central);
-        box->setObjectName(QString::fromLatin1(name));
+        box->setObjectName(name);
         box->hide();
     }
     setCentralWidget(central);
 
-    preview_ = control<ImageView>(QStringLiteral("Image5"));
-    modelView_ = control<ModelViewWidget>(QStringLiteral("Image2"));
+    preview_ = findControl<ImageView>(control::kPreview);
+    modelView_ = findControl<ModelViewWidget>(control::kModelView);
 }
 
 void MainWindow::buildStatusAndTimer()
 {
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setObjectName(control::kStatusBar);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(kStatusBarHeight);
     timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setObjectName(control::kDemoTimer);
     timer_->setInterval(kDemoTickMs);
 }
 
 void MainWindow::connectCommands()
 {
     auto clicked = [this](const QString &name, void (MainWindow::*slot)()) {
-        if (auto *button = control<QAbstractButton>(name))
+        if (auto *button = findControl<QAbstractButton>(name))
             connect(button, &QAbstractButton::clicked, this, slot);
     };
-    clicked(QStringLiteral("SpeedButton2"), &MainWindow::createCommand);
-    clicked(QStringLiteral("SpeedButton15"), &MainWindow::toggleZoom);
-    clicked(QStringLiteral("SpeedButton17"), &MainWindow::rotateCommand);
-    clicked(QStringLiteral("SpeedButton31"), &MainWindow::undoCommand);
-    connect(timer_, &QTimer::timeout, demo_, &DemoController::Timer1Timer);
-    for (const char *name : {"ScrollBar1", "ScrollBar2"})
-        connect(control<QScrollBar>(QString::fromLatin1(name)), &QScrollBar::valueChanged, this,
+    clicked(control::kCreateButton, &MainWindow::createCommand);
+    clicked(control::kZoomButton, &MainWindow::toggleZoom);
+    clicked(control::kRotateButton, &MainWindow::rotateCommand);
+    clicked(control::kUndoButton, &MainWindow::undoCommand);
+    connect(timer_, &QTimer::timeout, demo_, &DemoController::tick);
+    for (QLatin1String name : {control::kPreviewScrollX, control::kPreviewScrollY})
+        connect(findControl<QScrollBar>(name), &QScrollBar::valueChanged, this,
                 &MainWindow::scrollPreview);
 }
 
@@ -202,8 +201,8 @@ void MainWindow::fillFontLists()
     std::sort(families.begin(), families.end(),
               [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     families.removeDuplicates();
-    for (int n : kFontLists) {
-        auto *list = control<QComboBox>(QStringLiteral("ComboBox%1").arg(n));
+    for (const QString &name : control::fontLists()) {
+        auto *list = findControl<QComboBox>(name);
         const QSignalBlocker blocker(list);
         list->addItems(families);
     }
@@ -260,7 +259,7 @@ void MainWindow::createCommand()
     timer_->stop();
     const bool built = run([this] { createSeal(*doc_, progress()); });
     // The first build may have rebuilt the contour from the radius boxes.
-    binder_->refresh({QStringLiteral("Edit7"), QStringLiteral("Edit8")});
+    binder_->refresh({control::kRadiusXBox, control::kRadiusYBox});
     modelView_->update();
     if (!built)
         return; // the timer stays off until the next operation that turns it on
@@ -273,15 +272,15 @@ void MainWindow::createCommand()
 void MainWindow::toggleZoom()
 {
     doc_->editor.zoomed = !doc_->editor.zoomed;
-    control<QToolButton>(QStringLiteral("SpeedButton15"))->setText(doc_->editor.zoomed ? QStringLiteral("-") : QStringLiteral("+"));
+    findControl<QToolButton>(control::kZoomButton)->setText(doc_->editor.zoomed ? QStringLiteral("-") : QStringLiteral("+"));
     syncScrollBars();
     showImage();
 }
 
 void MainWindow::scrollPreview()
 {
-    doc_->editor.scrollX = control<QScrollBar>(QStringLiteral("ScrollBar1"))->value();
-    doc_->editor.scrollY = control<QScrollBar>(QStringLiteral("ScrollBar2"))->value();
+    doc_->editor.scrollX = findControl<QScrollBar>(control::kPreviewScrollX)->value();
+    doc_->editor.scrollY = findControl<QScrollBar>(control::kPreviewScrollY)->value();
     showImage();
 }
 
@@ -289,13 +288,14 @@ void MainWindow::syncScrollBars()
 {
     const bool zoomed = doc_->editor.zoomed;
     struct Bar {
-        const char *name;
+        QLatin1String name;
         int position;
         int maximum;
     };
-    const Bar bars[] = {{"ScrollBar1", doc_->editor.scrollX, doc_->editor.scrollMax}, {"ScrollBar2", doc_->editor.scrollY, doc_->editor.scrollMaxY}};
+    const Bar bars[] = {{control::kPreviewScrollX, doc_->editor.scrollX, doc_->editor.scrollMax},
+                        {control::kPreviewScrollY, doc_->editor.scrollY, doc_->editor.scrollMaxY}};
     for (const auto &[name, position, maximum] : bars) {
-        auto *bar = control<QScrollBar>(QString::fromLatin1(name));
+        auto *bar = findControl<QScrollBar>(name);
         const QSignalBlocker blocker(bar);
         bar->setRange(0, std::max(0, maximum));
         bar->setValue(position);
@@ -324,11 +324,11 @@ void MainWindow::undoCommand()
 void MainWindow::syncSealControls()
 {
     const bool shown = doc_->editor.sealCommandsShown;
-    for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33"})
-        control<QWidget>(QString::fromLatin1(name))->setVisible(shown);
-    for (const char *name : {"N4", "OutputSeparator", "ExportItem", "CopyItem", "StampPdfItem"})
-        control<QAction>(QString::fromLatin1(name))->setVisible(shown);
-    control<QWidget>(QStringLiteral("SpeedButton31"))->setVisible(doc_->image.undoAvailable);
+    for (QLatin1String name : control::kSealButtons)
+        findControl<QWidget>(name)->setVisible(shown);
+    for (QLatin1String name : control::kSealMenuItems)
+        findControl<QAction>(name)->setVisible(shown);
+    findControl<QWidget>(control::kUndoButton)->setVisible(doc_->image.undoAvailable);
     syncScrollBars();
 }
 
@@ -344,7 +344,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (!firstShow_)
         return;
     firstShow_ = false;
-    FormShow();
+    showFirstTime();
     if (!openOnShow_.isEmpty()) // after the language is applied, so messages speak it
         QTimer::singleShot(0, this, [this, path = openOnShow_] { files_->openDocument(path); });
 }
@@ -354,7 +354,7 @@ void MainWindow::openWhenShown(const QString &path)
     openOnShow_ = path;
 }
 
-void MainWindow::FormShow()
+void MainWindow::showFirstTime()
 {
     if (QScreen *screen = this->screen()) {
         const QRect area = screen->geometry();
@@ -383,12 +383,12 @@ void MainWindow::translate()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    FormClose();
+    closeDown();
 }
 
-void MainWindow::FormClose()
+void MainWindow::closeDown()
 {
-    demo_->FormClose();
+    demo_->finishRecording();
     about_->hide();
     fullScreen_->hide();
     emit exitRequested(0);

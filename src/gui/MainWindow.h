@@ -44,7 +44,7 @@ public:
     FileCommands *fileCommands() const { return files_; }
     PictureReactions *pictureReactions() const { return pictures_; }
     QTimer *timer() const { return timer_; }
-    // The demonstration player and recorder ("Play" CheckBox33, "Record" CheckBox32).
+    // The demonstration player and recorder (the hidden boxes "Play" and "Record").
     DemoController *demo() const { return demo_; }
 
     // Puts the English texts into the controls, menu, page titles and dialog filters.
@@ -55,7 +55,7 @@ public:
     void refreshFromDocument();
     // Shows page index after the page-change write-back; false when the write-back failed.
     bool changePage(int index);
-    // The working image into the preview (showimage).
+    // The working image into the preview.
     void showImage();
     // Status bar text; an empty text clears it. Repainted at once so progress shows.
     void setStatus(const QString &text);
@@ -83,10 +83,10 @@ private:
     void connectCommands();
     void fillFontLists();
     // The first showing: centres the window, opens the demonstration recording
-    // when "Play" or "Record" is checked, translates, starts Timer1 for the demonstration.
-    void FormShow();
+    // when "Play" or "Record" is checked, translates, starts the demonstration timer.
+    void showFirstTime();
     // The window closes: a recording in progress is finished.
-    void FormClose();
+    void closeDown();
 
     bool beforePageShows(int index);
     void createCommand();
@@ -99,7 +99,7 @@ private:
     // Runs a command; a core error is reported in a message box. Returns whether it succeeded.
     bool run(const std::function<void()> &command);
 
-    template <typename T> T *control(const QString &name) const { return findChild<T *>(name); }
+    template <typename T> T *findControl(const QString &name) const { return findChild<T *>(name); }
 
     std::unique_ptr<SealDocument> doc_;
     std::unique_ptr<AboutWindow> about_;

@@ -1,5 +1,7 @@
 #include "gui/PageTabs.h"
 
+#include "gui/ControlNames.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -9,7 +11,7 @@ namespace tamblor {
 
 PageTabs::PageTabs(QWidget *parent) : QTabWidget(parent)
 {
-    setObjectName(QStringLiteral("TabbedNotebook1"));
+    setObjectName(control::kPageTabs);
     tabBar()->installEventFilter(this);
     connect(this, &QTabWidget::currentChanged, this, &PageTabs::pageChanged);
 }

@@ -6,6 +6,7 @@
 #include "core/frame/DefaultPictures.h"
 #include "core/frame/FrameControls.h"
 #include "gui/ControlBinder.h"
+#include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
 #include "gui/FileCommands.h"
 #include "gui/MainWindow.h"
@@ -21,20 +22,22 @@ namespace tamblor {
 PictureReactions::PictureReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
     : QObject(&window), doc_(doc), binder_(binder), window_(window)
 {
-    auto button = [&window](const char *name) { return window.findChild<QAbstractButton *>(QString::fromLatin1(name)); };
-    connect(button("SpeedButton1"), &QAbstractButton::clicked, this, &PictureReactions::loadFramePicture);
-    connect(button("SpeedButton14"), &QAbstractButton::clicked, this, &PictureReactions::loadCentrePicture);
-    auto *choice = window.findChild<UpDown *>(QStringLiteral("UpDown18"));
+    auto button = [&window](QLatin1String name) { return window.findChild<QAbstractButton *>(name); };
+    connect(button(control::kLoadFramePictureButton), &QAbstractButton::clicked, this,
+            &PictureReactions::loadFramePicture);
+    connect(button(control::kLoadCentrePictureButton), &QAbstractButton::clicked, this,
+            &PictureReactions::loadCentrePicture);
+    auto *choice = window.findChild<UpDown *>(control::kFramePictureChooser);
     connect(choice, &UpDown::valueChanged, this, &PictureReactions::chooseFramePicture);
-    auto *thickness = window.findChild<UpDown *>(QStringLiteral("UpDown1"));
+    auto *thickness = window.findChild<UpDown *>(control::kFrameThickness.stepper);
     connect(thickness, &UpDown::clicked, this,
             [this](UpDown::Button b) { stepThickness(b == UpDown::Button::Up ? +1 : -1); });
 }
 
-// Pictures are asked with the window's bitmap dialog, OpenDialog1.
+// Pictures are asked with the window's dialog for opening bitmaps.
 QString PictureReactions::pictureFilter() const
 {
-    return window_.fileCommands()->dialogFilter("OpenDialog1");
+    return window_.fileCommands()->dialogFilter(control::kOpenPictureDialog);
 }
 
 bool PictureReactions::run(const std::function<void()> &command)
@@ -57,15 +60,15 @@ PictureReload PictureReactions::reloadHooks()
 {
     // Errors of a picture come after the document was opened: they are reported
     // by the caller like any other, and the previous picture stays in use.
-    return {[this](SealDocument &d) { loadbmp(d, d.design.centrePicName, window_.progress()); },
-            [](SealDocument &d) { loadbmp2(d, d.design.framePicName); }};
+    return {[this](SealDocument &d) { openCentrePicture(d, d.design.centrePicName, window_.progress()); },
+            [](SealDocument &d) { openFramePicture(d, d.design.framePicName); }};
 }
 
 void PictureReactions::refresh()
 {
-    if (auto *thumb = window_.findChild<ImageView *>(QStringLiteral("Image3")))
+    if (auto *thumb = window_.findChild<ImageView *>(control::kFrameThumbnail))
         thumb->setImage(doc_.editor.frameThumbnail);
-    if (auto *preview = window_.findChild<ImageView *>(QStringLiteral("Image7")))
+    if (auto *preview = window_.findChild<ImageView *>(control::kCentrePicturePreview))
         preview->setImage(doc_.editor.centrePictureInk);
 }
 
@@ -74,22 +77,22 @@ void PictureReactions::loadFramePicture()
     const QString name = askFileName(&window_, {FileQuestion::Mode::Open, pictureFilter()});
     if (name.isEmpty())
         return;
-    run([&] { loadbmp2(doc_, name); });
+    run([&] { openFramePicture(doc_, name); });
     refresh();
 }
 
 void PictureReactions::chooseFramePicture(int position)
 {
     if (run([&] { tamblor::chooseFramePicture(doc_, position); }))
-        binder_.refresh({QStringLiteral("Edit9"), QStringLiteral("UpDown1"), QStringLiteral("SpinEdit10"),
-                         QStringLiteral("CheckBox14"), QStringLiteral("CheckBox15"), QStringLiteral("CheckBox16")});
+        binder_.refresh({control::kFrameThickness.box, control::kFrameThickness.stepper, control::kFramePictureCountBox,
+                         control::kFrameOutsideBox, control::kFrameEvenBox, control::kFrameBySideBox});
     refresh();
 }
 
 void PictureReactions::stepThickness(int direction)
 {
     run([&] { stepFrameThickness(doc_, direction); });
-    binder_.refresh(QStringLiteral("Edit9"));
+    binder_.refresh(control::kFrameThickness.box);
 }
 
 // Loading pauses the demonstration tick; after a failed load it stays paused.
@@ -101,7 +104,7 @@ void PictureReactions::loadCentrePicture()
     QTimer *timer = window_.timer();
     const bool wasActive = timer->isActive();
     timer->stop();
-    const bool ok = run([&] { loadbmp(doc_, name, window_.progress()); });
+    const bool ok = run([&] { openCentrePicture(doc_, name, window_.progress()); });
     refresh();
     if (ok && wasActive)
         timer->start();

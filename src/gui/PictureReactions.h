@@ -1,7 +1,7 @@
 #pragma once
 // The picture controls of the window: the frame picture on "Форма печати"
-// (Image3 thumbnail, "Загрузить", UpDown18 choosing r1..r4, UpDown1 stepping the
-// thickness) and the centre picture on "Центр печти" (Image7 preview,
+// (its thumbnail, "Загрузить", the stepper choosing r1..r4, the thickness
+// stepper) and the centre picture on "Центр печти" (its preview,
 // "Загрузить картинку"), plus loading the pictures at start-up and after a
 // parameter file was opened. Every rule is a call into the core's frame module.
 
@@ -27,14 +27,14 @@ public:
     void loadStartupPictures();
     // The loaders that opening a parameter file runs after the document is read.
     PictureReload reloadHooks();
-    // Image3 and Image7 from the document.
+    // The frame thumbnail and the centre picture preview from the document.
     void refresh();
 
 private:
-    void loadFramePicture();          // SpeedButton1Click
-    void chooseFramePicture(int pos); // UpDown18Click
-    void stepThickness(int direction); // UpDown1Click
-    void loadCentrePicture();         // SpeedButton14Click
+    void loadFramePicture();          // "Загрузить" of the frame
+    void chooseFramePicture(int pos); // one of the supplied pictures r1..r4
+    void stepThickness(int direction); // "Толщина рамки в мм:" stepped
+    void loadCentrePicture();         // "Загрузить картинку"
     QString pictureFilter() const;
     bool run(const std::function<void()> &command);
 

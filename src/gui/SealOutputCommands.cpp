@@ -3,6 +3,7 @@
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
+#include "gui/ControlNames.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
@@ -25,17 +26,18 @@ constexpr int kCreatePage = 4;
 
 SealOutputCommands::SealOutputCommands(SealDocument &doc, MainWindow &window)
     : QObject(&window), doc_(doc), window_(window),
-      copy_(window.findChild<QAction *>(QStringLiteral("CopyItem")))
+      copy_(window.findChild<QAction *>(control::kCopyItem))
 {
-    for (auto [name, filter] : {std::pair{"ExportDialog", "Прозрачный PNG|*.png"}, std::pair{"StampSaveDialog", "Документ PDF|*.pdf"}}) {
+    for (auto [name, filter] : {std::pair{control::kExportDialog, "Прозрачный PNG|*.png"},
+                                std::pair{control::kStampSaveDialog, "Документ PDF|*.pdf"}}) {
         auto *dialog = new QObject(this);
-        dialog->setObjectName(QLatin1String(name));
+        dialog->setObjectName(name);
         dialog->setProperty("filter", QString::fromUtf8(filter));
     }
-    auto action = [&window](const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); };
-    connect(action("ExportItem"), &QAction::triggered, this, &SealOutputCommands::exportPng);
+    auto action = [&window](QLatin1String name) { return window.findChild<QAction *>(name); };
+    connect(action(control::kExportItem), &QAction::triggered, this, &SealOutputCommands::exportPng);
     connect(copy_, &QAction::triggered, this, &SealOutputCommands::copyToClipboard);
-    connect(action("StampPdfItem"), &QAction::triggered, this, &SealOutputCommands::stampPdf);
+    connect(action(control::kStampPdfItem), &QAction::triggered, this, &SealOutputCommands::stampPdf);
     connect(window.pages(), &QTabWidget::currentChanged, this, &SealOutputCommands::followPage);
     followPage(window.pages()->currentIndex());
 }
@@ -51,9 +53,9 @@ void SealOutputCommands::followPage(int index)
 }
 
 // The name from the save dialog, with suffix added when the user typed none.
-QString SealOutputCommands::askSaveName(const char *dialogName, const QString &suffix)
+QString SealOutputCommands::askSaveName(QLatin1String dialogName, const QString &suffix)
 {
-    const QObject *dialog = findChild<QObject *>(QLatin1String(dialogName));
+    const QObject *dialog = findChild<QObject *>(dialogName);
     const QString filter = toQtNameFilter(dialog->property("filter").toString());
     const QString name = askFileName(&window_, {FileQuestion::Mode::Save, filter});
     if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
@@ -63,7 +65,7 @@ QString SealOutputCommands::askSaveName(const char *dialogName, const QString &s
 
 void SealOutputCommands::exportPng()
 {
-    const QString name = askSaveName("ExportDialog", QStringLiteral("png"));
+    const QString name = askSaveName(control::kExportDialog, QStringLiteral("png"));
     if (!name.isEmpty())
         run([&] { writeSealPng(doc_, name, Paper::Transparent); });
 }
@@ -78,7 +80,7 @@ void SealOutputCommands::stampPdf()
     std::optional<StampRequest> request = askStamp(doc_, &window_);
     if (!request)
         return;
-    request->output = askSaveName("StampSaveDialog", QStringLiteral("pdf"));
+    request->output = askSaveName(control::kStampSaveDialog, QStringLiteral("pdf"));
     if (request->output.isEmpty())
         return;
     StampResult result;

@@ -30,7 +30,7 @@ private:
     // Ctrl+C copies the seal only on the page "Создание и редактирование"; a text
     // box with the focus keeps copying its text.
     void followPage(int index);
-    QString askSaveName(const char *dialogName, const QString &suffix);
+    QString askSaveName(QLatin1String dialogName, const QString &suffix);
     bool run(const std::function<void()> &command);
 
     SealDocument &doc_;

@@ -2,6 +2,7 @@
 
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
+#include "gui/ControlNames.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
@@ -15,10 +16,10 @@ namespace tamblor {
 
 namespace {
 
-const QStringList kRadiusBoxes = {QStringLiteral("Edit7"), QStringLiteral("Edit8")};
-const QStringList kToolButtons = {QStringLiteral("SpeedButton3"), QStringLiteral("SpeedButton4"),
-                                  QStringLiteral("SpeedButton5"), QStringLiteral("SpeedButton6"),
-                                  QStringLiteral("SpeedButton7")};
+const QStringList kRadiusBoxes = {control::kRadiusXBox, control::kRadiusYBox};
+const QStringList kToolButtons = {control::kBrokenLineTool, control::kPolygonTool,
+                                  control::kEllipseTool, control::kCircleTool,
+                                  control::kRectangleTool};
 
 MouseButton modelButton(Qt::MouseButton button)
 {
@@ -33,15 +34,15 @@ MouseButton modelButton(Qt::MouseButton button)
 
 ShapeEditorReactions::ShapeEditorReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
     : QObject(&window), doc_(doc), binder_(binder), window_(window), model_(doc.editor.modelView),
-      view_(window.findChild<ModelViewWidget *>(QStringLiteral("Image2"))),
-      radiusX_(window.findChild<QLineEdit *>(QStringLiteral("Edit7"))),
-      radiusY_(window.findChild<QLineEdit *>(QStringLiteral("Edit8")))
+      view_(window.findChild<ModelViewWidget *>(control::kModelView)),
+      radiusX_(window.findChild<QLineEdit *>(control::kRadiusXBox)),
+      radiusY_(window.findChild<QLineEdit *>(control::kRadiusYBox))
 {
-    connectTool(3, SpeedButton3Click);
-    connectTool(4, SpeedButton4Click);
-    connectTool(5, SpeedButton5Click);
-    connectTool(6, SpeedButton6Click);
-    connectTool(7, SpeedButton7Click);
+    connectTool(control::kBrokenLineTool, ShapePolyline);
+    connectTool(control::kPolygonTool, ShapePolygon);
+    connectTool(control::kEllipseTool, ShapeEllipse);
+    connectTool(control::kCircleTool, ShapeCircle);
+    connectTool(control::kRectangleTool, ShapeRectangle);
 
     connect(view_, &ModelViewWidget::modelMouseMoved, this, [this](int x, int y) { mouseMoved(x, y); });
     connect(view_, &ModelViewWidget::modelMouseReleased, this,
@@ -52,31 +53,31 @@ ShapeEditorReactions::ShapeEditorReactions(SealDocument &doc, ControlBinder &bin
         connect(box, &QLineEdit::returnPressed, this, [this, box] { radiusBoxLeft(box); });
         box->installEventFilter(this);
     }
-    connectStepper(QStringLiteral("SpinButton1"), SpinButton1DownClick, SpinButton1UpClick);
-    connectStepper(QStringLiteral("SpinButton2"), SpinButton2DownClick, SpinButton2UpClick);
+    connectStepper(control::kRadiusXStepper, RadiusBox::X);
+    connectStepper(control::kRadiusYStepper, RadiusBox::Y);
 
     connect(&binder_, &ControlBinder::changed, this, &ShapeEditorReactions::sizeChanged);
 }
 
-void ShapeEditorReactions::connectTool(int number, ToolHandler handler)
+void ShapeEditorReactions::connectTool(const QString &name, int shapeType)
 {
-    auto *button = window_.findChild<QAbstractButton *>(QStringLiteral("SpeedButton%1").arg(number));
-    connect(button, &QAbstractButton::clicked, this, [this, handler] {
+    auto *button = window_.findChild<QAbstractButton *>(name);
+    connect(button, &QAbstractButton::clicked, this, [this, shapeType] {
         ShapeToolControls controls;
-        run([&] { controls = handler(doc_, model_); });
+        run([&] { controls = chooseContourTool(doc_, model_, shapeType); });
         binder_.refresh(kToolButtons);
         showToolControls(controls);
     });
 }
 
-void ShapeEditorReactions::connectStepper(const QString &name, StepHandler down, StepHandler up)
+void ShapeEditorReactions::connectStepper(const QString &name, RadiusBox box)
 {
     auto *stepper = window_.findChild<UpDown *>(name);
-    connect(stepper, &UpDown::clicked, this, [this, down, up](UpDown::Button button) {
+    connect(stepper, &UpDown::clicked, this, [this, box](UpDown::Button button) {
         // The box's text as typed is the one stepped.
         doc_.design.settings.radiusXText = radiusX_->text();
         doc_.design.settings.radiusYText = radiusY_->text();
-        run([&] { (button == UpDown::Button::Up ? up : down)(doc_, model_); });
+        run([&] { stepRadius(doc_, box, button == UpDown::Button::Up ? +1 : -1, model_); });
     });
 }
 
@@ -89,12 +90,12 @@ void ShapeEditorReactions::setVisible(const QStringList &names, bool visible)
 
 void ShapeEditorReactions::showToolControls(const ShapeToolControls &controls)
 {
-    setVisible({QStringLiteral("Edit7"), QStringLiteral("Edit8"), QStringLiteral("Label19"), QStringLiteral("Label20"),
-                QStringLiteral("SpinButton1"), QStringLiteral("SpinButton2")},
+    setVisible({control::kRadiusXBox, control::kRadiusYBox, control::kRadiusXLabel, control::kRadiusYLabel,
+                control::kRadiusXStepper, control::kRadiusYStepper},
                controls.radiusGroup);
-    setVisible({QStringLiteral("SpinEdit9"), QStringLiteral("Label18")}, controls.polygonGroup);
-    setVisible({QStringLiteral("CheckBox1"), QStringLiteral("CheckBox30"), QStringLiteral("CheckBox15"),
-                QStringLiteral("CheckBox16")},
+    setVisible({control::kPolygonSidesBox, control::kPolygonSidesLabel}, controls.polygonGroup);
+    setVisible({control::kSplitBySidesBox, control::kCornerStarsBox, control::kFrameEvenBox,
+                control::kFrameBySideBox},
                controls.segmentOptions);
 }
 
@@ -109,14 +110,14 @@ void ShapeEditorReactions::refresh()
 void ShapeEditorReactions::mouseMoved(int x, int y)
 {
     QString status;
-    run([&] { status = Image2MouseMove(doc_, model_, x, y); });
+    run([&] { status = followPointerOnModel(doc_, model_, x, y); });
     window_.setStatus(status);
 }
 
 void ShapeEditorReactions::mouseReleased(int x, int y, Qt::MouseButton button)
 {
     QString refusal;
-    run([&] { refusal = Image2MouseUp(doc_, model_, modelButton(button), x, y); });
+    run([&] { refusal = releaseOnModel(doc_, model_, modelButton(button), x, y); });
     if (!refusal.isEmpty())
         window_.setStatus(refusal);
 }
@@ -128,7 +129,7 @@ void ShapeEditorReactions::radiusBoxLeft(QLineEdit *box)
     leavingRadiusBox_ = true;
     doc_.design.settings.radiusXText = radiusX_->text();
     doc_.design.settings.radiusYText = radiusY_->text();
-    run([&] { (box == radiusX_ ? Edit7exit : Edit8Exit)(doc_, model_); });
+    run([&] { applyTypedRadius(doc_, box == radiusX_ ? RadiusBox::X : RadiusBox::Y, model_); });
     leavingRadiusBox_ = false;
 }
 
@@ -148,13 +149,13 @@ bool ShapeEditorReactions::eventFilter(QObject *watched, QEvent *event)
 void ShapeEditorReactions::sizeChanged(const QString &name)
 {
     const Settings &s = doc_.design.settings;
-    if (name == QLatin1String("SpinEdit7")) {
-        run([&] { SpinEdit7Change(doc_, s.sealSizeMmControl); });
-    } else if (name == QLatin1String("SpinEdit8")) {
-        run([&] { SpinEdit8Change(doc_, s.imageSizeControl); });
+    if (name == control::kSealSizeBox) {
+        run([&] { setSealSize(doc_, s.sealSizeMmControl); });
+    } else if (name == control::kImageSizeBox) {
+        run([&] { setImageSize(doc_, s.imageSizeControl); });
         window_.syncSealControls();
-    } else if (name == QLatin1String("SpinEdit9")) {
-        run([&] { SpinEdit9Change(doc_, model_, s.polygonSides); });
+    } else if (name == control::kPolygonSidesBox) {
+        run([&] { setPolygonSides(doc_, model_, s.polygonSides); });
     }
 }
 

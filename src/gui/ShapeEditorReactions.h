@@ -1,7 +1,7 @@
 #pragma once
 // The shape editor of the page "Форма печати" in the window: the five tool
-// buttons, the mouse over the model view, the radius boxes and their stepping
-// buttons, and the size boxes. Each event calls its handler in the core with
+// buttons, the mouse over the model view, the radius boxes and their steppers,
+// and the size boxes. Each event calls the shape editor of the core with
 // the one model-view canvas of the session (its pen mode carries from one event
 // to the next), then shows what the handler changed.
 
@@ -33,11 +33,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using ToolHandler = ShapeToolControls (*)(SealDocument &, Canvas &);
-    using StepHandler = void (*)(SealDocument &, Canvas &);
-
-    void connectTool(int number, ToolHandler handler);
-    void connectStepper(const QString &name, StepHandler down, StepHandler up);
+    void connectTool(const QString &name, int shapeType);
+    void connectStepper(const QString &name, RadiusBox box);
     void showToolControls(const ShapeToolControls &controls);
     void mouseMoved(int x, int y);
     void mouseReleased(int x, int y, Qt::MouseButton button);

@@ -17,7 +17,7 @@ namespace {
 int heightOfQ(const SealDocument &doc, int size)
 {
     GlyphPainter painter(doc.design);
-    painter.setsf(size, QStringLiteral("Arial"), {});
+    painter.selectFont(size, QStringLiteral("Arial"), {});
     return painter.textHeight(QStringLiteral("Q"));
 }
 

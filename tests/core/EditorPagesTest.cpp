@@ -126,7 +126,7 @@ TEST_F(EditorPages, LongTextsKeptWithinTheLimit)
     loadCentrePage(doc);
     EXPECT_EQ(doc.editor.rowSlots[0].text[0].size(), kMaxLineText);
     EXPECT_EQ(doc.editor.centreSlots[1].text.size(), kMaxLineText);
-    EXPECT_EQ(checkkavs(QString(255, QLatin1Char('x')) + QStringLiteral("\""), true).back(), QLatin1Char('"'));
+    EXPECT_EQ(applyQuoteStyle(QString(255, QLatin1Char('x')) + QStringLiteral("\""), true).back(), QLatin1Char('"'));
 
     const struct {
         const char *json;
@@ -173,10 +173,10 @@ TEST_F(EditorPages, PageWideSettingsTakeBoxOrUpDown)
 TEST(Quotes, AlternateAndStraighten)
 {
     const QString three = QStringLiteral("a\"b\"c\"");
-    const QString angled = checkkavs(three, true);
+    const QString angled = applyQuoteStyle(three, true);
     EXPECT_EQ(angled, QStringLiteral("a«b»c«"));
-    EXPECT_EQ(checkkavs(angled, true), angled);
-    EXPECT_EQ(checkkavs(angled, false), three);
+    EXPECT_EQ(applyQuoteStyle(angled, true), angled);
+    EXPECT_EQ(applyQuoteStyle(angled, false), three);
 }
 
 TEST(Numbers, ParseAndFormat)

@@ -61,8 +61,8 @@ QImage drawnInk(const QString &text, const QString &face, FontStyle style = {}, 
     QImage image = whiteSheet();
     Canvas canvas(image);
     GlyphPainter painter(doc.design);
-    painter.setsf(size, face, style);
-    painter.putchar(text, 0, 110, 150, false, false, canvas);
+    painter.selectFont(size, face, style);
+    painter.drawGlyph(text, 0, 110, 150, false, false, canvas);
     return cropToInk(image);
 }
 
@@ -160,7 +160,7 @@ TEST(FontFallback, MixedTextIsMeasuredAndDrawnRunByRun)
         GTEST_SKIP() << "Liberation Sans and DejaVu Sans are needed";
     SealDocument doc;
     GlyphPainter painter(doc.design);
-    painter.setsf(30, QStringLiteral("Arial"), {});
+    painter.selectFont(30, QStringLiteral("Arial"), {});
     const QString mixed = QStringLiteral("Tbilisi თბილისი");
     const QList<GlyphRun> runs = painter.runsOf(mixed);
     ASSERT_EQ(runs.size(), 2);
@@ -185,10 +185,10 @@ TEST(FontFallback, TextTheFaceDrawsIsDrawnAsBefore)
     direct.fill(Qt::white);
     Canvas canvas(viaPainter);
     GlyphPainter painter(doc.design);
-    painter.setsf(30, QStringLiteral("Arial"), {true, false});
+    painter.selectFont(30, QStringLiteral("Arial"), {true, false});
     const QString text = QStringLiteral("Жә");
     const GlyphPlacement p = glyphPlacement(0, false, painter.textWidth(text), painter.textHeight(text));
-    painter.putchar(text, 0, 150, 150, false, false, canvas);
+    painter.drawGlyph(text, 0, 150, 150, false, false, canvas);
     textOutRotated(direct, painter.font(), 150 + p.dx, 150 + p.dy, p.escapement, text, kBlack);
     EXPECT_EQ(viaPainter, direct);
 }

@@ -93,7 +93,8 @@ TEST_F(PictureFiles, NamesAreFoundInTheStartDirectory)
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(resolvePicture(c.name, doc.session.startDir), c.expected);
     }
-    EXPECT_EQ(checkpath(QStringLiteral("C:\\Users\\Иван\\r1.bmp"), doc.session.startDir), inStart(QStringLiteral("r1.bmp")));
+    EXPECT_EQ(locatePicture(QStringLiteral("C:\\Users\\Иван\\r1.bmp"), doc.session.startDir),
+              inStart(QStringLiteral("r1.bmp")));
 }
 
 // A picture that cannot be read gives one message and leaves the picture, its
@@ -113,9 +114,9 @@ TEST_F(PictureFiles, FailedLoadKeepsThePreviousPicture)
         QString *name;
     };
     const Target targets[] = {
-        {"frame", [&](const QString &n) { loadbmp2(doc, n); }, &doc.pictures.framePicture, &doc.editor.frameThumbnail,
+        {"frame", [&](const QString &n) { openFramePicture(doc, n); }, &doc.pictures.framePicture, &doc.editor.frameThumbnail,
          &doc.design.framePicName},
-        {"centre", [&](const QString &n) { loadbmp(doc, n, Progress()); }, &doc.pictures.centrePicture,
+        {"centre", [&](const QString &n) { openCentrePicture(doc, n, Progress()); }, &doc.pictures.centrePicture,
          &doc.editor.centrePictureInk, &doc.design.centrePicName},
     };
     struct Bad {
@@ -239,7 +240,7 @@ TEST_F(PictureFiles, CentrePreviewIsTwoToneWithItsProgress)
             picture.setPixel(x, y, kDark);
     writePicture(start, QStringLiteral("half.bmp"), picture);
     QStringList messages;
-    loadbmp(doc, QStringLiteral("half.bmp"), Progress([&](const QString &t) { messages << t; }, false));
+    openCentrePicture(doc, QStringLiteral("half.bmp"), Progress([&](const QString &t) { messages << t; }, false));
     const QImage &preview = doc.editor.centrePictureInk;
     ASSERT_EQ(preview.size(), QSize(89, 89));
     EXPECT_EQ(preview.pixel(0, 0), kDark);
@@ -254,7 +255,7 @@ TEST_F(PictureFiles, CentrePreviewIsTwoToneWithItsProgress)
 
     // The preview follows the threshold in force when it is built.
     doc.design.settings.brightness = -384;
-    loadbmp(doc, QString(), Progress());
+    openCentrePicture(doc, QString(), Progress());
     EXPECT_EQ(doc.editor.centrePictureInk.pixel(88, 88), kDark);
 }
 

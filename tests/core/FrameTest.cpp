@@ -43,7 +43,7 @@ protected:
         // into it as the session stores them.
         BuildFigures figures;
         figures.ringInset = doc.design.ringInset;
-        makeram(doc.design, doc.pictures, canvas, doc.design.imageSize, figures,
+        buildFrame(doc.design, doc.pictures, canvas, doc.design.imageSize, figures,
                 Progress([this](const QString &t) { messages << t; }, english));
         recordBuild(doc.design, figures);
     }
@@ -145,7 +145,7 @@ TEST_F(FrameBand, PictureTurnsUpsideDownOutside)
     for (int x = 0; x < 4; ++x)
         picture.setPixel(x, 0, kDark);
     doc.pictures.framePicture = picture;
-    circling(doc, 50.0, 50.0); // radius 291, room for a band outside
+    buildRoundContour(doc, 50.0, 50.0); // radius 291, room for a band outside
     ASSERT_EQ(doc.design.radiusXPx, 291);
 
     draw();
@@ -209,7 +209,7 @@ TEST_F(FrameBand, TenPicturesRepeatEvery110StepsRoundTheCircle)
 // first included, lies on the side of the contour the band belongs to.
 TEST_F(FrameBand, EllipseBandStaysOnItsSideIncludingTheClosingStep)
 {
-    circling(doc, 63.0, 40.0);
+    buildRoundContour(doc, 63.0, 40.0);
     doc.design.pathShape = ShapeEllipse;
     const double rx = doc.design.radiusXPx, ry = doc.design.radiusYPx;
     ASSERT_GT(doc.design.pathLast, 1000);

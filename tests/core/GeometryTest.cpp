@@ -44,15 +44,15 @@ TEST(DefaultContour, CircleOf63ModelUnits)
 TEST(Circling, CircleAgainstEllipse)
 {
     SealDocument doc;
-    circling(doc, 63, 62.9);
+    buildRoundContour(doc, 63, 62.9);
     EXPECT_EQ(doc.design.pathLast, 1256);
     EXPECT_EQ(doc.design.pathAngle[0], 1350);
     EXPECT_EQ(doc.design.pathX[0], 0);
     EXPECT_EQ(doc.design.radiusYPx, 366);
-    circling(doc, -63, 63);
+    buildRoundContour(doc, -63, 63);
     EXPECT_EQ(doc.design.pathLast, 1439);
     EXPECT_EQ(doc.design.radiusXPx, 367);
-    circling(doc, 63, 5); // flat: short steps near the long axis ends yield no point
+    buildRoundContour(doc, 63, 5); // flat: short steps near the long axis ends yield no point
     EXPECT_LT(doc.design.pathLast, 1256);
     EXPECT_GT(doc.design.pathLast, 100);
 }
@@ -60,7 +60,7 @@ TEST(Circling, CircleAgainstEllipse)
 TEST(Mrect, TriangleAndDiamond)
 {
     SealDocument doc;
-    mrect(doc, 3, 60, 60, nullptr);
+    buildRegularPolygon(doc, 3, 60, 60, nullptr);
     ASSERT_EQ(doc.design.vertexCount, 4);
     EXPECT_EQ(doc.design.vertexX(1), 0);
     EXPECT_EQ(doc.design.vertexY(1), -349);
@@ -70,7 +70,7 @@ TEST(Mrect, TriangleAndDiamond)
     EXPECT_EQ(doc.design.vertexX(4), 0);
     EXPECT_EQ(doc.design.vertexY(4), -349);
 
-    mrect(doc, 4, 60, 60, nullptr);
+    buildRegularPolygon(doc, 4, 60, 60, nullptr);
     ASSERT_EQ(doc.design.vertexCount, 5);
     // top, right, bottom, left, top
     EXPECT_EQ(doc.design.vertexX(2), 349);
@@ -85,7 +85,7 @@ TEST(Liningt, PieceThroughCentre)
 {
     SealDocument doc;
     doc.design.pathLast = -1;
-    ASSERT_TRUE(liningt(doc, 0, 0, 100, 0));
+    ASSERT_TRUE(sampleSide(doc, 0, 0, 100, 0));
     ASSERT_EQ(doc.design.pathLast, 150);
     const int expectX[] = {0, 0, 1, 2, 2, 3};
     for (int k = 0; k < 6; ++k) {
@@ -115,7 +115,7 @@ TEST(Liningt, DirectionCodesOfTheFoot)
     for (const Case &c : cases) {
         SealDocument doc;
         doc.design.pathLast = -1;
-        ASSERT_TRUE(liningt(doc, c.x1, c.y1, c.x2, c.y2));
+        ASSERT_TRUE(sampleSide(doc, c.x1, c.y1, c.x2, c.y2));
         EXPECT_EQ(doc.design.pathAngle[0], c.code) << c.x1 << "," << c.y1;
     }
 }
@@ -124,10 +124,10 @@ TEST(Liningt, ZeroLengthAddsNothingAndFullPathRefuses)
 {
     SealDocument doc;
     doc.design.pathLast = -1;
-    EXPECT_TRUE(liningt(doc, 5, 5, 5, 5));
+    EXPECT_TRUE(sampleSide(doc, 5, 5, 5, 5));
     EXPECT_EQ(doc.design.pathLast, -1);
     doc.design.pathLast = kPathCapacity - 100;
-    EXPECT_FALSE(liningt(doc, 0, 0, 1000, 0));
+    EXPECT_FALSE(sampleSide(doc, 0, 0, 1000, 0));
     EXPECT_EQ(doc.design.pathLast, kPathCapacity - 100);
 }
 

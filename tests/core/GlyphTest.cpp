@@ -84,13 +84,13 @@ TEST(GlyphFonts, PointsAreFixedAt96DotsPerInchAndScaleWithTheImage)
 {
     SealDocument doc;
     GlyphPainter glyphs(doc.design);
-    glyphs.setsf(30, QStringLiteral("Arial"), {});
+    glyphs.selectFont(30, QStringLiteral("Arial"), {});
     EXPECT_EQ(glyphs.font().pixelSize(), 40);
     doc.design.imageSize = 1536;
-    glyphs.setsf(30, QStringLiteral("Arial"), {});
+    glyphs.selectFont(30, QStringLiteral("Arial"), {});
     EXPECT_EQ(glyphs.font().pixelSize(), 80);
     doc.design.imageSize = 1000; // 30 * 1000 div 768 = 39 points -> 52 pixels
-    glyphs.setsf(30, QStringLiteral("Arial"), {});
+    glyphs.selectFont(30, QStringLiteral("Arial"), {});
     EXPECT_EQ(glyphs.font().pixelSize(), 52);
     EXPECT_EQ(pointsToPixels(11), 15); // 14.67 rounds up
     EXPECT_EQ(pointsToPixels(0), 1);
@@ -110,9 +110,9 @@ TEST(GlyphFonts, WindowsFacesResolveToInstalledCounterparts)
     // The fallback measures like the default row font.
     SealDocument doc;
     GlyphPainter glyphs(doc.design);
-    glyphs.setsf(30, QStringLiteral("No Such Face 123"), {true, false});
+    glyphs.selectFont(30, QStringLiteral("No Such Face 123"), {true, false});
     const int fallbackWidth = glyphs.textWidth(QStringLiteral("Печать"));
-    glyphs.setsf(30, QStringLiteral("Arial"), {true, false});
+    glyphs.selectFont(30, QStringLiteral("Arial"), {true, false});
     EXPECT_EQ(glyphs.textWidth(QStringLiteral("Печать")), fallbackWidth);
     EXPECT_GT(fallbackWidth, 0);
 }
@@ -122,9 +122,9 @@ TEST(GlyphFonts, BoldDrawsHeavierAndItalicLeans)
     SealDocument doc;
     GlyphPainter glyphs(doc.design);
     const auto draw = [&](FontStyle style) {
-        glyphs.setsf(30, QStringLiteral("Arial"), style);
+        glyphs.selectFont(30, QStringLiteral("Arial"), style);
         Sheet sheet;
-        glyphs.putchar(QStringLiteral("l"), 0, 200, 200, false, false, sheet.canvas);
+        glyphs.drawGlyph(QStringLiteral("l"), 0, 200, 200, false, false, sheet.canvas);
         return sheet.image;
     };
     const QImage plain = draw({}), bold = draw({true, false}), italic = draw({false, true});
@@ -138,7 +138,7 @@ TEST(Putchar, GlyphStandsOnOrHangsFromItsAnchor)
 {
     SealDocument doc;
     GlyphPainter glyphs(doc.design);
-    glyphs.setsf(30, QStringLiteral("Arial"), {});
+    glyphs.selectFont(30, QStringLiteral("Arial"), {});
     const QFontMetrics fm = QFontMetrics(glyphs.font());
     const int descent = fm.descent(), h = glyphs.textHeight(QStringLiteral("H"));
     const int capTop = fm.ascent() - fm.capHeight(); // from the cell's top to the top of "H"
@@ -161,7 +161,7 @@ TEST(Putchar, GlyphStandsOnOrHangsFromItsAnchor)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle << (c.lower ? " lower" : " upper"));
         Sheet sheet;
-        glyphs.putchar(QStringLiteral("H"), c.angle, 200, 200, c.lower, false, sheet.canvas);
+        glyphs.drawGlyph(QStringLiteral("H"), c.angle, 200, 200, c.lower, false, sheet.canvas);
         const QRect ink = inkBounds(sheet.image);
         ASSERT_FALSE(ink.isEmpty());
         const QPointF centre = QRectF(ink).center();
@@ -193,16 +193,16 @@ TEST(Putchar, InkIsAndedIntoTheTargetWithoutAntialiasing)
     SealDocument doc;
     doc.design.inkColour = 0x000FFFF0;
     GlyphPainter glyphs(doc.design);
-    glyphs.setsf(40, QStringLiteral("Times New Roman"), {false, true});
+    glyphs.selectFont(40, QStringLiteral("Times New Roman"), {false, true});
     Sheet white;
-    glyphs.putchar(QStringLiteral("Жg"), 137, 200, 200, false, false, white.canvas);
+    glyphs.drawGlyph(QStringLiteral("Жg"), 137, 200, 200, false, false, white.canvas);
     const int inked = countPixels(white.image, doc.design.inkColour);
     EXPECT_GT(inked, 100);
     EXPECT_EQ(inked + countPixels(white.image, kWhite), 400 * 400); // pure ink or pure paper
 
     // On a coloured target the glyph's pixels become target AND ink.
     Sheet coloured(400, 0x00F0F00F);
-    glyphs.putchar(QStringLiteral("Жg"), 137, 200, 200, false, false, coloured.canvas);
+    glyphs.drawGlyph(QStringLiteral("Жg"), 137, 200, 200, false, false, coloured.canvas);
     EXPECT_EQ(countPixels(coloured.image, 0x0000F000), inked);
 }
 
@@ -210,16 +210,16 @@ TEST(Putchar, InverseIsWhiteOnInkAndInvisibleOnPaper)
 {
     SealDocument doc;
     GlyphPainter glyphs(doc.design);
-    glyphs.setsf(30, QStringLiteral("Arial"), {true, false});
+    glyphs.selectFont(30, QStringLiteral("Arial"), {true, false});
 
     Sheet paper;
-    glyphs.putchar(QStringLiteral("Ф"), 300, 200, 200, true, true, paper.canvas);
+    glyphs.drawGlyph(QStringLiteral("Ф"), 300, 200, 200, true, true, paper.canvas);
     EXPECT_TRUE(inkBounds(paper.image).isEmpty());
 
     Sheet normal;
-    glyphs.putchar(QStringLiteral("Ф"), 300, 200, 200, true, false, normal.canvas);
+    glyphs.drawGlyph(QStringLiteral("Ф"), 300, 200, 200, true, false, normal.canvas);
     Sheet band(400, kBlack);
-    glyphs.putchar(QStringLiteral("Ф"), 300, 200, 200, true, true, band.canvas);
+    glyphs.drawGlyph(QStringLiteral("Ф"), 300, 200, 200, true, true, band.canvas);
     int whites = 0;
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -235,16 +235,16 @@ TEST(Putchar, LargeTextsAreNotClipped)
     SealDocument doc;
     doc.design.imageSize = 2000;
     GlyphPainter glyphs(doc.design);
-    glyphs.setsf(300, QStringLiteral("Arial"), {}); // 781 points, 1041 pixels
+    glyphs.selectFont(300, QStringLiteral("Arial"), {}); // 781 points, 1041 pixels
     Sheet single(2000);
-    glyphs.putchar(QStringLiteral("W"), 0, 1000, 1500, false, false, single.canvas);
+    glyphs.drawGlyph(QStringLiteral("W"), 0, 1000, 1500, false, false, single.canvas);
     const QRect w = inkBounds(single.image);
     EXPECT_GT(w.height(), 700); // the cap height, far beyond a 500-pixel scratch square
     EXPECT_GT(w.width(), 900);
 
     // A whole centre line wider than the image, turned a little: ink right across.
     Sheet line(2000);
-    glyphs.putchar(QStringLiteral("ПЕЧАТЬ ПЕЧАТЬ"), 8, 1000, 1500, false, false, line.canvas);
+    glyphs.drawGlyph(QStringLiteral("ПЕЧАТЬ ПЕЧАТЬ"), 8, 1000, 1500, false, false, line.canvas);
     const QRect ink = inkBounds(line.image);
     EXPECT_LE(ink.left(), 10);
     EXPECT_GE(ink.right(), 1990);
@@ -254,13 +254,13 @@ TEST(Putchar, EmptyOrOffImageTextsChangeNothing)
 {
     SealDocument doc;
     GlyphPainter glyphs(doc.design);
-    glyphs.setsf(30, QStringLiteral("Arial"), {});
+    glyphs.selectFont(30, QStringLiteral("Arial"), {});
     Sheet sheet;
-    glyphs.putchar(QString(), 0, 200, 200, false, false, sheet.canvas);
-    glyphs.putchar(QStringLiteral("A"), 0, -500, -500, false, false, sheet.canvas);
-    glyphs.putchar(QStringLiteral("A"), 400, 5000, 200, true, false, sheet.canvas);
+    glyphs.drawGlyph(QString(), 0, 200, 200, false, false, sheet.canvas);
+    glyphs.drawGlyph(QStringLiteral("A"), 0, -500, -500, false, false, sheet.canvas);
+    glyphs.drawGlyph(QStringLiteral("A"), 400, 5000, 200, true, false, sheet.canvas);
     EXPECT_TRUE(inkBounds(sheet.image).isEmpty());
-    glyphs.putchar(QStringLiteral("A"), 720, 2, 2, true, false, sheet.canvas); // hangs partly off the image
+    glyphs.drawGlyph(QStringLiteral("A"), 720, 2, 2, true, false, sheet.canvas); // hangs partly off the image
     EXPECT_FALSE(inkBounds(sheet.image).isEmpty());
 }
 
@@ -281,21 +281,21 @@ TEST(StarGlyphs, EveryStarHasItsOwnShape)
         EXPECT_TRUE(QRawFont::fromFont(exact).supportsCharacter(star.toUcs4().at(0))) << starFamily(i).toStdString();
 
         Sheet cell(120);
-        glyphs.putchar(star, 0, 60, 90, false, false, cell.canvas);
+        glyphs.drawGlyph(star, 0, 60, 90, false, false, cell.canvas);
         EXPECT_GT(countPixels(cell.image, kBlack), 20);
         shapes.push_back(cell.image);
-        glyphs.putchar(star, 0, 60 + (i % 6) * 90, 90 + (i / 6) * 90, false, false, sheet.canvas);
+        glyphs.drawGlyph(star, 0, 60 + (i % 6) * 90, 90 + (i / 6) * 90, false, false, sheet.canvas);
     }
     for (std::size_t i = 0; i < shapes.size(); ++i)
         for (std::size_t j = i + 1; j < shapes.size(); ++j)
             EXPECT_NE(shapes[i], shapes[j]) << "stars " << i << " and " << j;
 
-    glyphs.setsf(30, QStringLiteral("Times New Roman"), {true, false});
+    glyphs.selectFont(30, QStringLiteral("Times New Roman"), {true, false});
     const int angles[] = {0, 180, 360, 540, 720, 900, 1080, 1260};
     for (int k = 0; k < 8; ++k) {
         const QPoint anchor(45 + k * 72, 400);
-        glyphs.putchar(QStringLiteral("Я"), angles[k], anchor.x(), anchor.y(), false, false, sheet.canvas);
-        glyphs.putchar(QStringLiteral("g"), angles[k], anchor.x(), anchor.y() + 90, true, false, sheet.canvas);
+        glyphs.drawGlyph(QStringLiteral("Я"), angles[k], anchor.x(), anchor.y(), false, false, sheet.canvas);
+        glyphs.drawGlyph(QStringLiteral("g"), angles[k], anchor.x(), anchor.y() + 90, true, false, sheet.canvas);
         sheet.canvas.setPixel(anchor.x(), anchor.y(), 0x000000FF);
         sheet.canvas.setPixel(anchor.x(), anchor.y() + 90, 0x000000FF);
     }

@@ -147,7 +147,7 @@ SealDocument richDocument()
     doc.design.framePicName = QStringLiteral("/usr/share/tamblor/r3.bmp");
 
     Canvas model(doc.editor.modelView);
-    clearing(model); // white with the red centre cross
+    clearModelView(model); // white with the red centre cross
     model.setPixel(0, 0, kBlack);
     model.setPixel(132, 132, 0x00808080); // dark grey: listed, comes back black
     model.setPixel(5, 100, 0x00FED25F);   // just below the limit

@@ -56,7 +56,7 @@ struct RingStage {
         }
         return *layout_;
     }
-    void run() { layout().puttext(); }
+    void run() { layout().layAllRows(); }
     RingRow &row(int i) { return doc.design.lines[static_cast<std::size_t>(i)]; }
     // The glyphs of row 1 (rows left empty lay only spaces in split mode).
     std::vector<LaidGlyph> textGlyphs() const
@@ -82,7 +82,7 @@ private:
 
 void makePolygon(SealDocument &doc, int sides)
 {
-    mrect(doc, sides, 63.0, 63.0, nullptr);
+    buildRegularPolygon(doc, sides, 63.0, 63.0, nullptr);
     sampleVertexList(doc);
     ASSERT_FALSE(doc.design.contourRound);
 }
@@ -113,7 +113,7 @@ TEST(RingRowDepth, IndentsAndGapAtTheDefaultScale)
         stage.row(1).topIndent = c.top;
         stage.row(1).bottomIndent = c.bottom;
         stage.row(1).underline = c.underline;
-        stage.layout().circleline(1);
+        stage.layout().layRow(1);
         EXPECT_EQ(stage.layout().lineGap(), 2); // Round(0.1 * 768 / 40) = Round(1.92)
         const int strip = c.textHeight ? stage.layout().rowStep() : 0;
         EXPECT_EQ(stage.figures.ringInset, c.fixed + strip);
@@ -126,7 +126,7 @@ TEST(RingRowDepth, RowStepWithAndWithoutMinimumIndent)
     const SealDocument doc;
     GlyphPainter painter{doc.design};
     const auto heightOf = [&](int size) {
-        painter.setsf(size, QStringLiteral("Arial"), {});
+        painter.selectFont(size, QStringLiteral("Arial"), {});
         return painter.textHeight(QStringLiteral("А"));
     };
     const int tall = heightOf(40), shortHeight = heightOf(30);
@@ -149,7 +149,7 @@ TEST(RingRowDepth, RowStepWithAndWithoutMinimumIndent)
         stage.doc.design.settings.minimumIndent = c.minimum;
         stage.row(1).size = {40, 30};
         stage.row(1).text = {c.upperText ? QStringLiteral("АБ") : QString(), c.lowerText ? QStringLiteral("ВГ") : QString()};
-        stage.layout().circleline(1);
+        stage.layout().layRow(1);
         EXPECT_EQ(stage.layout().rowStep(), c.expected);
     }
 }
@@ -160,7 +160,7 @@ TEST(RingTextOnCircle, UpperTextOnlyStartsAtTheBottomAndRunsClockwiseRoundTheRin
 {
     RingStage stage;
     stage.row(1).text[0] = QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ");
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const auto glyphs = stage.textGlyphs();
     ASSERT_EQ(glyphs.size(), 28u);
     const int last = stage.layout().path().insetLast;
@@ -178,7 +178,7 @@ TEST(RingTextOnCircle, LowerTextOnlyStartsAtTheTopAndRunsCounterClockwise)
 {
     RingStage stage;
     stage.row(1).text[1] = QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ");
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const auto glyphs = stage.textGlyphs();
     ASSERT_EQ(glyphs.size(), 28u);
     const int last = stage.layout().path().insetLast;
@@ -205,7 +205,7 @@ TEST(RingTextOnCircle, BothLinesReadLeftToRightUpright)
             // This line takes a short arc (the other one is long but invisible).
             stage.row(1).text = {QString(40, QLatin1Char(' ')), QString(40, QLatin1Char(' '))};
             stage.row(1).text[static_cast<std::size_t>(line)] = QStringLiteral("Т    ");
-            stage.layout().circleline(1);
+            stage.layout().layRow(1);
             const QRect t = inkBounds(stage.doc.image.workImage);
             ASSERT_FALSE(t.isEmpty());
             EXPECT_LT(t.center().x(), 384 - 20) << "the line begins left of the middle";
@@ -226,7 +226,7 @@ TEST(RingTextOnCircle, NaturalSpacingCentresTheUpperTextAtTheTop)
     RingStage stage;
     stage.doc.design.settings.autoDistribute = false;
     stage.row(1).text = {QStringLiteral("ABCDEFG"), QStringLiteral("HIJ")};
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const auto glyphs = stage.textGlyphs();
     const int last = stage.layout().path().insetLast;
     EXPECT_EQ(stage.layout().textSpan(), static_cast<int>(std::lround(stage.layout().path().insetLength)));
@@ -243,7 +243,7 @@ TEST(RingTextOnCircle, AngleMovesBothLinesAlongThePath)
         RingStage stage;
         stage.row(1).text = {QStringLiteral("ВЕРХ"), QStringLiteral("НИЗ")};
         stage.row(1).angle = angle;
-        stage.layout().circleline(1);
+        stage.layout().layRow(1);
         std::vector<int> out;
         for (const LaidGlyph &g : stage.textGlyphs())
             out.push_back(g.sample);
@@ -275,7 +275,7 @@ TEST(RingTextGlyphs, StarCharacterIsTheRowStarInTheLineSize)
     stage.row(1).star = 1; // a filled five-pointed star
     stage.row(1).size = {50, 30};
     stage.row(1).text = {QStringLiteral("А*"), QStringLiteral("*")};
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const auto glyphs = stage.textGlyphs();
     ASSERT_EQ(glyphs.size(), 3u);
     EXPECT_EQ(glyphs[1].text, starText(1));
@@ -284,7 +284,7 @@ TEST(RingTextGlyphs, StarCharacterIsTheRowStarInTheLineSize)
     GlyphPainter painter{stage.doc.design};
     const QString star = painter.selectStar(50, 1, {});
     const int starWidth = painter.textWidth(star);
-    painter.setsf(50, QStringLiteral("Arial"), {});
+    painter.selectFont(50, QStringLiteral("Arial"), {});
     const int letterWidth = painter.textWidth(QStringLiteral("А"));
     EXPECT_EQ(stage.layout().upperWidth(), letterWidth + starWidth + 2 * stage.layout().lineGap());
     painter.selectStar(30, 1, {});
@@ -299,7 +299,7 @@ TEST(RingTextGlyphs, InverseRowIsAnInkBandWithWhiteGlyphs)
     stage.row(1).topIndent = 0;
     stage.row(1).bottomIndent = 0;
     stage.row(1).text[0] = QStringLiteral("ЖЖЖ"); // an upper line alone starts at the bottom
-    stage.layout().circleline(1);
+    stage.layout().layRow(1);
     const int step = stage.layout().rowStep();
     const QImage &image = stage.doc.image.workImage;
     const int r = stage.doc.design.radiusXPx;

@@ -42,7 +42,7 @@ QImage clearedView()
 {
     QImage view(133, 133, QImage::Format_RGB32);
     Canvas canvas(view);
-    clearing(canvas);
+    clearModelView(canvas);
     return view;
 }
 
@@ -55,12 +55,12 @@ protected:
     }
     void TearDown() override { setDecimalSeparator(savedSeparator); }
 
-    QString move(int x, int y) { return Image2MouseMove(doc, model, x, y); }
+    QString move(int x, int y) { return followPointerOnModel(doc, model, x, y); }
     // A release comes after the pointer has moved to the point, as with a real mouse.
     QString click(int x, int y, MouseButton button = MouseButton::Left)
     {
         move(x, y);
-        return Image2MouseUp(doc, model, button, x, y);
+        return releaseOnModel(doc, model, button, x, y);
     }
     bool inkNear(int x, int y) const
     {
@@ -96,7 +96,7 @@ TEST_F(ShapeEditor, StatusTextShowsThePointerInMillimetres)
         {100, 100, 66, "X=25,8 mm    Y=0 mm"},
     };
     for (const Case &c : cases) {
-        SpinEdit7Change(doc, c.sizeMm);
+        setSealSize(doc, c.sizeMm);
         EXPECT_EQ(move(c.x, c.y), QString::fromUtf8(c.text)) << c.sizeMm << " mm at " << c.x << "," << c.y;
     }
 }
@@ -104,26 +104,25 @@ TEST_F(ShapeEditor, StatusTextShowsThePointerInMillimetres)
 TEST_F(ShapeEditor, ToolButtonsResetTheEditorAndTellWhatToShow)
 {
     struct Case {
-        ShapeToolControls (*handler)(SealDocument &, Canvas &);
         int shapeType;
         bool open;
         bool resetsComputed;
         ShapeToolControls shown;
-        int downIndex; // in shapeButtonDown: SpeedButton7, 6, 5, 4, 3
+        int downIndex; // in shapeButtonDown: rectangle, circle, ellipse, polygon, broken line
     };
     const Case cases[] = {
-        {SpeedButton3Click, ShapePolyline, false, false, {false, false, true}, 4},
-        {SpeedButton4Click, ShapePolygon, true, false, {true, true, true}, 3},
-        {SpeedButton5Click, ShapeEllipse, true, true, {true, false, false}, 2},
-        {SpeedButton6Click, ShapeCircle, true, true, {true, false, false}, 1},
-        {SpeedButton7Click, ShapeRectangle, true, false, {true, false, true}, 0},
+        {ShapePolyline, false, false, {false, false, true}, 4},
+        {ShapePolygon, true, false, {true, true, true}, 3},
+        {ShapeEllipse, true, true, {true, false, false}, 2},
+        {ShapeCircle, true, true, {true, false, false}, 1},
+        {ShapeRectangle, true, false, {true, false, true}, 0},
     };
     for (const Case &c : cases) {
         doc.editor.dragging = true;
         doc.editor.shapeComputed = true;
         doc.editor.shapeOpen = !c.open;
         doc.design.vertexCount = 7;
-        const ShapeToolControls shown = c.handler(doc, model);
+        const ShapeToolControls shown = chooseContourTool(doc, model, c.shapeType);
         EXPECT_EQ(shown, c.shown) << c.shapeType;
         EXPECT_EQ(shown, shapeToolControls(c.shapeType));
         EXPECT_EQ(doc.design.shapeType, c.shapeType);
@@ -139,7 +138,7 @@ TEST_F(ShapeEditor, ToolButtonsResetTheEditorAndTellWhatToShow)
 
 TEST_F(ShapeEditor, CircleToolLimitsTheRadiusToHalfTheSeal)
 {
-    SpeedButton6Click(doc, model);
+    chooseContourTool(doc, model, ShapeCircle);
     move(130, 18); // 80 model units from the centre
     EXPECT_EQ(doc.editor.dragRadius, 66);
     EXPECT_EQ(doc.design.settings.radiusXText, QStringLiteral("20"));
@@ -152,7 +151,7 @@ TEST_F(ShapeEditor, CircleToolLimitsTheRadiusToHalfTheSeal)
 
 TEST_F(ShapeEditor, RectangleToolShowsTheSignedCornerWhileOpen)
 {
-    SpeedButton7Click(doc, model);
+    chooseContourTool(doc, model, ShapeRectangle);
     move(30, 100);
     EXPECT_EQ(doc.design.settings.radiusXText, QStringLiteral("-10,9"));
     EXPECT_EQ(doc.design.settings.radiusYText, QStringLiteral("10,3"));
@@ -163,14 +162,14 @@ TEST_F(ShapeEditor, RectangleToolShowsTheSignedCornerWhileOpen)
 
 TEST_F(ShapeEditor, TypingARadiusAboveHalfTheSealFixesTheCircleAtHalf)
 {
-    SpeedButton6Click(doc, model);
+    chooseContourTool(doc, model, ShapeCircle);
     click(100, 66);
     EXPECT_EQ(doc.design.radiusXPx, 198); // 34 model units
     EXPECT_EQ(doc.design.pathShape, ShapeCircle);
     EXPECT_FALSE(doc.editor.shapeOpen);
 
     doc.design.settings.radiusXText = QStringLiteral("25");
-    Edit7exit(doc, model);
+    applyTypedRadius(doc, RadiusBox::X, model);
     EXPECT_EQ(doc.design.settings.radiusXText, QStringLiteral("20"));
     EXPECT_EQ(doc.design.settings.radiusYText, QStringLiteral("20"));
     EXPECT_EQ(doc.design.radiusXPx, 384); // 66 model units
@@ -183,8 +182,8 @@ TEST_F(ShapeEditor, TypingARadiusAboveHalfTheSealFixesTheCircleAtHalf)
 
 TEST_F(ShapeEditor, TypingARadiusWithThePolygonToolRebuildsPolygonAndPath)
 {
-    SpinEdit9Change(doc, model, 5);
-    SpeedButton4Click(doc, model);
+    setPolygonSides(doc, model, 5);
+    chooseContourTool(doc, model, ShapePolygon);
     move(80, 40);
     click(66, 20);
     ASSERT_EQ(doc.design.vertexCount, 6);
@@ -195,7 +194,7 @@ TEST_F(ShapeEditor, TypingARadiusWithThePolygonToolRebuildsPolygonAndPath)
     saveView("polygon_mouse.png");
 
     doc.design.settings.radiusXText = QStringLiteral("15");
-    Edit7exit(doc, model);
+    applyTypedRadius(doc, RadiusBox::X, model);
     EXPECT_EQ(doc.design.settings.radiusYText, QStringLiteral("15"));
     ASSERT_EQ(doc.design.vertexCount, 6);
     EXPECT_EQ(doc.design.vertexY(1), roundi(-49.5 * doc.design.modelScale));
@@ -210,8 +209,8 @@ TEST_F(ShapeEditor, TypingARadiusWithThePolygonToolRebuildsPolygonAndPath)
 
 TEST_F(ShapeEditor, SecondClickAfterACircleOrEllipseChangesNothing)
 {
-    for (auto tool : {SpeedButton6Click, SpeedButton5Click}) {
-        tool(doc, model);
+    for (int tool : {ShapeCircle, ShapeEllipse}) {
+        chooseContourTool(doc, model, tool);
         move(90, 80);
         click(100, 40);
         EXPECT_EQ(doc.design.pathShape, doc.design.shapeType);
@@ -226,7 +225,7 @@ TEST_F(ShapeEditor, SecondClickAfterACircleOrEllipseChangesNothing)
 
 TEST_F(ShapeEditor, EllipseToolBuildsFromTheClickedCorner)
 {
-    SpeedButton5Click(doc, model);
+    chooseContourTool(doc, model, ShapeEllipse);
     move(80, 90);
     click(100, 90);
     EXPECT_EQ(doc.design.radiusXPx, roundi(34 * doc.design.modelScale));
@@ -239,7 +238,7 @@ TEST_F(ShapeEditor, EllipseToolBuildsFromTheClickedCorner)
 
 TEST_F(ShapeEditor, SecondClickAfterARectangleChangesOnlyTheRadii)
 {
-    SpeedButton7Click(doc, model);
+    chooseContourTool(doc, model, ShapeRectangle);
     move(40, 50);
     click(110, 100);
     EXPECT_EQ(doc.design.vertexCount, 5);
@@ -259,7 +258,7 @@ TEST_F(ShapeEditor, SecondClickAfterARectangleChangesOnlyTheRadii)
 TEST_F(ShapeEditor, BrokenLineDrawsStretchesEndedByRightClicks)
 {
     const QPoint a(20, 20), b(100, 30), c(110, 110), r(120, 20), d(30, 110), e(40, 60);
-    SpeedButton3Click(doc, model);
+    chooseContourTool(doc, model, ShapePolyline);
     click(a.x(), a.y());
     click(b.x(), b.y());
     EXPECT_FALSE(doc.design.contourRound); // from the second vertex the layout follows the vertices
@@ -281,7 +280,7 @@ TEST_F(ShapeEditor, BrokenLineDrawsStretchesEndedByRightClicks)
     reference.design.pathLast = -1;
     const auto img = [&](QPoint p) { return QPoint(roundi((p.x() - 66) * doc.design.modelScale), roundi((p.y() - 66) * doc.design.modelScale)); };
     for (auto [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{d, e}})
-        ASSERT_TRUE(liningt(reference, img(from).x(), img(from).y(), img(to).x(), img(to).y()));
+        ASSERT_TRUE(sampleSide(reference, img(from).x(), img(from).y(), img(to).x(), img(to).y()));
     ASSERT_EQ(doc.design.pathLast, reference.design.pathLast);
     for (int i = 0; i <= doc.design.pathLast; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -301,7 +300,7 @@ TEST_F(ShapeEditor, BrokenLineDrawsStretchesEndedByRightClicks)
 TEST_F(ShapeEditor, RightClickBeforeAnyPieceKeepsThePath)
 {
     const ContourSnapshot circle = snapshot(doc);
-    SpeedButton3Click(doc, model);
+    chooseContourTool(doc, model, ShapePolyline);
     click(50, 50, MouseButton::Right);
     EXPECT_EQ(snapshot(doc).pathX, circle.pathX);
     EXPECT_EQ(doc.design.pathShape, ShapeCircle);
@@ -317,7 +316,7 @@ TEST_F(ShapeEditor, RightClickBeforeAnyPieceKeepsThePath)
 TEST_F(ShapeEditor, BrokenLineRefusesVerticesBeyondItsStorage)
 {
     // Short pieces: the vertex list fills first.
-    SpeedButton3Click(doc, model);
+    chooseContourTool(doc, model, ShapePolyline);
     for (int i = 0; i < kMaxVertices; ++i)
         ASSERT_TRUE(click(60 + i % 2, 60).isEmpty()) << i;
     EXPECT_FALSE(click(70, 70).isEmpty());
@@ -327,7 +326,7 @@ TEST_F(ShapeEditor, BrokenLineRefusesVerticesBeyondItsStorage)
     EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc));
 
     // Long pieces: the path fills first; 1630 points per diagonal, 18 fit.
-    SpeedButton3Click(doc, model);
+    chooseContourTool(doc, model, ShapePolyline);
     for (int i = 0; i < 19; ++i)
         ASSERT_TRUE(click(i % 2 * 132, i % 2 * 132).isEmpty()) << i;
     doc.session.english = true;
@@ -344,13 +343,13 @@ TEST_F(ShapeEditor, NotXorShapeDrawnTwiceRestoresTheView)
     const int tools[] = {ShapePolygon, ShapePolyline, ShapeRectangle, ShapeEllipse, ShapeCircle};
     for (int tool : tools) {
         doc.design.shapeType = tool;
-        clearing(model);
-        DrawShape(doc, model, QPoint(30, 40), QPoint(90, 100), Canvas::PenMode::Copy); // something underneath
+        clearModelView(model);
+        drawRubberBand(doc, model, QPoint(30, 40), QPoint(90, 100), Canvas::PenMode::Copy); // something underneath
         const QImage before = doc.editor.modelView.copy();
-        DrawShape(doc, model, QPoint(45, 95), QPoint(120, 20), Canvas::PenMode::NotXor);
+        drawRubberBand(doc, model, QPoint(45, 95), QPoint(120, 20), Canvas::PenMode::NotXor);
         EXPECT_NE(doc.editor.modelView, before) << tool;
         EXPECT_EQ(doc.editor.modelView.pixel(66, 66), before.pixel(66, 66)) << tool; // the white fill changes nothing
-        DrawShape(doc, model, QPoint(45, 95), QPoint(120, 20), Canvas::PenMode::NotXor);
+        drawRubberBand(doc, model, QPoint(45, 95), QPoint(120, 20), Canvas::PenMode::NotXor);
         EXPECT_EQ(doc.editor.modelView, before) << tool;
     }
 }
@@ -363,8 +362,8 @@ TEST_F(ShapeEditor, CopyModeShapeHidesWhatIsInside)
     };
     for (const Case &c : {Case{ShapeRectangle, {66, 21}}, Case{ShapeEllipse, {66, 21}}, Case{ShapeCircle, {66, 2}}}) {
         doc.design.shapeType = c.tool;
-        clearing(model);
-        DrawShape(doc, model, QPoint(20, 20), QPoint(), Canvas::PenMode::Copy);
+        clearModelView(model);
+        drawRubberBand(doc, model, QPoint(20, 20), QPoint(), Canvas::PenMode::Copy);
         EXPECT_EQ(fromQRgb(doc.editor.modelView.pixel(66, 66)), kWhite) << c.tool; // the red cross is covered
         EXPECT_TRUE(inkNear(c.outline.x(), c.outline.y())) << c.tool;
     }
@@ -374,28 +373,32 @@ TEST_F(ShapeEditor, RadiusBoxErrorClearsTheViewAndKeepsTheContour)
 {
     const ContourSnapshot before = snapshot(doc);
     struct Case {
-        void (*handler)(SealDocument &, Canvas &);
+        RadiusBox box;
+        bool stepped; // the stepper rather than the typed radius
         const char *x, *y, *message;
     };
     const Case cases[] = {
-        {Edit7exit, "abc", "10", "'abc' is not a valid floating point value"},
-        {Edit7exit, "10", "1,2,3", "'1,2,3' is not a valid floating point value"},
-        {Edit8Exit, "10", "7 mm", "'7 mm' is not a valid floating point value"},
-        {SpinButton1UpClick, "x1", "10", "'x1' is not a valid floating point value"},
+        {RadiusBox::X, false, "abc", "10", "'abc' is not a valid floating point value"},
+        {RadiusBox::X, false, "10", "1,2,3", "'1,2,3' is not a valid floating point value"},
+        {RadiusBox::Y, false, "10", "7 mm", "'7 mm' is not a valid floating point value"},
+        {RadiusBox::X, true, "x1", "10", "'x1' is not a valid floating point value"},
     };
     for (const Case &c : cases) {
         doc.design.settings.radiusXText = QString::fromUtf8(c.x);
         doc.design.settings.radiusYText = QString::fromUtf8(c.y);
         doc.editor.modelView.fill(Qt::black);
         try {
-            c.handler(doc, model);
+            if (c.stepped)
+                stepRadius(doc, c.box, +1, model);
+            else
+                applyTypedRadius(doc, c.box, model);
             ADD_FAILURE() << "no error for " << c.x << " / " << c.y;
         } catch (const TamblorError &error) {
             EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
         }
         EXPECT_EQ(snapshot(doc), before) << c.x << " / " << c.y;
         EXPECT_EQ(doc.design.settings.radiusXText, QString::fromUtf8(c.x)); // texts as typed
-        if (c.handler != SpinButton1UpClick) { // the stepping button fails before the exit handler
+        if (!c.stepped) { // the stepper fails before the typed radius is applied
             EXPECT_EQ(doc.editor.modelView, clearedView());
         }
     }
@@ -403,24 +406,24 @@ TEST_F(ShapeEditor, RadiusBoxErrorClearsTheViewAndKeepsTheContour)
 
 TEST_F(ShapeEditor, RadiusBoxesWaitWhileTheShapeFollowsTheMouse)
 {
-    SpeedButton6Click(doc, model);
+    chooseContourTool(doc, model, ShapeCircle);
     move(90, 90);
     const ContourSnapshot before = snapshot(doc);
     doc.design.settings.radiusXText = QStringLiteral("5");
-    Edit7exit(doc, model);
-    SpinButton2UpClick(doc, model);
+    applyTypedRadius(doc, RadiusBox::X, model);
+    stepRadius(doc, RadiusBox::Y, +1, model);
     EXPECT_EQ(snapshot(doc), before);
     EXPECT_EQ(doc.design.settings.radiusXText, QStringLiteral("5"));
     EXPECT_EQ(model.penMode(), Canvas::PenMode::Copy);
 }
 
-TEST_F(ShapeEditor, EllipseRadiiComeFromEdit7AndEdit8)
+TEST_F(ShapeEditor, EllipseRadiiComeFromTheXAndYBoxes)
 {
-    SpeedButton5Click(doc, model);
+    chooseContourTool(doc, model, ShapeEllipse);
     click(90, 90);
     doc.design.settings.radiusXText = QStringLiteral("10");
     doc.design.settings.radiusYText = QStringLiteral("30");
-    Edit8Exit(doc, model);
+    applyTypedRadius(doc, RadiusBox::Y, model);
     EXPECT_EQ(doc.design.settings.radiusXText, QStringLiteral("10"));
     EXPECT_EQ(doc.design.settings.radiusYText, QStringLiteral("20"));
     EXPECT_EQ(doc.design.radiusXPx, roundi(33 * doc.design.modelScale));
@@ -429,18 +432,18 @@ TEST_F(ShapeEditor, EllipseRadiiComeFromEdit7AndEdit8)
 
     // A value from elsewhere in the other box is limited for the contour, its text kept.
     doc.design.settings.radiusYText = QStringLiteral("1e300");
-    Edit7exit(doc, model);
+    applyTypedRadius(doc, RadiusBox::X, model);
     EXPECT_EQ(doc.design.radiusYPx, 384);
     EXPECT_EQ(doc.design.settings.radiusYText, QStringLiteral("1e300"));
 }
 
 TEST_F(ShapeEditor, RectangleTypedFromCornerRadii)
 {
-    SpeedButton7Click(doc, model);
+    chooseContourTool(doc, model, ShapeRectangle);
     click(100, 100);
     doc.design.settings.radiusXText = QStringLiteral("-10");
     doc.design.settings.radiusYText = QStringLiteral("5");
-    Edit7exit(doc, model);
+    applyTypedRadius(doc, RadiusBox::X, model);
     ASSERT_EQ(doc.design.vertexCount, 5);
     EXPECT_EQ(doc.design.vertexX(1), roundi(-33 * doc.design.modelScale));
     EXPECT_EQ(doc.design.vertexY(1), roundi(16.5 * doc.design.modelScale));
@@ -451,20 +454,20 @@ TEST_F(ShapeEditor, RectangleTypedFromCornerRadii)
     saveView("rectangle_typed.png");
 }
 
-TEST_F(ShapeEditor, SpinButtonsStepByATenth)
+TEST_F(ShapeEditor, RadiusSteppersStepByATenth)
 {
     // At start no tool is chosen: the boxes build a circle at once.
-    SpinButton1UpClick(doc, model);
+    stepRadius(doc, RadiusBox::X, +1, model);
     EXPECT_EQ(doc.design.settings.radiusXText, QStringLiteral("19,2"));
     EXPECT_EQ(doc.design.settings.radiusYText, QStringLiteral("19,2"));
     EXPECT_EQ(doc.design.radiusXPx, roundi(19.2 * 132 / 40 * doc.design.modelScale));
-    SpinButton2DownClick(doc, model);
-    SpinButton2DownClick(doc, model);
+    stepRadius(doc, RadiusBox::Y, -1, model);
+    stepRadius(doc, RadiusBox::Y, -1, model);
     EXPECT_EQ(doc.design.settings.radiusXText, QStringLiteral("19"));
     EXPECT_EQ(doc.design.pathShape, ShapeCircle);
 
     doc.design.settings.radiusXText = QStringLiteral("20");
-    SpinButton1UpClick(doc, model);
+    stepRadius(doc, RadiusBox::X, +1, model);
     EXPECT_EQ(doc.design.settings.radiusXText, QStringLiteral("20"));
     EXPECT_EQ(doc.design.radiusXPx, 384);
 }
@@ -472,15 +475,15 @@ TEST_F(ShapeEditor, SpinButtonsStepByATenth)
 TEST_F(ShapeEditor, SizeControls)
 {
     const ContourSnapshot before = snapshot(doc);
-    SpinEdit7Change(doc, 100);
+    setSealSize(doc, 100);
     EXPECT_EQ(doc.design.sealSizeMm, 100);
     EXPECT_EQ(snapshot(doc), before); // nothing rebuilt
-    SpinEdit7Change(doc, 5);
+    setSealSize(doc, 5);
     EXPECT_EQ(doc.design.sealSizeMm, 20);
 
     doc.image.workImage.setPixel(10, 10, qRgb(0, 0, 0));
     doc.editor.scrollX = 300;
-    SpinEdit8Change(doc, 1000);
+    setImageSize(doc, 1000);
     EXPECT_EQ(doc.design.imageSize, 1000);
     EXPECT_DOUBLE_EQ(doc.design.modelScale, 1000 / 132.0);
     EXPECT_EQ(doc.image.workImage.size(), QSize(1000, 1000));
@@ -488,11 +491,11 @@ TEST_F(ShapeEditor, SizeControls)
     EXPECT_EQ(doc.image.workImage.pixel(900, 900), qRgb(255, 255, 255));
     EXPECT_EQ(doc.editor.scrollX, 0);
     EXPECT_EQ(doc.editor.scrollMax, 849);
-    SpinEdit8Change(doc, 5000);
+    setImageSize(doc, 5000);
     EXPECT_EQ(doc.design.imageSize, 2000);
 
     doc.editor.dragging = true;
-    SpinEdit9Change(doc, model, 20);
+    setPolygonSides(doc, model, 20);
     EXPECT_EQ(doc.design.settings.polygonSides, 16);
     EXPECT_FALSE(doc.editor.dragging);
     EXPECT_EQ(doc.editor.modelView, clearedView());

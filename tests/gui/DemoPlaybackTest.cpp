@@ -189,7 +189,7 @@ private slots:
         window->move(200, 150);
         QTest::qWait(20);
         DemoController controller(window.get(), std::make_unique<QtEventInjector>());
-        connect(window->timer, &QTimer::timeout, &controller, &DemoController::Timer1Timer);
+        connect(window->timer, &QTimer::timeout, &controller, &DemoController::tick);
         // Positions as they will be once the window is at the top-left corner.
         const QPoint offset = window->create->mapToGlobal(QPoint(5, 5)) - window->pos();
         const std::vector<DemoRecord> records = {
@@ -223,16 +223,16 @@ private slots:
         window->play->setChecked(true);
         QVERIFY(controller.openRecording(path));
         window->timer->start();
-        controller.Timer1Timer();
+        controller.tick();
         QCOMPARE(QCursor::pos(), QPoint(10, 10));
         QTest::keyPress(window.get(), Qt::Key_Escape);
         QTest::keyRelease(window.get(), Qt::Key_Escape);
-        controller.Timer1Timer();
+        controller.tick();
         QVERIFY(!window->play->isChecked());
         QVERIFY(!window->timer->isActive());
         window->timer->start(); // "Create" enables the timer again
         for (int i = 0; i < 3; ++i)
-            controller.Timer1Timer();
+            controller.tick();
         QCOMPARE(QCursor::pos(), QPoint(10, 10));
         QVERIFY(!window->play->isChecked());
     }
@@ -256,7 +256,7 @@ private slots:
         window->play->setChecked(true);
         QVERIFY(controller.openRecording(path));
         for (int i = 0; i < 5; ++i)
-            controller.Timer1Timer();
+            controller.tick();
         QCOMPARE(QCursor::pos(), QPoint(30, 40));
         setMessageReporter(previous);
         // The second record, from byte 5 on, is cut short.
@@ -272,18 +272,18 @@ private slots:
         QCOMPARE(window->pos(), QPoint(0, 0));
 
         QCursor::setPos(50, 60);
-        controller.Timer1Timer();
-        controller.Timer1Timer(); // nothing moved
+        controller.tick();
+        controller.tick(); // nothing moved
         QTest::keyClicks(window->watched(2), QStringLiteral("ok"));
         window->watched(3)->setText(QStringLiteral("loaded from a row"));
-        controller.Timer1Timer();
+        controller.tick();
         window->notebook->setCurrentIndex(4);
         const QPoint button = window->create->mapToGlobal(window->create->rect().center());
         QCursor::setPos(button);
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           window->windowHandle()->mapFromGlobal(button));
-        controller.Timer1Timer();
-        controller.FormClose();
+        controller.tick();
+        controller.finishRecording();
 
         const std::vector<DemoRecord> expected = {
             DemoRecord::move(50, 60),

@@ -208,18 +208,18 @@ private slots:
         struct Case {
             const char *button;
             const char *text;
-            void (TForm2::*signal)();
+            void (LanguageChooser::*signal)();
         };
         const Case cases[] = {
-            {"Button1", "English", &TForm2::englishChosen},
-            {"Button2", "Russian", &TForm2::russianChosen},
-            {"Button3", "Запуск демонстрации возможностей", &TForm2::demonstrationChosen},
+            {"Button1", "English", &LanguageChooser::englishChosen},
+            {"Button2", "Russian", &LanguageChooser::russianChosen},
+            {"Button3", "Запуск демонстрации возможностей", &LanguageChooser::demonstrationChosen},
         };
         for (const Case &c : cases) {
-            TForm2 chooser;
-            QSignalSpy english(&chooser, &TForm2::englishChosen);
-            QSignalSpy russian(&chooser, &TForm2::russianChosen);
-            QSignalSpy demo(&chooser, &TForm2::demonstrationChosen);
+            LanguageChooser chooser;
+            QSignalSpy english(&chooser, &LanguageChooser::englishChosen);
+            QSignalSpy russian(&chooser, &LanguageChooser::russianChosen);
+            QSignalSpy demo(&chooser, &LanguageChooser::demonstrationChosen);
             QSignalSpy chosen(&chooser, c.signal);
             chooser.show();
             QVERIFY(QTest::qWaitForWindowExposed(&chooser));
@@ -234,7 +234,7 @@ private slots:
 
     void chooserIsBorderlessAndCentredOnTheScreen()
     {
-        TForm2 chooser;
+        LanguageChooser chooser;
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Language"));
         QVERIFY(chooser.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(chooser.size(), QSize(263, 113));

@@ -32,8 +32,8 @@ private slots:
 
     void startUpLoadsBothPictures();
     void missingPicturesGiveOneMessage();
-    void upDown18SetsThePresets();
-    void upDown1StepsTheThicknessNeverBelowZero();
+    void choosingASuppliedFrameSetsThePresets();
+    void thicknessStepperNeverGoesBelowZero();
     void unreadableFramePictureKeepsThePrevious();
     void centrePictureLoadedAndPreviewed();
 
@@ -109,7 +109,7 @@ void PictureControlsWindowTest::missingPicturesGiveOneMessage()
     QCOMPARE(messages.size(), 1);
 }
 
-void PictureControlsWindowTest::upDown18SetsThePresets()
+void PictureControlsWindowTest::choosingASuppliedFrameSetsThePresets()
 {
     find<UpDown>("UpDown18")->click(UpDown::Button::Up);
     QCOMPARE(doc().design.settings.framePictureChoice, 2);
@@ -127,7 +127,7 @@ void PictureControlsWindowTest::upDown18SetsThePresets()
     QCOMPARE(messages, QStringList());
 }
 
-void PictureControlsWindowTest::upDown1StepsTheThicknessNeverBelowZero()
+void PictureControlsWindowTest::thicknessStepperNeverGoesBelowZero()
 {
     auto *edit = find<QLineEdit>("Edit9");
     edit->setText(QStringLiteral("0,15"));

@@ -212,7 +212,7 @@ private slots:
             file.write(encodeDemoRecord(DemoRecord::move(10 + i, 10)));
         file.close();
         window->document().session.english = !english; // the button decides, whatever was there
-        TForm2 chooser;
+        LanguageChooser chooser;
         connectLanguageChooser(chooser, *window);
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
@@ -235,7 +235,7 @@ private slots:
         showWindow();
         window->timer()->stop();
         for (int tick = 0; tick < 2000 && find<QCheckBox>("CheckBox33")->isChecked(); ++tick) {
-            window->demo()->Timer1Timer();
+            window->demo()->tick();
             QCoreApplication::processEvents();
         }
         QVERIFY(!find<QCheckBox>("CheckBox33")->isChecked());

@@ -1,5 +1,6 @@
 #include "core/document/EditorPages.h"
 
+#include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
 #include "core/text/Fonts.h"
 #include "core/util/Numbers.h"
@@ -157,7 +158,7 @@ void beforePageChange(SealDocument &doc, int newPage)
         doc.editor.lineRow = doc.editor.paramsPageRow;
 }
 
-QString checkkavs(const QString &text, bool angleQuotes)
+QString applyQuoteStyle(const QString &text, bool angleQuotes)
 {
     QString out = text;
     int n = 0;
@@ -179,12 +180,12 @@ void convertQuotesInBoxes(SealDocument &doc)
 {
     const bool angle = doc.design.settings.angleQuotes;
     for (auto &slot : doc.editor.rowSlots)
-        slot.text[0] = checkkavs(slot.text[0], angle);
+        slot.text[0] = applyQuoteStyle(slot.text[0], angle);
     for (auto &slot : doc.editor.rowSlots)
-        slot.text[1] = checkkavs(slot.text[1], angle);
+        slot.text[1] = applyQuoteStyle(slot.text[1], angle);
     for (int k = 2; k >= 0; --k)
         doc.editor.centreSlots[static_cast<std::size_t>(k)].text =
-            checkkavs(doc.editor.centreSlots[static_cast<std::size_t>(k)].text, angle);
+            applyQuoteStyle(doc.editor.centreSlots[static_cast<std::size_t>(k)].text, angle);
 }
 
 void clearRingTexts(SealDocument &doc)
@@ -211,15 +212,15 @@ QString starGlyphText(int position)
 double letterGapMm(const SealDesign &design) { return design.settings.letterGapTenths / 10.0; }
 double outlineThicknessMm(const SealDesign &design)
 {
-    return parseFloatText(design.settings.outlineText, QStringLiteral("Edit34"));
+    return parseFloatText(design.settings.outlineText, boxfield::kOutline);
 }
 double pictureOffsetXMm(const SealDesign &design)
 {
-    return parseFloatText(design.settings.pictureOffsetXText, QStringLiteral("Edit32"));
+    return parseFloatText(design.settings.pictureOffsetXText, boxfield::kPictureOffsetX);
 }
 double pictureOffsetYMm(const SealDesign &design)
 {
-    return parseFloatText(design.settings.pictureOffsetYText, QStringLiteral("Edit33"));
+    return parseFloatText(design.settings.pictureOffsetYText, boxfield::kPictureOffsetY);
 }
 
 void tenthsFromText(const QString &text, int &counter, int min, int max)

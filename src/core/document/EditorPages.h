@@ -37,10 +37,10 @@ void pageCentre(SealDocument &doc, int delta);
 // What happens before the notebook shows page newPage.
 void beforePageChange(SealDocument &doc, int newPage);
 
-// Quote conversion of one text: quotes alternate « and » when angleQuotes is
+// The quote style applied to one text: quotes alternate « and » when angleQuotes is
 // set, and all become straight otherwise.
-QString checkkavs(const QString &text, bool angleQuotes);
-// Runs checkkavs over the nine text boxes.
+QString applyQuoteStyle(const QString &text, bool angleQuotes);
+// Applies the quote style to the nine text boxes.
 void convertQuotesInBoxes(SealDocument &doc);
 
 void clearRingTexts(SealDocument &doc);   // "Очистка" on "Строки"
@@ -51,9 +51,9 @@ void clearCentreTexts(SealDocument &doc); // "Очистка" on "Центр п�
 QString starGlyphText(int position);
 
 // The settings of these pages that hold for all rows, as their consumers take
-// them: the gap between letters from UpDown17's tenths (cut to tenths of a
-// mm); the outline thickness (Edit34) and the centre picture's offsets (Edit32,
-// Edit33) from the box texts, all digits kept. The box readers throw the
+// them: the gap between letters from the tenths of "Отступ в строке" (cut to
+// tenths of a mm); the outline thickness and the centre picture's offsets from
+// the box texts, all digits kept. The box readers throw the
 // conversion error for a text that is not a number.
 double letterGapMm(const SealDesign &design);
 double outlineThicknessMm(const SealDesign &design);

@@ -28,7 +28,7 @@ SealDocument::SealDocument()
 
     // Default contour: a circle of 63 model units, drawn on the model view too.
     Canvas model(editor.modelView);
-    circling(*this, 63.0, 63.0, &model);
+    buildRoundContour(*this, 63.0, 63.0, &model);
     design.pathShape = ShapeCircle;
     design.shapeType = ShapeNone;
 

@@ -97,7 +97,7 @@ QImage centrePreview(const QImage &picture, int threshold, const Progress &progr
     return preview;
 }
 
-void loadbmp(SealDocument &doc, const QString &name, const Progress &progress)
+void openCentrePicture(SealDocument &doc, const QString &name, const Progress &progress)
 {
     if (namesPicture(name)) {
         const QString path = resolvePicture(name, doc.session.startDir);

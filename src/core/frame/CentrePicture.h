@@ -16,19 +16,19 @@ class Canvas;
 class Progress;
 
 // A picture pixel is dark when its red + green + blue is below this threshold,
-// 384 - TrackBar1's position (1 at 383, 768 at -384).
+// 384 - the brightness slider's position (1 at 383, 768 at -384).
 int brightnessThreshold(int trackPosition);
 
-// Image7: the 89 x 89 preview, black where the picture is dark, white elsewhere,
+// The 89 x 89 preview, black where the picture is dark, white elsewhere,
 // reporting "Преобразование картинки: " progress as it goes.
 QImage centrePreview(const QImage &picture, int threshold, const Progress &progress);
 
-// loadbmp: reads the centre picture name (resolved in startDir, see checkpath)
+// Reads the centre picture name (resolved in startDir, see locatePicture)
 // into doc.pictures.centrePicture, sets centrePicName, and rebuilds the preview into
 // doc.editor.centrePictureInk; the status is cleared at the end. An empty name only
 // rebuilds the preview. Throws TamblorError when the picture cannot be read;
 // the document then keeps its previous picture, preview and name.
-void loadbmp(SealDocument &doc, const QString &name, const Progress &progress);
+void openCentrePicture(SealDocument &doc, const QString &name, const Progress &progress);
 
 // Where the picture goes: half sizes of the box in pixels (negative when the
 // rings leave no room: nothing is drawn) and its centre in bitmap coordinates.
@@ -39,7 +39,7 @@ struct PictureBox {
 };
 
 // The box for the design's settings inside the rings, ringInset from the
-// contour. Throws the conversion error of an unreadable Edit32 or Edit33.
+// contour. Throws the conversion error of an unreadable offset box of the centre picture.
 PictureBox centrePictureBox(const SealDesign &design, const SealPictures &pictures, int ringInset);
 
 // The centre picture stage of "Create", after the ring text and its outline

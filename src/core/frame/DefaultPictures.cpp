@@ -53,8 +53,9 @@ QString chooseStartDir(const QString &currentDir, const QString &programDir)
 PictureFailures loadStartupPictures(SealDocument &doc, const Progress &progress)
 {
     PictureFailures failures;
-    collectFailure(failures, doc, kDefaultCentrePicture, [&] { loadbmp(doc, kDefaultCentrePicture, progress); });
-    collectFailure(failures, doc, kDefaultFramePicture, [&] { loadbmp2(doc, kDefaultFramePicture); });
+    collectFailure(failures, doc, kDefaultCentrePicture,
+                   [&] { openCentrePicture(doc, kDefaultCentrePicture, progress); });
+    collectFailure(failures, doc, kDefaultFramePicture, [&] { openFramePicture(doc, kDefaultFramePicture); });
     return failures;
 }
 
@@ -64,9 +65,9 @@ PictureFailures reloadDocumentPictures(SealDocument &doc, const Progress &progre
     const QString centre = doc.design.centrePicName;
     const QString frame = doc.design.framePicName;
     if (doc.design.settings.centrePicture && namesPicture(centre))
-        collectFailure(failures, doc, centre, [&] { loadbmp(doc, centre, progress); });
+        collectFailure(failures, doc, centre, [&] { openCentrePicture(doc, centre, progress); });
     if (namesPicture(frame))
-        collectFailure(failures, doc, frame, [&] { loadbmp2(doc, frame); });
+        collectFailure(failures, doc, frame, [&] { openFramePicture(doc, frame); });
     return failures;
 }
 

@@ -1,6 +1,7 @@
 #include "core/frame/Frame.h"
 
 #include "core/progress/Progress.h"
+#include "core/document/BoxFields.h"
 #include "core/document/BuildFigures.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/InsetPath.h"
@@ -69,7 +70,7 @@ struct Band {
     long long weightB = 1;
     std::vector<QPoint> batch{};
 
-    // A quadrilateral in working-image coordinates, as polygon() takes it.
+    // A quadrilateral in working-image coordinates, as fillQuadrilateral() takes it.
     void add(const std::array<QPoint, 4> &quad)
     {
         const QPoint shift(design.imageSize / 2, design.imageSize / 2);
@@ -242,7 +243,7 @@ void vertexListBand(Band &band, int frameW, int dir)
 
 int frameWidthPx(const SealDesign &design, int size)
 {
-    const double mm = parseFloatText(design.settings.frameThicknessText, QStringLiteral("Edit9"));
+    const double mm = parseFloatText(design.settings.frameThicknessText, boxfield::kFrameThickness);
     const double limit = kMaxFrameSides * size;
     return roundi(std::clamp(mm * size / design.sealSizeMm, -limit, limit));
 }
@@ -254,7 +255,7 @@ int repeatLength(int pictureCount, long long a, long long b, int n)
     return static_cast<int>(std::max(period, 1LL));
 }
 
-void makeram(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, int size, BuildFigures &figures,
+void buildFrame(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, int size, BuildFigures &figures,
              const Progress &progress)
 {
     const int frameW = frameWidthPx(design, size);

@@ -10,9 +10,9 @@ struct SealPictures;
 class Canvas;
 class Progress;
 
-// The band's thickness in pixels on an image of the given size: Edit9's
-// millimetres scaled by size / sealSizeMm and rounded. Throws the conversion
-// error of an unreadable Edit9.
+// The band's thickness in pixels on an image of the given size: the
+// thickness box's millimetres scaled by size / sealSizeMm and rounded. Throws the conversion
+// error of an unreadable thickness box.
 int frameWidthPx(const SealDesign &design, int size);
 
 // How many steps one repeat of the picture takes on a run of n steps. a and b
@@ -20,12 +20,12 @@ int frameWidthPx(const SealDesign &design, int size);
 // is at least 1 even when more repeats are asked for than there are steps.
 int repeatLength(int pictureCount, long long a, long long b, int n);
 
-// makeram, the frame stage of "Create": draws the band on canvas (working-image
+// buildFrame, the frame stage of "Create": draws the band on canvas (working-image
 // canvas, its pen and brush in ink) and sets figures.ringInset to the band's
 // thickness when it lies inside the contour, 0 when it lies outside or there is
 // none. Round contours walk the path, others the drawn pieces of the vertex list
 // with mitred outer corners (figures.vertexListWalked is then set).
-void makeram(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, int size, BuildFigures &figures,
+void buildFrame(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, int size, BuildFigures &figures,
              const Progress &progress);
 
 } // namespace tamblor

@@ -1,5 +1,6 @@
 #include "core/frame/FrameControls.h"
 
+#include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
 #include "core/frame/PicturePath.h"
 #include "core/util/Numbers.h"
@@ -20,9 +21,9 @@ struct FramePreset {
     bool convex;
     bool even;
     bool alongSide;
-    const char *thicknessMm; // Edit9, with the decimal point of the box
-    int thicknessTenths;     // UpDown1
-    int pictureCount;        // SpinEdit10
+    const char *thicknessMm; // "Толщина рамки в мм:", with the decimal point of the box
+    int thicknessTenths;     // its stepper
+    int pictureCount;        // "Кол-во картинок:"
 };
 
 constexpr std::array<FramePreset, 4> kPresets{{
@@ -54,7 +55,7 @@ QImage frameThumbnail(const QImage &picture)
     return thumbnail;
 }
 
-void loadbmp2(SealDocument &doc, const QString &name)
+void openFramePicture(SealDocument &doc, const QString &name)
 {
     if (namesPicture(name)) {
         const QString path = resolvePicture(name, doc.session.startDir);
@@ -68,7 +69,7 @@ void chooseFramePicture(SealDocument &doc, int position)
 {
     position = std::clamp(position, 1, 4);
     doc.design.settings.framePictureChoice = position;
-    loadbmp2(doc, QStringLiteral("r%1.bmp").arg(position));
+    openFramePicture(doc, QStringLiteral("r%1.bmp").arg(position));
     const FramePreset &preset = kPresets[static_cast<std::size_t>(position - 1)];
     Settings &s = doc.design.settings;
     s.frameConvex = preset.convex;
@@ -82,7 +83,7 @@ void chooseFramePicture(SealDocument &doc, int position)
 void stepFrameThickness(SealDocument &doc, int direction)
 {
     QString &text = doc.design.settings.frameThicknessText;
-    const double value = parseFloatText(text, QStringLiteral("Edit9")) + (direction >= 0 ? 0.1 : -0.1);
+    const double value = parseFloatText(text, boxfield::kFrameThickness) + (direction >= 0 ? 0.1 : -0.1);
     text = value < 0 ? QStringLiteral("0") : formatFloat(value);
 }
 

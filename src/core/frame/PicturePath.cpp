@@ -60,7 +60,7 @@ QString picturePath(const QString &name, const QString &startDir)
     return inDirectory(startDir, slashed);
 }
 
-QString checkpath(const QString &path, const QString &startDir)
+QString locatePicture(const QString &path, const QString &startDir)
 {
     if (canOpen(path))
         return path;
@@ -77,7 +77,7 @@ QString checkpath(const QString &path, const QString &startDir)
 
 QString resolvePicture(const QString &name, const QString &startDir)
 {
-    return checkpath(picturePath(name, startDir), startDir);
+    return locatePicture(picturePath(name, startDir), startDir);
 }
 
 QImage readPicture(const QString &path, const BmpLimits &limits)

@@ -25,10 +25,10 @@ bool namesPicture(const QString &name);
 // '\' or '/' as the separator; both are understood.
 QString picturePath(const QString &name, const QString &startDir);
 
-// checkpath: when the file at path cannot be opened, the bare file name (what
+// When the file at path cannot be opened, the bare file name (what
 // follows the last '\' or '/') is looked for in startDir instead, matching its
 // case loosely, since names written on Windows may differ in case from the file.
-QString checkpath(const QString &path, const QString &startDir);
+QString locatePicture(const QString &path, const QString &startDir);
 
 // The two steps above: the file that loading name reads.
 QString resolvePicture(const QString &name, const QString &startDir);

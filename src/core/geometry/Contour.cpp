@@ -88,7 +88,7 @@ int pieceDirection(int x1, int y1, int dx, int dy)
 
 } // namespace
 
-void circling(SealDocument &doc, double rx, double ry, Canvas *modelCanvas)
+void buildRoundContour(SealDocument &doc, double rx, double ry, Canvas *modelCanvas)
 {
     if (drawsOn(modelCanvas))
         modelCanvas->ellipse(roundi(66 - rx), roundi(66 - ry), roundi(66 + rx), roundi(66 + ry));
@@ -121,7 +121,7 @@ long long vertexListPointCount(const SealDocument &doc)
     return total;
 }
 
-bool liningt(SealDocument &doc, int x1, int y1, int x2, int y2)
+bool sampleSide(SealDocument &doc, int x1, int y1, int x2, int y2)
 {
     doc.design.contourRound = false;
     const int dx = x2 - x1;
@@ -140,7 +140,7 @@ bool liningt(SealDocument &doc, int x1, int y1, int x2, int y2)
     return true;
 }
 
-void mrect(SealDocument &doc, int n, double rx, double ry, Canvas *modelCanvas)
+void buildRegularPolygon(SealDocument &doc, int n, double rx, double ry, Canvas *modelCanvas)
 {
     if (rx > 66)
         rx = 66;
@@ -198,12 +198,12 @@ bool sampleVertexList(SealDocument &doc)
     bool allFit = true;
     for (int k = 1; k <= doc.design.vertexCount - 1; ++k) {
         if (doc.design.vertexFlags(k + 1) == 0)
-            allFit = liningt(doc, doc.design.vertexX(k), doc.design.vertexY(k), doc.design.vertexX(k + 1), doc.design.vertexY(k + 1)) && allFit;
+            allFit = sampleSide(doc, doc.design.vertexX(k), doc.design.vertexY(k), doc.design.vertexX(k + 1), doc.design.vertexY(k + 1)) && allFit;
     }
     return allFit;
 }
 
-void polygon(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas &canvas, int imageSize)
+void fillQuadrilateral(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas &canvas, int imageSize)
 {
     const int h = imageSize / 2;
     const QPoint points[4] = {{x1 + h, y1 + h}, {x2 + h, y2 + h}, {x3 + h, y3 + h}, {x4 + h, y4 + h}};

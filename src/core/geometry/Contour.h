@@ -11,21 +11,21 @@ class Canvas;
 
 // Builds a round contour with semi-axes |rx|, |ry| in model units. When a model
 // view canvas in copy pen mode is given, also draws the ellipse on it.
-void circling(SealDocument &doc, double rx, double ry, Canvas *modelCanvas = nullptr);
+void buildRoundContour(SealDocument &doc, double rx, double ry, Canvas *modelCanvas = nullptr);
 
-// Appends the samples of the piece (x1,y1)-(x2,y2) (working-image coordinates)
-// to the path and marks the contour segmented. Returns false (adding nothing)
+// Samples one straight side: appends the points of the piece (x1,y1)-(x2,y2)
+// (working-image coordinates) to the path and marks the contour segmented. Returns false (adding nothing)
 // when the path has no room for the piece.
-bool liningt(SealDocument &doc, int x1, int y1, int x2, int y2);
+bool sampleSide(SealDocument &doc, int x1, int y1, int x2, int y2);
 
 // Rebuilds the vertex list as a regular polygon of n sides inscribed in the
 // ellipse rx, ry (model units). Draws it on the model view when modelCanvas is given.
-void mrect(SealDocument &doc, int n, double rx, double ry, Canvas *modelCanvas);
+void buildRegularPolygon(SealDocument &doc, int n, double rx, double ry, Canvas *modelCanvas);
 
 // The rectangle with corner (cx, cy) in working-image coordinates.
 void buildRectangle(SealDocument &doc, int cx, int cy);
 
-// Number of path points liningt adds for the piece (x1,y1)-(x2,y2): 0 for a
+// Number of path points sampleSide adds for the piece (x1,y1)-(x2,y2): 0 for a
 // piece of zero length, otherwise Round(1.5 * length) + 1.
 int piecePointCount(int x1, int y1, int x2, int y2);
 
@@ -38,6 +38,6 @@ bool sampleVertexList(SealDocument &doc);
 
 // Fills the quadrilateral with those corners (working-image coordinates) on the
 // canvas with its current pen and brush.
-void polygon(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas &canvas, int imageSize);
+void fillQuadrilateral(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas &canvas, int imageSize);
 
 } // namespace tamblor

@@ -208,7 +208,7 @@ void drawRoundBand(const SealDesign &design, Canvas &canvas, int inset, int t)
 void drawSegmentedBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path)
 {
     sampleInsetContour(design, inset, path);
-    const int h = design.imageSize / 2; // working-image to bitmap coordinates, as polygon() shifts them
+    const int h = design.imageSize / 2; // working-image to bitmap coordinates, as fillQuadrilateral() shifts them
     std::vector<QPoint> outer(static_cast<std::size_t>(path.count()));
     for (std::size_t i = 0; i < outer.size(); ++i)
         outer[i] = {path.insetX[i] + h, path.insetY[i] + h};

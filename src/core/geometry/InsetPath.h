@@ -61,7 +61,7 @@ void sampleInsetPiece(const SealDesign &design, int k, int d, InsetPath &path);
 // The inset path of the segmented contour at depth d: every drawn piece in order.
 void sampleInsetContour(const SealDesign &design, int d, InsetPath &path);
 
-// Glyph angle (quarter degrees, for putchar) of a corner star at (x, y): its top
+// Glyph angle (quarter degrees, for drawGlyph) of a corner star at (x, y): its top
 // faces away from the centre along the ray through the point.
 int cornerAngle(int x, int y);
 

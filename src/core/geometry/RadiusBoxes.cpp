@@ -1,5 +1,6 @@
 #include "core/geometry/RadiusBoxes.h"
 
+#include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/raster/Canvas.h"
@@ -16,7 +17,7 @@ double limitToHalfSeal(double mm, double half)
 }
 } // namespace
 
-void clearing(Canvas &model)
+void clearModelView(Canvas &model)
 {
     model.fillRect(QRect(0, 0, model.width(), model.height()), kWhite);
     model.setPenColour(0x000000FF); // red
@@ -27,23 +28,27 @@ void clearing(Canvas &model)
     model.setPenColour(kBlack);
 }
 
-void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model)
+QString radiusBoxField(RadiusBox box)
+{
+    return box == RadiusBox::X ? boxfield::kRadiusX : boxfield::kRadiusY;
+}
+
+void applyTypedRadius(SealDocument &doc, RadiusBox box, Canvas &model)
 {
     model.setPenMode(Canvas::PenMode::Copy);
     if (doc.editor.shapeOpen)
         return; // the shape still follows the mouse
-    clearing(model);
+    clearModelView(model);
 
     QString &ownText = box == RadiusBox::X ? doc.design.settings.radiusXText : doc.design.settings.radiusYText;
     QString &otherText = box == RadiusBox::X ? doc.design.settings.radiusYText : doc.design.settings.radiusXText;
-    const QString ownBox = box == RadiusBox::X ? QStringLiteral("Edit7") : QStringLiteral("Edit8");
-    const QString otherBox = box == RadiusBox::X ? QStringLiteral("Edit8") : QStringLiteral("Edit7");
+    const RadiusBox otherBox = box == RadiusBox::X ? RadiusBox::Y : RadiusBox::X;
     const double half = doc.design.sealSizeMm / 2.0;
-    const double a = limitToHalfSeal(parseFloatText(ownText, ownBox), half);
+    const double a = limitToHalfSeal(parseFloatText(ownText, radiusBoxField(box)), half);
     // The other box keeps its text; its value is limited as well, so that a
     // number from a file or typed while the shape followed the mouse cannot
     // push the contour far outside the image (or overflow the pixel values).
-    const double b = limitToHalfSeal(parseFloatText(otherText, otherBox), half);
+    const double b = limitToHalfSeal(parseFloatText(otherText, radiusBoxField(otherBox)), half);
     ownText = formatFloat(static_cast<double>(roundHalfEven(a * 10.0)) / 10.0);
 
     const double scale = 132.0 / doc.design.sealSizeMm;
@@ -54,24 +59,24 @@ void applyRadiusBox(SealDocument &doc, RadiusBox box, Canvas &model)
         const double r = a * scale;
         otherText = ownText;
         if (doc.design.shapeType == ShapePolygon) {
-            mrect(doc, doc.design.settings.polygonSides, r, r, &model);
+            buildRegularPolygon(doc, doc.design.settings.polygonSides, r, r, &model);
             sampleVertexList(doc);
             doc.design.pathShape = ShapePolygon;
         } else {
-            circling(doc, r, r, &model);
+            buildRoundContour(doc, r, r, &model);
             doc.design.pathShape = ShapeCircle;
         }
         break;
     }
     case ShapeEllipse:
     case ShapeRectangle: {
-        // rx always from Edit7 and ry from Edit8.
+        // rx always from the X box and ry from the Y box.
         const double xmm = box == RadiusBox::X ? a : b;
         const double ymm = box == RadiusBox::X ? b : a;
         const double rx = xmm * scale;
         const double ry = ymm * scale;
         if (doc.design.shapeType == ShapeEllipse) {
-            circling(doc, rx, ry, &model);
+            buildRoundContour(doc, rx, ry, &model);
             doc.design.pathShape = ShapeEllipse;
         } else {
             model.setBrushColour(kWhite);

@@ -44,7 +44,7 @@ int toImage(const SealDocument &doc, int modelCoordinate)
     return roundi((modelCoordinate - kModelCentre) * doc.design.modelScale);
 }
 
-// Index into Settings::shapeButtonDown (SpeedButton7, 6, 5, 4, 3).
+// Index into Settings::shapeButtonDown (rectangle, circle, ellipse, polygon, broken line).
 int buttonIndex(int shapeType)
 {
     switch (shapeType) {
@@ -55,22 +55,6 @@ int buttonIndex(int shapeType)
     case ShapePolyline: return 4;
     default: return -1;
     }
-}
-
-ShapeToolControls chooseTool(SealDocument &doc, Canvas &model, int shapeType)
-{
-    clearing(model);
-    doc.editor.dragging = false;
-    doc.design.shapeType = shapeType;
-    const int down = buttonIndex(shapeType);
-    for (int i = 0; i < static_cast<int>(doc.design.settings.shapeButtonDown.size()); ++i)
-        doc.design.settings.shapeButtonDown[static_cast<std::size_t>(i)] = (i == down);
-    doc.editor.shapeOpen = shapeType != ShapePolyline;
-    if (shapeType == ShapeEllipse || shapeType == ShapeCircle)
-        doc.editor.shapeComputed = false;
-    if (shapeType == ShapePolyline)
-        doc.design.vertexCount = 0;
-    return shapeToolControls(shapeType);
 }
 
 QString brokenLineFullMessage(const SealDocument &doc)
@@ -112,14 +96,14 @@ bool fixShape(SealDocument &doc, Canvas &model, QPoint p)
     case ShapeCircle:
         if (!doc.editor.shapeComputed) {
             const int r = modelRadius(p);
-            circling(doc, r, r, &model);
+            buildRoundContour(doc, r, r, &model);
             built = true;
         }
         doc.editor.shapeComputed = true;
         break;
     case ShapeEllipse:
         if (!doc.editor.shapeComputed) {
-            circling(doc, p.x() - kModelCentre, p.y() - kModelCentre, &model);
+            buildRoundContour(doc, p.x() - kModelCentre, p.y() - kModelCentre, &model);
             built = true;
         }
         doc.editor.shapeComputed = true;
@@ -176,15 +160,6 @@ void buildBrokenLinePath(SealDocument &doc)
     doc.design.pathShape = ShapePolyline;
 }
 
-void stepRadiusBox(SealDocument &doc, Canvas &model, RadiusBox box, double step)
-{
-    if (doc.editor.shapeOpen)
-        return;
-    QString &text = box == RadiusBox::X ? doc.design.settings.radiusXText : doc.design.settings.radiusYText;
-    text = formatFloat(parseFloatText(text, box == RadiusBox::X ? QStringLiteral("Edit7") : QStringLiteral("Edit8")) + step);
-    applyRadiusBox(doc, box, model);
-}
-
 // The working image at a new side, its top-left part kept, the rest white.
 QImage resizedWorkImage(const QImage &image, int side)
 {
@@ -210,20 +185,30 @@ ShapeToolControls shapeToolControls(int shapeType)
     }
 }
 
-ShapeToolControls SpeedButton3Click(SealDocument &doc, Canvas &model) { return chooseTool(doc, model, ShapePolyline); }
-ShapeToolControls SpeedButton4Click(SealDocument &doc, Canvas &model) { return chooseTool(doc, model, ShapePolygon); }
-ShapeToolControls SpeedButton5Click(SealDocument &doc, Canvas &model) { return chooseTool(doc, model, ShapeEllipse); }
-ShapeToolControls SpeedButton6Click(SealDocument &doc, Canvas &model) { return chooseTool(doc, model, ShapeCircle); }
-ShapeToolControls SpeedButton7Click(SealDocument &doc, Canvas &model) { return chooseTool(doc, model, ShapeRectangle); }
+ShapeToolControls chooseContourTool(SealDocument &doc, Canvas &model, int shapeType)
+{
+    clearModelView(model);
+    doc.editor.dragging = false;
+    doc.design.shapeType = shapeType;
+    const int down = buttonIndex(shapeType);
+    for (int i = 0; i < static_cast<int>(doc.design.settings.shapeButtonDown.size()); ++i)
+        doc.design.settings.shapeButtonDown[static_cast<std::size_t>(i)] = (i == down);
+    doc.editor.shapeOpen = shapeType != ShapePolyline;
+    if (shapeType == ShapeEllipse || shapeType == ShapeCircle)
+        doc.editor.shapeComputed = false;
+    if (shapeType == ShapePolyline)
+        doc.design.vertexCount = 0;
+    return shapeToolControls(shapeType);
+}
 
-void DrawShape(SealDocument &doc, Canvas &model, QPoint p, QPoint q, Canvas::PenMode mode)
+void drawRubberBand(SealDocument &doc, Canvas &model, QPoint p, QPoint q, Canvas::PenMode mode)
 {
     model.setPenMode(mode);
     model.setBrushColour(kWhite);
     switch (doc.design.shapeType) {
     case ShapePolygon: {
         const int r = modelRadius(p);
-        mrect(doc, doc.design.settings.polygonSides, r, r, &model);
+        buildRegularPolygon(doc, doc.design.settings.polygonSides, r, r, &model);
         break;
     }
     case ShapePolyline:
@@ -253,7 +238,7 @@ QString pointerStatusText(const SealDocument &doc, int x, int y)
            formatFloat(unitsToTenthsMm(doc, y - kModelCentre)) + QStringLiteral(" mm");
 }
 
-QString Image2MouseMove(SealDocument &doc, Canvas &model, int x, int y)
+QString followPointerOnModel(SealDocument &doc, Canvas &model, int x, int y)
 {
     const QPoint p = clampToView(x, y);
     const QString status = pointerStatusText(doc, p.x(), p.y());
@@ -278,15 +263,15 @@ QString Image2MouseMove(SealDocument &doc, Canvas &model, int x, int y)
     }
     const QPoint lastVertex(doc.editor.lastMouseX, doc.editor.lastMouseY);
     if (doc.editor.dragging)
-        DrawShape(doc, model, QPoint(doc.editor.anchorX, doc.editor.anchorY), lastVertex, Canvas::PenMode::NotXor);
+        drawRubberBand(doc, model, QPoint(doc.editor.anchorX, doc.editor.anchorY), lastVertex, Canvas::PenMode::NotXor);
     doc.editor.dragging = true;
     doc.editor.anchorX = p.x();
     doc.editor.anchorY = p.y();
-    DrawShape(doc, model, p, lastVertex, Canvas::PenMode::NotXor);
+    drawRubberBand(doc, model, p, lastVertex, Canvas::PenMode::NotXor);
     return status;
 }
 
-QString Image2MouseUp(SealDocument &doc, Canvas &model, MouseButton button, int x, int y)
+QString releaseOnModel(SealDocument &doc, Canvas &model, MouseButton button, int x, int y)
 {
     const QPoint p = clampToView(x, y);
     model.setPenColour(kBlack);
@@ -297,7 +282,7 @@ QString Image2MouseUp(SealDocument &doc, Canvas &model, MouseButton button, int 
     if (button == MouseButton::Right && brokenLine && doc.editor.shapeOpen) {
         doc.editor.anchorX = p.x();
         doc.editor.anchorY = p.y();
-        DrawShape(doc, model, p, QPoint(doc.editor.lastMouseX, doc.editor.lastMouseY), Canvas::PenMode::NotXor);
+        drawRubberBand(doc, model, p, QPoint(doc.editor.lastMouseX, doc.editor.lastMouseY), Canvas::PenMode::NotXor);
         doc.editor.shapeOpen = false;
     }
     if (button == MouseButton::Left)
@@ -307,21 +292,22 @@ QString Image2MouseUp(SealDocument &doc, Canvas &model, MouseButton button, int 
     return {};
 }
 
-void Edit7exit(SealDocument &doc, Canvas &model) { applyRadiusBox(doc, RadiusBox::X, model); }
-void Edit8Exit(SealDocument &doc, Canvas &model) { applyRadiusBox(doc, RadiusBox::Y, model); }
+void stepRadius(SealDocument &doc, RadiusBox box, int direction, Canvas &model)
+{
+    if (doc.editor.shapeOpen)
+        return;
+    QString &text = box == RadiusBox::X ? doc.design.settings.radiusXText : doc.design.settings.radiusYText;
+    text = formatFloat(parseFloatText(text, radiusBoxField(box)) + (direction > 0 ? 0.1 : -0.1));
+    applyTypedRadius(doc, box, model);
+}
 
-void SpinButton1DownClick(SealDocument &doc, Canvas &model) { stepRadiusBox(doc, model, RadiusBox::X, -0.1); }
-void SpinButton1UpClick(SealDocument &doc, Canvas &model) { stepRadiusBox(doc, model, RadiusBox::X, 0.1); }
-void SpinButton2DownClick(SealDocument &doc, Canvas &model) { stepRadiusBox(doc, model, RadiusBox::Y, -0.1); }
-void SpinButton2UpClick(SealDocument &doc, Canvas &model) { stepRadiusBox(doc, model, RadiusBox::Y, 0.1); }
-
-void SpinEdit7Change(SealDocument &doc, int value)
+void setSealSize(SealDocument &doc, int value)
 {
     doc.design.settings.sealSizeMmControl = std::clamp(value, 20, 160);
     doc.design.sealSizeMm = doc.design.settings.sealSizeMmControl;
 }
 
-void SpinEdit8Change(SealDocument &doc, int value)
+void setImageSize(SealDocument &doc, int value)
 {
     const int side = std::clamp(value, 150, 2000);
     doc.design.settings.imageSizeControl = side;
@@ -334,11 +320,11 @@ void SpinEdit8Change(SealDocument &doc, int value)
     doc.editor.scrollMaxY = side - 151;
 }
 
-void SpinEdit9Change(SealDocument &doc, Canvas &model, int value)
+void setPolygonSides(SealDocument &doc, Canvas &model, int value)
 {
     doc.design.settings.polygonSides = std::clamp(value, 3, 16);
     doc.editor.dragging = false;
-    clearing(model);
+    clearModelView(model);
 }
 
 } // namespace tamblor

@@ -691,7 +691,7 @@ void applyModelView(const FileContents &file, SealDocument &doc)
     if (view.width() != kModelSide || view.height() != kModelSide)
         view = QImage(kModelSide, kModelSide, QImage::Format_RGB32);
     Canvas canvas(view);
-    clearing(canvas);
+    clearModelView(canvas);
     const auto *pairs = reinterpret_cast<const uchar *>(file.modelPixels.constData());
     for (qsizetype n = 0; n + 1 < file.modelPixels.size(); n += 2)
         canvas.setPixel(pairs[n], pairs[n + 1], kBlack); // pairs outside the view change nothing

@@ -1,5 +1,5 @@
 #pragma once
-// The seal as a bitmap file: "Сохранить печать" / "Сохранить" (savebmp) and
+// The seal as a bitmap file: "Сохранить печать" / "Сохранить" and
 // "Открыть готовую печать".
 
 #include <QString>
@@ -8,11 +8,11 @@ namespace tamblor {
 
 struct SealDocument;
 
-// The name savebmp writes to: ".bmp" appended when fileName holds no full stop
+// The name the seal is saved under: ".bmp" appended when fileName holds no full stop
 // anywhere (the directory part included).
 QString bitmapFileName(const QString &fileName);
 
-// savebmp: writes the working image as an uncompressed BMP through a temporary
+// Writes the working image as an uncompressed BMP through a temporary
 // file renamed over the target. After a build the file has 8 bits per pixel with
 // the 256-entry halftone table; a finished seal opened since keeps the depth (and
 // colour table) of the file it came from. On success the working image holds

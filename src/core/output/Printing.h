@@ -13,14 +13,14 @@ namespace tamblor {
 
 struct SealDocument;
 
-// Panel1MouseUp: a release at panel pixel (x, y) places the seal's centre at
+// A click released at panel pixel (x, y) places the seal's centre at
 // x * 10 div 3, y * 10 div 3 millimetres.
 void placeFromPanel(SealDocument &doc, int x, int y);
 
-// movep: where the two bars of the cross stand on the panel for the current place.
+// Where the two bars of the cross stand on the panel for the current place.
 struct PrintMarker {
-    QRect vertical;   // Shape6: 1 wide, 9 high
-    QRect horizontal; // Shape7: 9 wide, 1 high
+    QRect vertical;   // 1 wide, 9 high
+    QRect horizontal; // 9 wide, 1 high
     QPoint centre() const { return {vertical.left(), horizontal.top()}; }
 };
 PrintMarker printMarker(int printPosX, int printPosY);

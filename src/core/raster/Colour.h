@@ -5,7 +5,7 @@
 
 namespace tamblor {
 
-// TrackBar2 + TrackBar3 * 256 + TrackBar4 * 65536 (red in the low byte).
+// Red + green * 256 + blue * 65536 from the sliders (red in the low byte).
 constexpr std::uint32_t inkFromTrackBars(int red, int green, int blue)
 {
     return static_cast<std::uint32_t>(red) + static_cast<std::uint32_t>(green) * 256u +

@@ -11,11 +11,11 @@ struct SealDocument;
 class Progress;
 
 // Slider ranges: with the sliders alone the ink is never pure white.
-constexpr int kTrackRedMax = 252;   // TrackBar2
-constexpr int kTrackGreenMax = 252; // TrackBar3
-constexpr int kTrackBlueMax = 254;  // TrackBar4
+constexpr int kTrackRedMax = 252;   // red slider
+constexpr int kTrackGreenMax = 252; // green slider
+constexpr int kTrackBlueMax = 254;  // blue slider
 
-// TrackBar2Change (all three sliders): unless settingColour, inkColour :=
+// One of the three sliders moved: unless settingColour, inkColour :=
 // trackRed + trackGreen * 256 + trackBlue * 65536 from doc.design.settings. Returns true
 // when the colour was set; the caller then applies it to the swatch and the
 // print marker (drawing reads doc.design.inkColour directly).

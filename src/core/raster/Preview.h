@@ -10,11 +10,11 @@ class Progress;
 
 constexpr int kPreviewSize = 150;
 
-// showimage: the working image shrunk whole (keeping dark pixels) into 149 x 149
+// The working image shrunk whole (keeping dark pixels) into 149 x 149
 // preview pixels, or, when zoomed, the 149 x 149 window at the scroll position.
 QImage renderPreview(const SealDocument &doc);
 
-// undos: saves pixels 0..766 of the working image into the undo buffer and makes Undo available.
+// Saves pixels 0..766 of the working image into the undo buffer and makes Undo available.
 void saveUndo(SealDocument &doc);
 // Undo: puts the undo buffer back over pixels 0..766 and makes Undo unavailable.
 // Returns false when there was nothing to undo.

@@ -14,7 +14,7 @@ namespace {
 void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, BuildFigures &figures,
                const Progress &progress, bool english)
 {
-    makeram(design, pictures, canvas, design.imageSize, figures, progress);
+    buildFrame(design, pictures, canvas, design.imageSize, figures, progress);
     drawRingText(design, canvas, figures, progress, english);
     if (design.settings.centrePicture)
         imposeCentrePicture(design, pictures, canvas, figures.ringInset, progress);

@@ -54,7 +54,7 @@ void createSeal(SealDocument &doc, const Progress &progress)
 {
     if (!doc.session.builtOnce) {
         Canvas model(doc.editor.modelView);
-        applyRadiusBox(doc, RadiusBox::X, model);
+        applyTypedRadius(doc, RadiusBox::X, model);
     }
     doc.session.builtOnce = true;
     doc.statusNotice.clear();

@@ -9,7 +9,7 @@ struct SealDesign;
 struct SealDocument;
 class Progress;
 
-// restorepic: the working image back to 768 x 768 at 24 bits, scroll maximum 617.
+// The working image back to 768 x 768 at 24 bits, scroll maximum 617.
 void restoreWorkImage(SealDocument &doc);
 
 // Stores what a build worked out in the design, as the parameter file keeps it:

@@ -32,7 +32,7 @@ CentreBlock measureCentreBlock(const SealDesign &design, GlyphPainter &painter)
     for (int i = 1; i <= kCentreLineCount; ++i) {
         const CentreLine &line = centreLine(design, i);
         const auto k = static_cast<std::size_t>(i);
-        painter.setsf(line.size, line.font, centreStyle(line));
+        painter.selectFont(line.size, line.font, centreStyle(line));
         block.height[k] = line.text.isEmpty() ? 0 : std::min(painter.textHeight(QStringLiteral("Q")), 0xFFFF);
         block.indentPx[k] = design.mmToPx(line.indent);
         block.total += block.indentPx[k] + block.height[k];
@@ -61,8 +61,8 @@ void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &p
         const auto k = static_cast<std::size_t>(i);
         report(pos);
         pos = block.bottom[k];
-        painter.setsf(line.size, line.font, centreStyle(line));
-        painter.putchar(line.text.left(kMaxLayoutText), 0, design.imageHalf(), design.imageHalf() + pos, false, false,
+        painter.selectFont(line.size, line.font, centreStyle(line));
+        painter.drawGlyph(line.text.left(kMaxLayoutText), 0, design.imageHalf(), design.imageHalf() + pos, false, false,
                         canvas);
         pos += block.indentPx[k];
         report(pos);

@@ -25,7 +25,7 @@ struct CentreBlock {
 // The first pass: measures every line with its own font (the height of "Q").
 CentreBlock measureCentreBlock(const SealDesign &design, GlyphPainter &painter);
 
-// putcenter, the centre line stage of "Create": the block drawn on canvas.
+// drawCentreLines, the centre line stage of "Create": the block drawn on canvas.
 void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &progress);
 
 } // namespace tamblor

@@ -117,7 +117,7 @@ GlyphPainter::GlyphPainter(const SealDesign &design)
 {
 }
 
-void GlyphPainter::selectFont(const QFont &font, const QString &family, FontStyle style)
+void GlyphPainter::useFont(const QFont &font, const QString &family, FontStyle style)
 {
     ink_ = design_.inkColour;
     family_ = family;
@@ -128,15 +128,15 @@ void GlyphPainter::selectFont(const QFont &font, const QString &family, FontStyl
     metrics_ = QFontMetrics(font_, &scratch_);
 }
 
-void GlyphPainter::setsf(int size, const QString &name, FontStyle style)
+void GlyphPainter::selectFont(int size, const QString &name, FontStyle style)
 {
-    selectFont(sealFont(name, size * design_.imageSize / kDefaultImageSize, style), resolveFamily(name), style);
+    useFont(sealFont(name, size * design_.imageSize / kDefaultImageSize, style), resolveFamily(name), style);
 }
 
 QString GlyphPainter::selectStar(int size, int starIndex, FontStyle style)
 {
     const QString family = starFamily(starIndex);
-    selectFont(sealFont(family, size * design_.imageSize / kDefaultImageSize, style), resolveFamily(family), style);
+    useFont(sealFont(family, size * design_.imageSize / kDefaultImageSize, style), resolveFamily(family), style);
     return starText(starIndex);
 }
 
@@ -248,7 +248,7 @@ void GlyphPainter::prepareScratch(QSize size)
     }
 }
 
-void GlyphPainter::putchar(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas)
+void GlyphPainter::drawGlyph(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas)
 {
     if (text.isEmpty())
         return;

@@ -1,8 +1,8 @@
 #pragma once
 // Drawing of one text (normally one glyph) on the working image, turned by any
 // angle and placed so that a chosen point of its cell lies on a given point.
-// Every text of the seal reaches the image through putchar; every width and
-// height the layout uses is measured with the font chosen by setsf.
+// Every text of the seal reaches the image through drawGlyph; every width and
+// height the layout uses is measured with the font chosen by selectFont.
 
 #include "core/raster/Canvas.h"
 #include "core/text/Fonts.h"
@@ -25,7 +25,7 @@ struct GlyphPlacement {
     int escapement = 0; // rotation of the font, tenths of a degree
 };
 
-// Placement of a w x h cell for putchar's angle (quarter degrees, any integer):
+// Placement of a w x h cell for drawGlyph's angle (quarter degrees, any integer):
 // an upper glyph stands on the anchor (middle of the cell's bottom edge), a lower
 // one is turned a further half turn and hangs from it (middle of the top edge).
 GlyphPlacement glyphPlacement(int angle, bool lower, int w, int h);
@@ -49,11 +49,11 @@ public:
     // Reads imageSize and inkColour of the design whenever a font is selected.
     explicit GlyphPainter(const SealDesign &design);
 
-    // setsf: selects the font for measuring and drawing; size is in points for a
+    // Selects the font for measuring and drawing; size is in points for a
     // 768-pixel working image and scales with the image (size * imageSize div 768).
-    void setsf(int size, const QString &name, FontStyle style);
+    void selectFont(int size, const QString &name, FontStyle style);
     // Selects the font of star number starIndex (0..16) of the star table the way
-    // setsf would select its face, and returns the star's text to measure and draw.
+    // selectFont would select its face, and returns the star's text to measure and draw.
     QString selectStar(int size, int starIndex, FontStyle style);
 
     const QFont &font() const { return font_; }
@@ -70,10 +70,10 @@ public:
     // Draws text at bitmap point (x, y) of canvas, turned by angle quarter degrees:
     // standing on the point, or hanging from it when lower; in the ink colour
     // (target AND ink), or white on ink when inverse (target OR NOT ink).
-    void putchar(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas);
+    void drawGlyph(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas);
 
 private:
-    void selectFont(const QFont &font, const QString &family, FontStyle style);
+    void useFont(const QFont &font, const QString &family, FontStyle style);
     bool faceDrawsAll(const QString &text) const;
     int runsWidth(const QList<GlyphRun> &runs) const;
     QRectF inkBounds(const QString &text) const;

@@ -49,7 +49,7 @@ QString RingTextLayout::selectGlyph(QChar c, int line)
     const auto i = static_cast<std::size_t>(line - 1);
     if (c == QLatin1Char('*'))
         return painter_.selectStar(row().size[i], row().star, lineStyle(line));
-    painter_.setsf(row().size[i], row().font[i], lineStyle(line));
+    painter_.selectFont(row().size[i], row().font[i], lineStyle(line));
     return QString(c);
 }
 
@@ -71,11 +71,11 @@ int RingTextLayout::lineHeight(int line)
     if (text.isEmpty())
         return 0;
     const auto i = static_cast<std::size_t>(line - 1);
-    painter_.setsf(row().size[i], row().font[i], lineStyle(line));
+    painter_.selectFont(row().size[i], row().font[i], lineStyle(line));
     return painter_.textHeight(text.left(1));
 }
 
-void RingTextLayout::puttext()
+void RingTextLayout::layAllRows()
 {
     int total = 0;
     for (int r = 1; r <= kRowCount; ++r) {
@@ -86,10 +86,10 @@ void RingTextLayout::puttext()
     figures_.textCharTotal = std::max(1, total);
     figures_.textCharDone = 0;
     for (int r = 1; r <= kRowCount; ++r)
-        circleline(r);
+        layRow(r);
 }
 
-void RingTextLayout::circleline(int rowNumber)
+void RingTextLayout::layRow(int rowNumber)
 {
     row_ = rowNumber;
     const RingRow &r = row();
@@ -200,7 +200,7 @@ void RingTextLayout::cornerStar()
     LaidGlyph glyph{star, cornerAngle(x, y), x + design_.imageHalf(), y + design_.imageHalf(), false, r.inverse, -1, true, row_};
     if (observer_)
         observer_(glyph);
-    painter_.putchar(glyph.text, glyph.angle, glyph.x, glyph.y, false, glyph.inverse, canvas_);
+    painter_.drawGlyph(glyph.text, glyph.angle, glyph.x, glyph.y, false, glyph.inverse, canvas_);
 }
 
 void RingTextLayout::layLines(const QString &upper, const QString &lower)
@@ -251,11 +251,11 @@ void RingTextLayout::layPass(const QString &text, int line)
         if (path_.insetLast < 0)
             continue;
         const int span = textSpan_ != 0 ? textSpan_ : 1;
-        drawGlyph(glyph, pathIndex(centre * path_.insetLast / span), line);
+        placeGlyph(glyph, pathIndex(centre * path_.insetLast / span), line);
     }
 }
 
-void RingTextLayout::drawGlyph(const QString &glyph, int sample, int line)
+void RingTextLayout::placeGlyph(const QString &glyph, int sample, int line)
 {
     const auto j = static_cast<std::size_t>(sample);
     LaidGlyph laid{glyph,
@@ -269,7 +269,7 @@ void RingTextLayout::drawGlyph(const QString &glyph, int sample, int line)
                    row_};
     if (observer_)
         observer_(laid);
-    painter_.putchar(laid.text, laid.angle, laid.x, laid.y, laid.lower, laid.inverse, canvas_);
+    painter_.drawGlyph(laid.text, laid.angle, laid.x, laid.y, laid.lower, laid.inverse, canvas_);
 }
 
 int RingTextLayout::pathIndex(long long i) const
@@ -310,7 +310,7 @@ void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figure
                   bool english)
 {
     RingTextLayout layout(design, canvas, figures, progress, english);
-    layout.puttext();
+    layout.layAllRows();
     figures.notices << layout.notices();
 }
 

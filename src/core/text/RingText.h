@@ -28,10 +28,10 @@ class Progress;
 // cut there (the editors keep texts within it).
 constexpr int kMaxLayoutText = 255;
 
-// One glyph as the layout hands it to putchar.
+// One glyph as the layout hands it to drawGlyph.
 struct LaidGlyph {
     QString text;
-    int angle = 0;       // putchar's angle, quarter degrees
+    int angle = 0;       // drawGlyph's angle, quarter degrees
     int x = 0, y = 0;    // bitmap point
     bool lower = false;
     bool inverse = false;
@@ -51,11 +51,11 @@ public:
     // Called for every glyph and corner star before it is drawn.
     void setGlyphObserver(GlyphObserver observer) { observer_ = std::move(observer); }
 
-    // puttext: counts the characters, lays rows 1..50 and draws the outline ring
+    // Counts the characters, lays rows 1..50 and draws the outline ring
     // after row 50.
-    void puttext();
-    // circleline: lays one row (1..50) and advances figures.ringInset past it.
-    void circleline(int row);
+    void layAllRows();
+    // Lays one row (1..50) and advances figures.ringInset past it.
+    void layRow(int row);
 
     // Width of text in the font of line 1 (upper) or 2 (lower) of the current
     // row, lineGap after every character; "*" is measured as the row's star.
@@ -88,7 +88,7 @@ private:
     void laySplitRow();
     void cornerStar();
     void layPass(const QString &text, int line);
-    void drawGlyph(const QString &glyph, int sample, int line);
+    void placeGlyph(const QString &glyph, int sample, int line);
     void finishRow();
     void drawOutline();
 
@@ -114,7 +114,7 @@ private:
     bool seamless_ = false;
 };
 
-// puttext, the ring text stage of "Create": the whole layout above, its notices
+// layAllRows, the ring text stage of "Create": the whole layout above, its notices
 // added to figures.notices.
 void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
                   bool english);

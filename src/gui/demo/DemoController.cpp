@@ -1,5 +1,6 @@
 #include "gui/demo/DemoController.h"
 
+#include "gui/ControlNames.h"
 #include "gui/MessageReport.h"
 #include "core/util/Error.h"
 
@@ -16,34 +17,34 @@ DemoController::DemoController(QWidget *mainWindow, std::unique_ptr<InputInjecto
 {
 }
 
-QAbstractButton *DemoController::button(const char *name) const
+QAbstractButton *DemoController::button(QLatin1String name) const
 {
-    return window_ ? window_->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    return window_ ? window_->findChild<QAbstractButton *>(name) : nullptr;
 }
 
 bool DemoController::playChecked() const
 {
-    const QAbstractButton *box = button("CheckBox33");
+    const QAbstractButton *box = button(control::kPlayBox);
     return box ? box->isChecked() : play_;
 }
 
 void DemoController::setPlayChecked(bool on)
 {
     play_ = on;
-    if (QAbstractButton *box = button("CheckBox33"))
+    if (QAbstractButton *box = button(control::kPlayBox))
         box->setChecked(on);
 }
 
 bool DemoController::recordChecked() const
 {
-    const QAbstractButton *box = button("CheckBox32");
+    const QAbstractButton *box = button(control::kRecordBox);
     return box ? box->isChecked() : record_;
 }
 
 void DemoController::setRecordChecked(bool on)
 {
     record_ = on;
-    if (QAbstractButton *box = button("CheckBox32"))
+    if (QAbstractButton *box = button(control::kRecordBox))
         box->setChecked(on);
 }
 
@@ -103,7 +104,7 @@ RecorderInput DemoController::recorderInput()
     return input;
 }
 
-void DemoController::Timer1Timer()
+void DemoController::tick()
 {
     if (session_.playing() && !playChecked())
         session_.stopPlayback();
@@ -123,7 +124,7 @@ void DemoController::Timer1Timer()
         return;
     }
     if (result.stopTimer && window_)
-        if (auto *timer = window_->findChild<QTimer *>(QStringLiteral("Timer1")))
+        if (auto *timer = window_->findChild<QTimer *>(control::kDemoTimer))
             timer->stop();
     perform(result.actions);
     syncCheckBoxes();
@@ -154,7 +155,7 @@ void DemoController::syncCheckBoxes()
         setRecordChecked(session_.recording());
 }
 
-void DemoController::FormClose()
+void DemoController::finishRecording()
 {
     session_.finishRecording();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The demonstration seen from the main window: opens the recording when the
-// window first shows, runs one tick per Timer1 timeout, performs the playback
-// actions on the screen and gathers what the recorder needs. Finds its controls
-// by object name: the hidden check boxes CheckBox33 "Play" and CheckBox32
-// "Record", the timer Timer1 and the nine watched edits.
+// window first shows, runs one tick per timeout of the demonstration timer,
+// performs the playback actions on the screen and gathers what the recorder
+// needs. Finds its controls by object name (gui/ControlNames.h): the hidden
+// check boxes "Play" and "Record", the timer and the nine watched edits.
 
 #include "core/demo/DemoSession.h"
 #include "gui/demo/DemoInputWatcher.h"
@@ -35,21 +35,21 @@ public:
     // Steps of the window's first showing: when "Play" is checked, moves the window
     // to (0, 0), unchecks "Record" and opens recordingPath for playback; when
     // "Record" is checked, moves the window to (0, 0) and creates recordingPath.
-    // Returns whether Timer1 is to be enabled. Throws TamblorError when the file
+    // Returns whether the demonstration timer is to be enabled. Throws TamblorError when the file
     // cannot be opened or created, with both boxes unchecked.
     bool openRecording(const QString &recordingPath);
 
-    // One tick of Timer1. A failure is reported once (reportMessage).
-    void Timer1Timer();
+    // One tick of the demonstration timer. A failure is reported once (reportMessage).
+    void tick();
 
     // The window closes: ends the recording.
-    void FormClose();
+    void finishRecording();
 
     DemoSession &session() { return session_; }
     InputInjector &injector() { return *injector_; }
 
 private:
-    QAbstractButton *button(const char *name) const;
+    QAbstractButton *button(QLatin1String name) const;
     QWidget *watchedEdit(int number) const;
     void watchTyping();
     RecorderInput recorderInput();

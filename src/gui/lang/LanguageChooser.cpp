@@ -1,5 +1,6 @@
 #include "gui/lang/LanguageChooser.h"
 
+#include "gui/ControlNames.h"
 #include "gui/InterfaceLook.h"
 
 #include <QFrame>
@@ -12,42 +13,42 @@ namespace tamblor {
 namespace {
 
 template <typename W>
-W *place(W *widget, const char *name, QRect geometry)
+W *place(W *widget, QLatin1String name, QRect geometry)
 {
-    widget->setObjectName(QLatin1String(name));
+    widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
 }
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+LanguageChooser::LanguageChooser(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(control::kLanguageWindow);
     setWindowTitle(QStringLiteral("Language"));
     setFixedSize(263, 113);
     QFont font = interfaceFont(); // the face of the main window, as on every machine
     font.setPixelSize(11);
     setFont(font);
 
-    Label1 = place(new QLabel(QStringLiteral("Choose your language:"), this), "Label1",
-                   QRect(15, 8, 233, 16));
-    Button1 = place(new QPushButton(QStringLiteral("English"), this), "Button1",
-                    QRect(15, 30, 113, 25));
-    Button2 = place(new QPushButton(QStringLiteral("Russian"), this), "Button2",
-                    QRect(135, 30, 113, 25));
-    Shape1 = place(new QFrame(this), "Shape1", QRect(15, 66, 233, 1));
-    Shape1->setFrameShape(QFrame::HLine);
-    Shape1->setFrameShadow(QFrame::Plain);
-    Button3 = place(new QPushButton(QStringLiteral("Запуск демонстрации возможностей"), this),
-                    "Button3", QRect(15, 78, 233, 25));
+    prompt_ = place(new QLabel(QStringLiteral("Choose your language:"), this), control::kLanguagePrompt,
+                    QRect(15, 8, 233, 16));
+    english_ = place(new QPushButton(QStringLiteral("English"), this), control::kEnglishButton,
+                     QRect(15, 30, 113, 25));
+    russian_ = place(new QPushButton(QStringLiteral("Russian"), this), control::kRussianButton,
+                     QRect(135, 30, 113, 25));
+    separator_ = place(new QFrame(this), control::kLanguageSeparator, QRect(15, 66, 233, 1));
+    separator_->setFrameShape(QFrame::HLine);
+    separator_->setFrameShadow(QFrame::Plain);
+    demonstration_ = place(new QPushButton(QStringLiteral("Запуск демонстрации возможностей"), this),
+                           control::kDemonstrationButton, QRect(15, 78, 233, 25));
 
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(english_, &QPushButton::clicked, this, &LanguageChooser::chooseEnglish);
+    connect(russian_, &QPushButton::clicked, this, &LanguageChooser::chooseRussian);
+    connect(demonstration_, &QPushButton::clicked, this, &LanguageChooser::chooseDemonstration);
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void LanguageChooser::showEvent(QShowEvent *event)
 {
     if (const QScreen *s = screen()) {
         const QRect r = s->geometry();
@@ -56,25 +57,25 @@ void TForm2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void TForm2::closeEvent(QCloseEvent *event)
+void LanguageChooser::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     emit dismissed();
 }
 
-void TForm2::Button1Click()
+void LanguageChooser::chooseEnglish()
 {
     emit englishChosen();
     hide();
 }
 
-void TForm2::Button2Click()
+void LanguageChooser::chooseRussian()
 {
     emit russianChosen();
     hide();
 }
 
-void TForm2::Button3Click()
+void LanguageChooser::chooseDemonstration()
 {
     emit demonstrationChosen();
     hide();

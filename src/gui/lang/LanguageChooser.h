@@ -12,10 +12,10 @@ class QFrame;
 
 namespace tamblor {
 
-class TForm2 : public QWidget {
+class LanguageChooser : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit LanguageChooser(QWidget *parent = nullptr);
 
 signals:
     void englishChosen();       // english := true
@@ -24,20 +24,20 @@ signals:
     void dismissed();           // closed by the window system without a choice
 
 protected:
-    // FormShow: centres the chooser on the screen.
+    // Centres the chooser on the screen.
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    void chooseEnglish();
+    void chooseRussian();
+    void chooseDemonstration();
 
-    QLabel *Label1;
-    QFrame *Shape1;
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QPushButton *Button3;
+    QLabel *prompt_;
+    QFrame *separator_;
+    QPushButton *english_;
+    QPushButton *russian_;
+    QPushButton *demonstration_;
 };
 
 } // namespace tamblor

@@ -15,7 +15,7 @@ class FullScreenView : public QWidget {
 public:
     explicit FullScreenView(QWidget *parent = nullptr);
 
-    // SpeedButton36Click: takes a copy of image, sizes the window to the height of
+    // "Full scr": takes a copy of image, sizes the window to the height of
     // screen (the primary screen when null), shows it and brings it forward.
     void open(const QImage &image, QScreen *screen = nullptr);
 

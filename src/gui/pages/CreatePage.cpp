@@ -1,5 +1,6 @@
 #include "gui/pages/CreatePage.h"
 
+#include "gui/ControlNames.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/ImageView.h"
 #include "core/raster/Preview.h"
@@ -24,7 +25,7 @@ constexpr int kPreviewFrame = kPreviewSize * CreatePage::kPreviewZoom + 4;
 
 void previewColumn(QWidget *parent)
 {
-    QToolButton *create = kit::speedButton(parent, QStringLiteral("SpeedButton2"), QStringLiteral("Создать"),
+    QToolButton *create = kit::speedButton(parent, control::kCreateButton, QStringLiteral("Создать"),
                                            QRect(8, 6, kPreviewFrame, kit::kButtonHeight));
     QFont bold = create->font();
     bold.setBold(true);
@@ -33,13 +34,13 @@ void previewColumn(QWidget *parent)
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(8, 34, kPreviewFrame, kPreviewFrame);
-    (new ImageView(QStringLiteral("Image5"), QSize(kPreviewSize, kPreviewSize), CreatePage::kPreviewZoom, frame))
+    (new ImageView(control::kPreview, QSize(kPreviewSize, kPreviewSize), CreatePage::kPreviewZoom, frame))
         ->move(2, 2);
     auto *vertical = new QScrollBar(Qt::Vertical, parent);
-    vertical->setObjectName(QStringLiteral("ScrollBar2"));
+    vertical->setObjectName(control::kPreviewScrollY);
     vertical->setGeometry(8 + kPreviewFrame, 34, 16, kPreviewFrame);
     auto *horizontal = new QScrollBar(Qt::Horizontal, parent);
-    horizontal->setObjectName(QStringLiteral("ScrollBar1"));
+    horizontal->setObjectName(control::kPreviewScrollX);
     horizontal->setGeometry(8, 34 + kPreviewFrame, kPreviewFrame, 16);
     for (QScrollBar *bar : {horizontal, vertical}) {
         bar->setRange(0, 617);
@@ -49,17 +50,17 @@ void previewColumn(QWidget *parent)
     // Shown by "Создать" (and "Undo" by an editing step), under the preview.
     const int y = 34 + kPreviewFrame + 18;
     struct Button {
-        const char *name;
+        QLatin1String name;
         const char *caption;
         int x;
         int width;
     };
-    const Button buttons[] = {{"SpeedButton15", "+", 8, 28},
-                              {"SpeedButton36", "Full scr", 40, 64},
-                              {"SpeedButton33", "Сохранить", 108, 84},
-                              {"SpeedButton31", "Undo", 196, 60}};
+    const Button buttons[] = {{control::kZoomButton, "+", 8, 28},
+                              {control::kFullScreenButton, "Full scr", 40, 64},
+                              {control::kSaveButton, "Сохранить", 108, 84},
+                              {control::kUndoButton, "Undo", 196, 60}};
     for (const Button &b : buttons)
-        kit::speedButton(parent, QString::fromLatin1(b.name), QString::fromUtf8(b.caption),
+        kit::speedButton(parent, b.name, QString::fromUtf8(b.caption),
                          QRect(b.x, y, b.width, kit::kButtonHeight))
             ->hide();
 }
@@ -70,28 +71,29 @@ void colourGroup(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(kRightX, 6, 180, 110));
     const char *channels[] = {"R:", "G:", "B:"};
+    const QLatin1String sliders[] = {control::kRedSlider, control::kGreenSlider, control::kBlueSlider};
     for (int i = 0; i < 3; ++i) {
         kit::label(group, QString::fromLatin1(channels[i]), QString(), QRect(8, 6 + 22 * i, 18, 20));
-        kit::track(group, QStringLiteral("TrackBar%1").arg(2 + i), QRect(26, 6 + 22 * i, 90, 20));
+        kit::track(group, sliders[i], QRect(26, 6 + 22 * i, 90, 20));
     }
     auto *swatch = new QFrame(group);
-    swatch->setObjectName(QStringLiteral("Shape1"));
+    swatch->setObjectName(control::kInkSwatch);
     swatch->setFrameShape(QFrame::Box);
     swatch->setGeometry(128, 6, 36, 36);
     swatch->setAutoFillBackground(true);
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, Qt::black);
     swatch->setPalette(palette);
-    kit::speedButton(group, QStringLiteral("SpeedButton16"), QStringLiteral("Цвет"), QRect(120, 48, 52, kit::kButtonHeight));
-    kit::button(group, QStringLiteral("Button1"), QStringLiteral("Негатив"), QRect(8, 78, 164, kit::kButtonHeight));
+    kit::speedButton(group, control::kColourButton, QStringLiteral("Цвет"), QRect(120, 48, 52, kit::kButtonHeight));
+    kit::button(group, control::kNegativeButton, QStringLiteral("Негатив"), QRect(8, 78, 164, kit::kButtonHeight));
 }
 
 void rotationGroup(QWidget *parent)
 {
-    QGroupBox *group = kit::group(parent, QStringLiteral("Угол поворота"), QStringLiteral("Label60"),
+    QGroupBox *group = kit::group(parent, QStringLiteral("Угол поворота"), control::kRotationGroup,
                                   QRect(kRightX, 122, 180, 58));
-    kit::spin(group, QStringLiteral("SpinEdit16"), QRect(8, 26, 62, kit::kBoxHeight));
-    kit::speedButton(group, QStringLiteral("SpeedButton17"), QStringLiteral("Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
+    kit::spin(group, control::kRotationAngleBox, QRect(8, 26, 62, kit::kBoxHeight));
+    kit::speedButton(group, control::kRotateButton, QStringLiteral("Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
 }
 
 // An arrow from the centre towards (dx, dy), each -1, 0 or 1; a dot for (0, 0).
@@ -121,14 +123,14 @@ QIcon directionIcon(int dx, int dy)
 
 void ageingGroup(QWidget *parent)
 {
-    QGroupBox *group = kit::group(parent, QStringLiteral("Редактирование:"), QStringLiteral("Label61"),
+    QGroupBox *group = kit::group(parent, QStringLiteral("Редактирование:"), control::kEditingGroup,
                                   QRect(kRightX, 188, 366, 138));
 
-    // The 3 x 3 grid of directions, SpeedButton18..26 row by row; the centre is down at start.
+    // The 3 x 3 grid of directions, buttons 18..26 row by row; the centre is down at start.
     auto *buttons = new QButtonGroup(group);
-    buttons->setObjectName(QStringLiteral("AgeingDirections"));
+    buttons->setObjectName(control::kSmudgeDirections);
     for (int i = 0; i < 9; ++i) {
-        QToolButton *b = kit::speedButton(group, QStringLiteral("SpeedButton%1").arg(18 + i), QString(),
+        QToolButton *b = kit::speedButton(group, control::smudgeDirectionButton(18 + i), QString(),
                                           QRect(8 + 22 * (i % 3), 24 + 22 * (i / 3), 22, 22));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setIcon(directionIcon(i % 3 - 1, i / 3 - 1));
@@ -139,26 +141,26 @@ void ageingGroup(QWidget *parent)
     }
 
     const int x = 86, h = kit::kBoxHeight;
-    kit::label(group, QStringLiteral("Кол-во линий:"), QStringLiteral("Label62"), QRect(x, 24, 100, h));
-    kit::spin(group, QStringLiteral("SpinEdit18"), QRect(x + 104, 24, 70, h));
-    kit::label(group, QStringLiteral("Допуск:"), QStringLiteral("Label63"), QRect(x, 50, 100, h));
-    kit::spin(group, QStringLiteral("SpinEdit19"), QRect(x + 104, 50, 70, h));
+    kit::label(group, QStringLiteral("Кол-во линий:"), control::kAgeingLinesLabel, QRect(x, 24, 100, h));
+    kit::spin(group, control::kAgeingLinesBox, QRect(x + 104, 24, 70, h));
+    kit::label(group, QStringLiteral("Допуск:"), control::kAgeingToleranceLabel, QRect(x, 50, 100, h));
+    kit::spin(group, control::kAgeingToleranceBox, QRect(x + 104, 50, 70, h));
     const int w = 92, b = kit::kButtonHeight;
-    kit::speedButton(group, QStringLiteral("SpeedButton27"), QStringLiteral("Размазать"), QRect(x, 80, w, b));
-    kit::speedButton(group, QStringLiteral("SpeedButton28"), QStringLiteral("Неточность"), QRect(x + w + 4, 80, w, b));
-    kit::speedButton(group, QStringLiteral("SpeedButton29"), QStringLiteral("Авто"), QRect(x, 80 + b + 4, w, b));
-    kit::speedButton(group, QStringLiteral("SpeedButton30"), QStringLiteral("Испортить"), QRect(x + w + 4, 80 + b + 4, w, b));
+    kit::speedButton(group, control::kSmudgeButton, QStringLiteral("Размазать"), QRect(x, 80, w, b));
+    kit::speedButton(group, control::kInexactButton, QStringLiteral("Неточность"), QRect(x + w + 4, 80, w, b));
+    kit::speedButton(group, control::kAutoAgeingButton, QStringLiteral("Авто"), QRect(x, 80 + b + 4, w, b));
+    kit::speedButton(group, control::kSpoilButton, QStringLiteral("Испортить"), QRect(x + w + 4, 80 + b + 4, w, b));
 }
 
 void printGroup(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(kRightX + 188, 6, 178, 174));
-    kit::label(group, QStringLiteral("Расположение:"), QStringLiteral("Label64"), QRect(8, 6, 160, 18));
-    kit::speedButton(group, QStringLiteral("SpeedButton32"), QStringLiteral("Распечатать"), QRect(8, 28, 94, kit::kButtonHeight));
+    kit::label(group, QStringLiteral("Расположение:"), control::kPrintPlaceLabel, QRect(8, 6, 160, 18));
+    kit::speedButton(group, control::kPrintButton, QStringLiteral("Распечатать"), QRect(8, 28, 94, kit::kButtonHeight));
 
-    // The sheet: 63 x 82 pixels, 3 pixels to 10 mm; Shape6 and Shape7 draw the cross.
+    // The sheet: 63 x 82 pixels, 3 pixels to 10 mm; two bars draw the cross.
     auto *sheet = new QFrame(group);
-    sheet->setObjectName(QStringLiteral("Panel1"));
+    sheet->setObjectName(control::kPrintSheet);
     sheet->setGeometry(106, 60, 63, 82);
     sheet->setFrameShape(QFrame::Panel);
     sheet->setFrameShadow(QFrame::Raised);
@@ -166,9 +168,9 @@ void printGroup(QWidget *parent)
     caption->setGeometry(0, 0, 63, 82);
     caption->setAlignment(Qt::AlignCenter);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (const char *name : {"Shape6", "Shape7"}) {
+    for (QLatin1String name : {control::kPrintMarkerVertical, control::kPrintMarkerHorizontal}) {
         auto *bar = new QFrame(sheet);
-        bar->setObjectName(QString::fromLatin1(name));
+        bar->setObjectName(name);
         bar->setAttribute(Qt::WA_TransparentForMouseEvents); // a click on the cross is a click on the sheet
         bar->setAutoFillBackground(true);
         QPalette palette = bar->palette();
@@ -188,9 +190,9 @@ CreatePage::CreatePage(QWidget *parent) : QWidget(parent)
     ageingGroup(this);
 
     // Hidden work surfaces of the drawing and raster routines.
-    for (const char *name : {"Image9", "Image10", "Image11", "PaintBox2"}) {
+    for (QLatin1String name : control::kWorkSurfaces) {
         auto *surface = new QWidget(this);
-        surface->setObjectName(QString::fromLatin1(name));
+        surface->setObjectName(name);
         surface->hide();
     }
 }

@@ -1,5 +1,6 @@
 #include "gui/pages/LinesPage.h"
 
+#include "gui/ControlNames.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/LineTextBox.h"
 
@@ -16,32 +17,28 @@ constexpr int kNumberX = 8, kTextX = 28, kTextWidth = 300, kFontX = 334, kFontWi
 constexpr int kFirstRowY = 36, kRowStep = 26;
 constexpr QSize kBlockSize(630, 120);
 
-// One block of three lines: the upper lines use Edit1..3, ComboBox1..3,
-// SpinEdit1..3, CheckBox2..7 and Label1..3; the lower ones Edit4..6,
-// ComboBox4..6, SpinEdit4..6, CheckBox8..13 and Label11..13. The block's title
-// is the caption titleName; both blocks head their columns with the captions
-// Label6..Label8, so both headings take the same English texts.
-void lineBlock(QWidget *parent, QPoint at, const QString &title, const QString &titleName, int firstControl,
-               int firstCheck, int firstLabel)
+// One block of three lines, the upper (line 0) or the lower ones (line 1). The
+// block's title is the caption titleName; both blocks head their columns with
+// the same captions, so both headings take the same English texts.
+void lineBlock(QWidget *parent, QPoint at, const QString &title, const QString &titleName, int line)
 {
     QGroupBox *group = kit::group(parent, title, titleName, QRect(at, kBlockSize));
     kit::headings(group, {{QStringLiteral("№"), {}, kNumberX, 18},
-                          {QStringLiteral("Текст:"), QStringLiteral("Label6"), kTextX, 120},
-                          {QStringLiteral("Шрифт:"), QStringLiteral("Label7"), kFontX, 120},
-                          {QStringLiteral("Размер:"), QStringLiteral("Label8"), kSizeX, kSizeWidth + 8},
+                          {QStringLiteral("Текст:"), control::kLinesTextHeading, kTextX, 120},
+                          {QStringLiteral("Шрифт:"), control::kLinesFontHeading, kFontX, 120},
+                          {QStringLiteral("Размер:"), control::kLinesSizeHeading, kSizeX, kSizeWidth + 8},
                           {QStringLiteral("Bold:"), {}, kBoldX, kBoldWidth},
                           {QStringLiteral("Italic:"), {}, kItalicX, kItalicWidth}},
                   kFirstRowY - 18);
     for (int k = 0; k < 3; ++k) {
-        const int n = firstControl + k;
+        const control::RingLineControls &names = control::kRingLines[line][k];
         const int y = kFirstRowY + k * kRowStep;
-        kit::label(group, QStringLiteral("%1:").arg(k + 1), QStringLiteral("Label%1").arg(firstLabel + k),
-                   QRect(kNumberX, y, 18, kit::kBoxHeight));
-        makeLineTextBox(kit::edit(group, QStringLiteral("Edit%1").arg(n), QRect(kTextX, y, kTextWidth, kit::kBoxHeight)));
-        kit::fontCombo(group, QStringLiteral("ComboBox%1").arg(n), QRect(kFontX, y, kFontWidth, kit::kBoxHeight));
-        kit::spin(group, QStringLiteral("SpinEdit%1").arg(n), QRect(kSizeX, y, kSizeWidth, kit::kBoxHeight));
-        kit::bareCheck(group, QStringLiteral("CheckBox%1").arg(firstCheck + 2 * k), kBoldX, kBoldWidth - 8, y);
-        kit::bareCheck(group, QStringLiteral("CheckBox%1").arg(firstCheck + 2 * k + 1), kItalicX, kItalicWidth - 8, y);
+        kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number, QRect(kNumberX, y, 18, kit::kBoxHeight));
+        makeLineTextBox(kit::edit(group, names.text, QRect(kTextX, y, kTextWidth, kit::kBoxHeight)));
+        kit::fontCombo(group, names.font, QRect(kFontX, y, kFontWidth, kit::kBoxHeight));
+        kit::spin(group, names.size, QRect(kSizeX, y, kSizeWidth, kit::kBoxHeight));
+        kit::bareCheck(group, names.bold, kBoldX, kBoldWidth - 8, y);
+        kit::bareCheck(group, names.italic, kItalicX, kItalicWidth - 8, y);
     }
 }
 
@@ -49,10 +46,11 @@ void lineBlock(QWidget *parent, QPoint at, const QString &title, const QString &
 
 LinesPage::LinesPage(QWidget *parent) : QWidget(parent)
 {
-    lineBlock(this, {6, 6}, QStringLiteral("Верхние строки:"), QStringLiteral("Label5"), 1, 2, 1);
-    lineBlock(this, {6, 134}, QStringLiteral("Нижние строки:"), QStringLiteral("Label14"), 4, 8, 11);
-    kit::pagingButtons(this, QStringLiteral("SpeedButton8"), QStringLiteral("SpeedButton9"), {648, 12});
-    kit::speedButton(this, QStringLiteral("SpeedButton34"), QStringLiteral("Очистка"), QRect(624, 354, 76, kit::kButtonHeight));
+    lineBlock(this, {6, 6}, QStringLiteral("Верхние строки:"), control::kUpperLinesGroup, 0);
+    lineBlock(this, {6, 134}, QStringLiteral("Нижние строки:"), control::kLowerLinesGroup, 1);
+    kit::pagingButtons(this, control::kLinesPageBack, control::kLinesPageForward, {648, 12});
+    kit::speedButton(this, control::kClearRingTextsButton, QStringLiteral("Очистка"),
+                     QRect(624, 354, 76, kit::kButtonHeight));
 }
 
 } // namespace tamblor

@@ -1,5 +1,6 @@
 #include "gui/pages/ParamsPage.h"
 
+#include "gui/ControlNames.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/UpDown.h"
 
@@ -17,16 +18,16 @@ constexpr int kNumberX = 8, kUnderlineX = 30, kTopX = 150, kBottomX = 270, kInve
               kStarX = 470, kAngleX = 550;
 constexpr int kFirstRowY = 40, kRowStep = 30;
 
-// Edit22..24, read-only, shows the star of the row; UpDown14..16 picks it.
-void starChooser(QWidget *parent, int k, int y)
+// A read-only box shows the star of the row; the stepper beside it picks it.
+void starChooser(QWidget *parent, const control::NumberPairControls &names, int y)
 {
-    QLineEdit *glyph = kit::edit(parent, QStringLiteral("Edit%1").arg(22 + k), QRect(kStarX, y - 2, 30, 26));
+    QLineEdit *glyph = kit::edit(parent, names.box, QRect(kStarX, y - 2, 30, 26));
     glyph->setReadOnly(true);
     glyph->setAlignment(Qt::AlignCenter);
     QFont large = glyph->font(); // the face follows the chosen star
     large.setPixelSize(17);
     glyph->setFont(large);
-    UpDown *counter = kit::upDown(parent, QStringLiteral("UpDown%1").arg(14 + k), {kStarX + 31, y});
+    UpDown *counter = kit::upDown(parent, names.stepper, {kStarX + 31, y});
     counter->setToolTip(QStringLiteral("Переключение \"звёздочек\""));
 }
 
@@ -34,29 +35,29 @@ void rowParameters(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 6, 640, 134));
     // The heading of the underline column: two captions, one under the other.
-    kit::headings(group, {{QStringLiteral("Толщина линии"), QStringLiteral("Label30"), kUnderlineX, 110}}, 4);
+    kit::headings(group, {{QStringLiteral("Толщина линии"), control::kUnderlineHeading, kUnderlineX, 110}}, 4);
     kit::headings(group,
                   {{QStringLiteral("№"), {}, kNumberX, 18},
-                   {QStringLiteral("подчёркивания"), QStringLiteral("Label31"), kUnderlineX, 110},
-                   {QStringLiteral("Отступ сверху"), QStringLiteral("Label32"), kTopX, 110},
-                   {QStringLiteral("Отступ снизу"), QStringLiteral("Label33"), kBottomX, 110},
-                   {QStringLiteral("Инверсия"), QStringLiteral("Label34"), kInverseX, kInverseWidth},
-                   {QStringLiteral("Звезда"), QStringLiteral("Label35"), kStarX, 70},
-                   {QStringLiteral("Угол поворота"), QStringLiteral("Label29"), kAngleX, 100}},
+                   {QStringLiteral("подчёркивания"), control::kUnderlineHeading2, kUnderlineX, 110},
+                   {QStringLiteral("Отступ сверху"), control::kTopIndentHeading, kTopX, 110},
+                   {QStringLiteral("Отступ снизу"), control::kBottomIndentHeading, kBottomX, 110},
+                   {QStringLiteral("Инверсия"), control::kInverseHeading, kInverseX, kInverseWidth},
+                   {QStringLiteral("Звезда"), control::kStarHeading, kStarX, 70},
+                   {QStringLiteral("Угол поворота"), control::kAngleHeading, kAngleX, 100}},
                   20);
     for (int k = 0; k < 3; ++k) {
+        const control::RowSettingsControls &names = control::kRowSettings[k];
         const int y = kFirstRowY + k * kRowStep;
-        auto pair = [group, y](int edit, int upDown, int x) {
-            kit::numberPair(group, QStringLiteral("Edit%1").arg(edit), QStringLiteral("UpDown%1").arg(upDown), {x, y});
+        auto pair = [group, y](const control::NumberPairControls &pairNames, int x) {
+            kit::numberPair(group, pairNames.box, pairNames.stepper, {x, y});
         };
-        kit::label(group, QStringLiteral("%1:").arg(k + 1), QStringLiteral("Label%1").arg(25 + k),
-                   QRect(kNumberX, y, 18, kit::kBoxHeight));
-        pair(13 + k, 5 + k, kUnderlineX);
-        pair(16 + k, 8 + k, kTopX);
-        pair(19 + k, 11 + k, kBottomX);
-        kit::bareCheck(group, QStringLiteral("CheckBox%1").arg(17 + k), kInverseX, 50, y);
-        starChooser(group, k, y);
-        pair(10 + k, 2 + k, kAngleX);
+        kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number, QRect(kNumberX, y, 18, kit::kBoxHeight));
+        pair(names.underline, kUnderlineX);
+        pair(names.topIndent, kTopX);
+        pair(names.bottomIndent, kBottomX);
+        kit::bareCheck(group, names.inverse, kInverseX, 50, y);
+        starChooser(group, names.star, y);
+        pair(names.angle, kAngleX);
     }
 }
 
@@ -64,14 +65,15 @@ void allRowSettings(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 148, 640, 86));
     const int checkWidth = 200;
-    kit::check(group, QStringLiteral("CheckBox20"), QStringLiteral("Автораспределение"), QRect(8, 8, checkWidth, 20));
-    kit::check(group, QStringLiteral("CheckBox21"), QStringLiteral("Минимальный отступ"), QRect(8, 32, checkWidth, 20));
-    kit::check(group, QStringLiteral("CheckBox31"), QStringLiteral("Угловые кавычки"), QRect(8, 56, checkWidth, 20));
-    kit::label(group, QStringLiteral("Отступ в строке"), QStringLiteral("Label38"), QRect(230, 7, 120, kit::kBoxHeight));
-    kit::numberPair(group, QStringLiteral("Edit25"), QStringLiteral("UpDown17"), {354, 7});
-    kit::check(group, QStringLiteral("CheckBox1"), QStringLiteral("Разбиение по сторонам"), QRect(230, 32, checkWidth, 20))
+    kit::check(group, control::kAutoSpreadBox, QStringLiteral("Автораспределение"), QRect(8, 8, checkWidth, 20));
+    kit::check(group, control::kMinimumIndentBox, QStringLiteral("Минимальный отступ"), QRect(8, 32, checkWidth, 20));
+    kit::check(group, control::kAngleQuotesBox, QStringLiteral("Угловые кавычки"), QRect(8, 56, checkWidth, 20));
+    kit::label(group, QStringLiteral("Отступ в строке"), control::kLetterGapLabel, QRect(230, 7, 120, kit::kBoxHeight));
+    kit::numberPair(group, control::kLetterGap.box, control::kLetterGap.stepper, {354, 7});
+    kit::check(group, control::kSplitBySidesBox, QStringLiteral("Разбиение по сторонам"),
+               QRect(230, 32, checkWidth, 20))
         ->hide();
-    kit::check(group, QStringLiteral("CheckBox30"), QStringLiteral("\"Звёздочки\" в улах"), QRect(230, 56, checkWidth, 20))
+    kit::check(group, control::kCornerStarsBox, QStringLiteral("\"Звёздочки\" в улах"), QRect(230, 56, checkWidth, 20))
         ->hide();
 }
 
@@ -80,7 +82,7 @@ void allRowSettings(QWidget *parent)
 ParamsPage::ParamsPage(QWidget *parent) : QWidget(parent)
 {
     rowParameters(this);
-    kit::pagingButtons(this, QStringLiteral("SpeedButton11"), QStringLiteral("SpeedButton10"), {656, 12});
+    kit::pagingButtons(this, control::kParamsPageBack, control::kParamsPageForward, {656, 12});
     allRowSettings(this);
 }
 

@@ -11,7 +11,7 @@ namespace tamblor {
 class ShapePage : public QWidget {
     Q_OBJECT
 public:
-    // modelView is the document's 133 x 133 model image (shown by Image2).
+    // modelView is the document's 133 x 133 model image (shown by the model view).
     ShapePage(const QImage *modelView, QWidget *parent = nullptr);
 };
 

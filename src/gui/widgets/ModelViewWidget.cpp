@@ -1,5 +1,7 @@
 #include "gui/widgets/ModelViewWidget.h"
 
+#include "gui/ControlNames.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -10,7 +12,7 @@ namespace tamblor {
 ModelViewWidget::ModelViewWidget(const QImage *image, int zoom, QWidget *parent)
     : QWidget(parent), image_(image), zoom_(zoom < 1 ? 1 : zoom)
 {
-    setObjectName(QStringLiteral("Image2"));
+    setObjectName(control::kModelView);
     setFixedSize(kModelSize * zoom_, kModelSize * zoom_);
     setMouseTracking(true); // moves are reported without a button too
     setCursor(Qt::CrossCursor);

@@ -1,5 +1,5 @@
 #pragma once
-// The model view of the shape page (Image2): shows the document's 133 x 133
+// The model view of the shape page: shows the document's 133 x 133
 // model image enlarged and reports the mouse in model units 0..132.
 
 #include <QImage>
