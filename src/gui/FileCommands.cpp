@@ -10,10 +10,11 @@
 #include "core/io/DocumentKind.h"
 #include "core/io/JsonDocumentFile.h"
 #include "core/io/SealBitmap.h"
-#include "core/lang/EnglishTexts.h"
+#include "gui/lang/WindowTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
@@ -34,13 +35,13 @@ bool isJsonFilter(const QString &qtFilter)
 
 FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&window), doc_(doc), window_(window)
 {
-    const auto bitmaps = QStringLiteral("Неупакованный BMP|*.bmp");
-    const auto documents = QStringLiteral("Файл параметров|*.t73|Документ JSON|*.json");
+    const SourceText bitmaps = uiText("FileDialogs", "Неупакованный BMP|*.bmp");
+    const SourceText documents = uiText("FileDialogs", "Файл параметров|*.t73|Документ JSON|*.json");
     for (auto [name, filter] : {std::pair{"OpenDialog1", bitmaps}, std::pair{"SaveDialog1", bitmaps},
                                 std::pair{"SaveDialog2", documents}, std::pair{"OpenDialog2", documents}}) {
         auto *dialog = new QObject(this);
         dialog->setObjectName(QLatin1String(name));
-        dialog->setProperty(kFilterProperty, filter);
+        setDialogFilter(dialog, filter);
     }
     auto action = [&window](const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); };
     connect(action("N4"), &QAction::triggered, this, [this] { saveSeal(false); });
@@ -178,8 +179,8 @@ void FileCommands::openRecent(const QString &path)
         return;
     }
     recent_->remove(path);
-    reportMessage(&window_, doc_.english ? QStringLiteral("File not found, removed from the recent files: %1").arg(path)
-                                         : QStringLiteral("Файл не найден и убран из недавних: %1").arg(path));
+    reportMessage(&window_,
+                  QCoreApplication::translate("FileCommands", "Файл не найден и убран из недавних: %1").arg(path));
 }
 
 PictureReload FileCommands::pictureReload()

@@ -16,7 +16,7 @@
 #include "gui/SealOutputCommands.h"
 #include "gui/ShapeEditorReactions.h"
 #include "gui/demo/DemoController.h"
-#include "gui/lang/EnglishInterface.h"
+#include "gui/lang/WindowTexts.h"
 #include "gui/output/FullScreenView.h"
 #include "gui/pages/CentrePage.h"
 #include "gui/pages/CreatePage.h"
@@ -26,6 +26,7 @@
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "core/io/DemoRecording.h"
+#include "core/lang/Translation.h"
 #include "core/raster/Preview.h"
 #include "core/util/Error.h"
 
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace tamblor {
 
@@ -105,43 +107,48 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildMenu()
 {
     menuBar()->setFixedHeight(kMenuBarHeight);
-    QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu *file = menuBar()->addMenu(QString());
     file->setObjectName(QStringLiteral("File1"));
-    auto add = [this](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
+    setCaption(file, uiText("MainWindow", "Файл"));
+    auto add = [this](QMenu *menu, const QString &name, SourceText caption) {
+        QAction *action = menu->addAction(QString());
         action->setObjectName(name);
+        setCaption(action, caption);
         return action;
     };
-    add(file, QStringLiteral("N4"), QStringLiteral("Сохранить печать"))->setVisible(false);
-    add(file, QStringLiteral("N3"), QStringLiteral("Открыть готовую печать"));
-    add(file, QStringLiteral("N5"), QStringLiteral("Сохранить параметры"));
-    add(file, QStringLiteral("N6"), QStringLiteral("Открыть параметры"));
-    connect(add(file, QStringLiteral("N7"), QStringLiteral("Выход")), &QAction::triggered, this,
+    add(file, QStringLiteral("N4"), uiText("FileMenu", "Сохранить печать"))->setVisible(false);
+    add(file, QStringLiteral("N3"), uiText("FileMenu", "Открыть готовую печать"));
+    add(file, QStringLiteral("N5"), uiText("FileMenu", "Сохранить параметры"));
+    add(file, QStringLiteral("N6"), uiText("FileMenu", "Открыть параметры"));
+    connect(add(file, QStringLiteral("N7"), uiText("FileMenu", "Выход")), &QAction::triggered, this,
             [this] { emit exitRequested(1); });
     // The seal at its true size for other programs (SealOutputCommands), after the
     // items above so none of them moves; shown with the seal commands.
     QAction *outputSeparator = file->addSeparator();
     outputSeparator->setObjectName(QStringLiteral("OutputSeparator"));
     outputSeparator->setVisible(false);
-    add(file, QStringLiteral("ExportItem"), QStringLiteral("Экспорт..."))->setVisible(false);
-    add(file, QStringLiteral("CopyItem"), QStringLiteral("Копировать"))->setVisible(false);
-    add(file, QStringLiteral("StampPdfItem"), QStringLiteral("Поставить печать на PDF..."))->setVisible(false);
+    add(file, QStringLiteral("ExportItem"), uiText("FileMenu", "Экспорт..."))->setVisible(false);
+    add(file, QStringLiteral("CopyItem"), uiText("FileMenu", "Копировать"))->setVisible(false);
+    add(file, QStringLiteral("StampPdfItem"), uiText("FileMenu", "Поставить печать на PDF..."))->setVisible(false);
     // The recent documents and seals come after the items above, never moving them.
     file->addSeparator()->setObjectName(QStringLiteral("RecentSeparator"));
-    file->addMenu(QStringLiteral("Недавние"))->setObjectName(QStringLiteral("RecentMenu"));
+    QMenu *recent = file->addMenu(QString());
+    recent->setObjectName(QStringLiteral("RecentMenu"));
+    setCaption(recent, uiText("FileMenu", "Недавние"));
 
     // "О программе" opens the about window at once; its sub-items are all
     // hidden, so they are kept in a menu of their own that never drops down.
-    QAction *about = menuBar()->addAction(QStringLiteral("О программе"));
+    QAction *about = menuBar()->addAction(QString());
     about->setObjectName(QStringLiteral("N1"));
+    setCaption(about, uiText("MainWindow", "О программе"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
     auto *items = new QMenu(QStringLiteral("О программе"), this);
     items->setObjectName(QStringLiteral("N1Items"));
-    add(items, QStringLiteral("About1"), QStringLiteral("Помощь"))->setVisible(false);
+    add(items, QStringLiteral("About1"), uiText("HelpMenu", "Помощь"))->setVisible(false);
     QAction *separator = items->addSeparator();
     separator->setObjectName(QStringLiteral("N8"));
     separator->setVisible(false);
-    QAction *about2 = add(items, QStringLiteral("About2"), QStringLiteral("О программе"));
+    QAction *about2 = add(items, QStringLiteral("About2"), uiText("HelpMenu", "О программе"));
     about2->setVisible(false);
     connect(about2, &QAction::triggered, this, &MainWindow::showAbout);
 }
@@ -151,11 +158,15 @@ void MainWindow::buildPages()
     auto *central = new QWidget(this);
     pages_ = new PageTabs(central);
     pages_->setGeometry(kPagesGeometry);
-    pages_->addTab(new LinesPage, QStringLiteral("Строки"));
-    pages_->addTab(new ParamsPage, QStringLiteral("Параметры строк"));
-    pages_->addTab(new CentrePage, QStringLiteral("Центр печти"));
-    pages_->addTab(new ShapePage(&doc_->modelView), QStringLiteral("Форма печати"));
-    pages_->addTab(new CreatePage, QStringLiteral("Создание и редактирование"));
+    const std::pair<QWidget *, SourceText> pages[] = {
+        {new LinesPage, uiText("MainWindow", "Строки")},
+        {new ParamsPage, uiText("MainWindow", "Параметры строк")},
+        {new CentrePage, uiText("MainWindow", "Центр печти")},
+        {new ShapePage(&doc_->modelView), uiText("MainWindow", "Форма печати")},
+        {new CreatePage, uiText("MainWindow", "Создание и редактирование")},
+    };
+    for (auto [page, title] : pages)
+        setPageTitle(pages_, pages_->addTab(page, QString()), title);
     pages_->setGuard([this](int index) { return beforePageShows(index); });
 
     // The recorder's two switches live on the window, always hidden.
@@ -211,6 +222,7 @@ void MainWindow::fillFontLists()
 
 void MainWindow::refreshFromDocument()
 {
+    followDocumentLanguage();
     binder_->refreshAll();
     reactions_->refreshDerived();
     shapeReactions_->refresh();
@@ -247,7 +259,13 @@ void MainWindow::setStatus(const QString &text)
 
 Progress MainWindow::progress()
 {
-    return Progress([this](const QString &text) { setStatus(text); }, doc_->english);
+    followDocumentLanguage();
+    return Progress([this](const QString &text) { setStatus(text); });
+}
+
+void MainWindow::followDocumentLanguage()
+{
+    useLanguage(languageCode(doc_->english));
 }
 
 void MainWindow::showImage()
@@ -369,6 +387,7 @@ void MainWindow::FormShow()
     }
     // Translated even when the recording failed to open: the language the user
     // chose does not depend on the demonstration.
+    followDocumentLanguage();
     if (doc_->english)
         translate();
     if (startTimer)
@@ -377,7 +396,7 @@ void MainWindow::FormShow()
 
 void MainWindow::translate()
 {
-    applyEnglishTexts(this);
+    translateWindow(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

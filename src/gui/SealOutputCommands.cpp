@@ -6,12 +6,13 @@
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
-#include "core/lang/EnglishTexts.h"
+#include "gui/lang/WindowTexts.h"
 #include "core/output/SealExport.h"
 #include "core/pdf/PdfStamp.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -27,10 +28,11 @@ SealOutputCommands::SealOutputCommands(SealDocument &doc, MainWindow &window)
     : QObject(&window), doc_(doc), window_(window),
       copy_(window.findChild<QAction *>(QStringLiteral("CopyItem")))
 {
-    for (auto [name, filter] : {std::pair{"ExportDialog", "Прозрачный PNG|*.png"}, std::pair{"StampSaveDialog", "Документ PDF|*.pdf"}}) {
+    for (auto [name, filter] : {std::pair{"ExportDialog", uiText("FileDialogs", "Прозрачный PNG|*.png")},
+                                std::pair{"StampSaveDialog", uiText("FileDialogs", "Документ PDF|*.pdf")}}) {
         auto *dialog = new QObject(this);
         dialog->setObjectName(QLatin1String(name));
-        dialog->setProperty("filter", QString::fromUtf8(filter));
+        setDialogFilter(dialog, filter);
     }
     auto action = [&window](const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); };
     connect(action("ExportItem"), &QAction::triggered, this, &SealOutputCommands::exportPng);
@@ -86,7 +88,7 @@ void SealOutputCommands::stampPdf()
         window_.setStatus(QString());
         return;
     }
-    window_.setStatus((doc_.english ? QStringLiteral("Stamped on page %1: %2") : QStringLiteral("Печать поставлена на страницу %1: %2"))
+    window_.setStatus(QCoreApplication::translate("SealOutputCommands", "Печать поставлена на страницу %1: %2")
                           .arg(result.page)
                           .arg(request->output));
 }

@@ -33,7 +33,7 @@ protected:
     void impose()
     {
         Canvas canvas(doc.workImage);
-        imposeCentrePicture(doc, canvas, Progress([this](const QString &t) { messages << t; }, false));
+        imposeCentrePicture(doc, canvas, Progress([this](const QString &t) { messages << t; }));
     }
 
     void useSquare(int half)

@@ -1,6 +1,7 @@
 // The frame band: thickness and ringInset, the side of the contour, the repeat
 // of the picture, mitred corners and the pieces that are not drawn.
 #include "FrameTestSupport.h"
+#include "LanguageScope.h"
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
@@ -37,7 +38,8 @@ protected:
         Canvas canvas(doc.workImage);
         canvas.setPenColour(kBlack);
         canvas.setBrushColour(kBlack);
-        makeram(doc, canvas, doc.imageSize, Progress([this](const QString &t) { messages << t; }, english));
+        const LanguageScope language(english);
+        makeram(doc, canvas, doc.imageSize, Progress([this](const QString &t) { messages << t; }));
     }
 
     bool ink(int x, int y) const { return inkAt(doc.workImage, x, y); }

@@ -4,6 +4,7 @@
 #include "core/geometry/Contour.h"
 #include "core/util/Numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -73,10 +74,9 @@ ShapeToolControls chooseTool(SealDocument &doc, Canvas &model, int shapeType)
     return shapeToolControls(shapeType);
 }
 
-QString brokenLineFullMessage(const SealDocument &doc)
+QString brokenLineFullMessage()
 {
-    return doc.english ? QStringLiteral("The broken line is full: no room for another vertex")
-                       : QStringLiteral("Ломаная линия заполнена: новая вершина не помещается");
+    return QCoreApplication::translate("ShapeEditor", "Ломаная линия заполнена: новая вершина не помещается");
 }
 
 // Whether a click at p may add a vertex to the broken line: the vertex list has
@@ -149,7 +149,7 @@ bool fixShape(SealDocument &doc, Canvas &model, QPoint p)
 QString leftRelease(SealDocument &doc, Canvas &model, QPoint p)
 {
     if (doc.shapeType == ShapePolyline && !roomForVertex(doc, p))
-        return brokenLineFullMessage(doc);
+        return brokenLineFullMessage();
     doc.lastMouseX = p.x();
     doc.lastMouseY = p.y();
     if (!doc.shapeOpen) {

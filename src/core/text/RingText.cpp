@@ -184,7 +184,7 @@ void RingTextLayout::laySplitRow()
     // A row without text lays only spaces: cutting its sides leaves nothing out.
     const bool hasText = !input.upperText.isEmpty() || !input.lowerText.isEmpty();
     if (plan.cut() && hasText)
-        notices_ << splitLimitMessage(plan, row_, doc_.english);
+        notices_ << splitLimitMessage(plan, row_);
 }
 
 // A star at the last sample so far (the inner corner after a drawn piece),

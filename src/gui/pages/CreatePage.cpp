@@ -1,5 +1,6 @@
 #include "gui/pages/CreatePage.h"
 
+#include "gui/lang/WindowTexts.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/ImageView.h"
 #include "core/raster/Preview.h"
@@ -24,7 +25,7 @@ constexpr int kPreviewFrame = kPreviewSize * CreatePage::kPreviewZoom + 4;
 
 void previewColumn(QWidget *parent)
 {
-    QToolButton *create = kit::speedButton(parent, QStringLiteral("SpeedButton2"), QStringLiteral("Создать"),
+    QToolButton *create = kit::speedButton(parent, QStringLiteral("SpeedButton2"), uiText("CreatePage", "Создать"),
                                            QRect(8, 6, kPreviewFrame, kit::kButtonHeight));
     QFont bold = create->font();
     bold.setBold(true);
@@ -50,16 +51,16 @@ void previewColumn(QWidget *parent)
     const int y = 34 + kPreviewFrame + 18;
     struct Button {
         const char *name;
-        const char *caption;
+        SourceText caption;
         int x;
         int width;
     };
-    const Button buttons[] = {{"SpeedButton15", "+", 8, 28},
-                              {"SpeedButton36", "Full scr", 40, 64},
-                              {"SpeedButton33", "Сохранить", 108, 84},
-                              {"SpeedButton31", "Undo", 196, 60}};
+    const Button buttons[] = {{"SpeedButton15", untranslated("+"), 8, 28},
+                              {"SpeedButton36", untranslated("Full scr"), 40, 64},
+                              {"SpeedButton33", uiText("CreatePage", "Сохранить"), 108, 84},
+                              {"SpeedButton31", untranslated("Undo"), 196, 60}};
     for (const Button &b : buttons)
-        kit::speedButton(parent, QString::fromLatin1(b.name), QString::fromUtf8(b.caption),
+        kit::speedButton(parent, QString::fromLatin1(b.name), b.caption,
                          QRect(b.x, y, b.width, kit::kButtonHeight))
             ->hide();
 }
@@ -82,16 +83,16 @@ void colourGroup(QWidget *parent)
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, Qt::black);
     swatch->setPalette(palette);
-    kit::speedButton(group, QStringLiteral("SpeedButton16"), QStringLiteral("Цвет"), QRect(120, 48, 52, kit::kButtonHeight));
-    kit::button(group, QStringLiteral("Button1"), QStringLiteral("Негатив"), QRect(8, 78, 164, kit::kButtonHeight));
+    kit::speedButton(group, QStringLiteral("SpeedButton16"), uiText("CreatePage", "Цвет"), QRect(120, 48, 52, kit::kButtonHeight));
+    kit::button(group, QStringLiteral("Button1"), uiText("CreatePage", "Негатив"), QRect(8, 78, 164, kit::kButtonHeight));
 }
 
 void rotationGroup(QWidget *parent)
 {
-    QGroupBox *group = kit::group(parent, QStringLiteral("Угол поворота"), QStringLiteral("Label60"),
+    QGroupBox *group = kit::group(parent, uiText("CreatePage", "Угол поворота"), QStringLiteral("Label60"),
                                   QRect(kRightX, 122, 180, 58));
     kit::spin(group, QStringLiteral("SpinEdit16"), QRect(8, 26, 62, kit::kBoxHeight));
-    kit::speedButton(group, QStringLiteral("SpeedButton17"), QStringLiteral("Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
+    kit::speedButton(group, QStringLiteral("SpeedButton17"), uiText("CreatePage", "Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
 }
 
 // An arrow from the centre towards (dx, dy), each -1, 0 or 1; a dot for (0, 0).
@@ -121,7 +122,7 @@ QIcon directionIcon(int dx, int dy)
 
 void ageingGroup(QWidget *parent)
 {
-    QGroupBox *group = kit::group(parent, QStringLiteral("Редактирование:"), QStringLiteral("Label61"),
+    QGroupBox *group = kit::group(parent, uiText("CreatePage", "Редактирование:"), QStringLiteral("Label61"),
                                   QRect(kRightX, 188, 366, 138));
 
     // The 3 x 3 grid of directions, SpeedButton18..26 row by row; the centre is down at start.
@@ -139,22 +140,22 @@ void ageingGroup(QWidget *parent)
     }
 
     const int x = 86, h = kit::kBoxHeight;
-    kit::label(group, QStringLiteral("Кол-во линий:"), QStringLiteral("Label62"), QRect(x, 24, 100, h));
+    kit::label(group, uiText("CreatePage", "Кол-во линий:"), QStringLiteral("Label62"), QRect(x, 24, 100, h));
     kit::spin(group, QStringLiteral("SpinEdit18"), QRect(x + 104, 24, 70, h));
-    kit::label(group, QStringLiteral("Допуск:"), QStringLiteral("Label63"), QRect(x, 50, 100, h));
+    kit::label(group, uiText("CreatePage", "Допуск:"), QStringLiteral("Label63"), QRect(x, 50, 100, h));
     kit::spin(group, QStringLiteral("SpinEdit19"), QRect(x + 104, 50, 70, h));
     const int w = 92, b = kit::kButtonHeight;
-    kit::speedButton(group, QStringLiteral("SpeedButton27"), QStringLiteral("Размазать"), QRect(x, 80, w, b));
-    kit::speedButton(group, QStringLiteral("SpeedButton28"), QStringLiteral("Неточность"), QRect(x + w + 4, 80, w, b));
-    kit::speedButton(group, QStringLiteral("SpeedButton29"), QStringLiteral("Авто"), QRect(x, 80 + b + 4, w, b));
-    kit::speedButton(group, QStringLiteral("SpeedButton30"), QStringLiteral("Испортить"), QRect(x + w + 4, 80 + b + 4, w, b));
+    kit::speedButton(group, QStringLiteral("SpeedButton27"), uiText("CreatePage", "Размазать"), QRect(x, 80, w, b));
+    kit::speedButton(group, QStringLiteral("SpeedButton28"), uiText("CreatePage", "Неточность"), QRect(x + w + 4, 80, w, b));
+    kit::speedButton(group, QStringLiteral("SpeedButton29"), uiText("CreatePage", "Авто"), QRect(x, 80 + b + 4, w, b));
+    kit::speedButton(group, QStringLiteral("SpeedButton30"), uiText("CreatePage", "Испортить"), QRect(x + w + 4, 80 + b + 4, w, b));
 }
 
 void printGroup(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(kRightX + 188, 6, 178, 174));
-    kit::label(group, QStringLiteral("Расположение:"), QStringLiteral("Label64"), QRect(8, 6, 160, 18));
-    kit::speedButton(group, QStringLiteral("SpeedButton32"), QStringLiteral("Распечатать"), QRect(8, 28, 94, kit::kButtonHeight));
+    kit::label(group, uiText("CreatePage", "Расположение:"), QStringLiteral("Label64"), QRect(8, 6, 160, 18));
+    kit::speedButton(group, QStringLiteral("SpeedButton32"), uiText("CreatePage", "Распечатать"), QRect(8, 28, 94, kit::kButtonHeight));
 
     // The sheet: 63 x 82 pixels, 3 pixels to 10 mm; Shape6 and Shape7 draw the cross.
     auto *sheet = new QFrame(group);
@@ -162,7 +163,8 @@ void printGroup(QWidget *parent)
     sheet->setGeometry(106, 60, 63, 82);
     sheet->setFrameShape(QFrame::Panel);
     sheet->setFrameShadow(QFrame::Raised);
-    auto *caption = new QLabel(QStringLiteral("Лист A4"), sheet);
+    auto *caption = new QLabel(sheet);
+    setCaption(caption, uiText("CreatePage", "Лист A4"));
     caption->setGeometry(0, 0, 63, 82);
     caption->setAlignment(Qt::AlignCenter);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);

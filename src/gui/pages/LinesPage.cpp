@@ -20,17 +20,17 @@ constexpr QSize kBlockSize(630, 120);
 // SpinEdit1..3, CheckBox2..7 and Label1..3; the lower ones Edit4..6,
 // ComboBox4..6, SpinEdit4..6, CheckBox8..13 and Label11..13. The block's title
 // is the caption titleName; both blocks head their columns with the captions
-// Label6..Label8, so both headings take the same English texts.
-void lineBlock(QWidget *parent, QPoint at, const QString &title, const QString &titleName, int firstControl,
+// Label6..Label8, so both headings take the same translated texts.
+void lineBlock(QWidget *parent, QPoint at, SourceText title, const QString &titleName, int firstControl,
                int firstCheck, int firstLabel)
 {
     QGroupBox *group = kit::group(parent, title, titleName, QRect(at, kBlockSize));
-    kit::headings(group, {{QStringLiteral("№"), {}, kNumberX, 18},
-                          {QStringLiteral("Текст:"), QStringLiteral("Label6"), kTextX, 120},
-                          {QStringLiteral("Шрифт:"), QStringLiteral("Label7"), kFontX, 120},
-                          {QStringLiteral("Размер:"), QStringLiteral("Label8"), kSizeX, kSizeWidth + 8},
-                          {QStringLiteral("Bold:"), {}, kBoldX, kBoldWidth},
-                          {QStringLiteral("Italic:"), {}, kItalicX, kItalicWidth}},
+    kit::headings(group, {{untranslated("№"), {}, kNumberX, 18},
+                          {uiText("LinesPage", "Текст:"), QStringLiteral("Label6"), kTextX, 120},
+                          {uiText("LinesPage", "Шрифт:"), QStringLiteral("Label7"), kFontX, 120},
+                          {uiText("LinesPage", "Размер:"), QStringLiteral("Label8"), kSizeX, kSizeWidth + 8},
+                          {untranslated("Bold:"), {}, kBoldX, kBoldWidth},
+                          {untranslated("Italic:"), {}, kItalicX, kItalicWidth}},
                   kFirstRowY - 18);
     for (int k = 0; k < 3; ++k) {
         const int n = firstControl + k;
@@ -49,10 +49,10 @@ void lineBlock(QWidget *parent, QPoint at, const QString &title, const QString &
 
 LinesPage::LinesPage(QWidget *parent) : QWidget(parent)
 {
-    lineBlock(this, {6, 6}, QStringLiteral("Верхние строки:"), QStringLiteral("Label5"), 1, 2, 1);
-    lineBlock(this, {6, 134}, QStringLiteral("Нижние строки:"), QStringLiteral("Label14"), 4, 8, 11);
+    lineBlock(this, {6, 6}, uiText("LinesPage", "Верхние строки:"), QStringLiteral("Label5"), 1, 2, 1);
+    lineBlock(this, {6, 134}, uiText("LinesPage", "Нижние строки:"), QStringLiteral("Label14"), 4, 8, 11);
     kit::pagingButtons(this, QStringLiteral("SpeedButton8"), QStringLiteral("SpeedButton9"), {648, 12});
-    kit::speedButton(this, QStringLiteral("SpeedButton34"), QStringLiteral("Очистка"), QRect(624, 354, 76, kit::kButtonHeight));
+    kit::speedButton(this, QStringLiteral("SpeedButton34"), uiText("LinesPage", "Очистка"), QRect(624, 354, 76, kit::kButtonHeight));
 }
 
 } // namespace tamblor

@@ -1,5 +1,6 @@
 #include "gui/pages/ParamsPage.h"
 
+#include "gui/lang/WindowTexts.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/UpDown.h"
 
@@ -27,22 +28,22 @@ void starChooser(QWidget *parent, int k, int y)
     large.setPixelSize(17);
     glyph->setFont(large);
     UpDown *counter = kit::upDown(parent, QStringLiteral("UpDown%1").arg(14 + k), {kStarX + 31, y});
-    counter->setToolTip(QStringLiteral("Переключение \"звёздочек\""));
+    setHint(counter, uiText("ParamsPage", "Переключение \"звёздочек\""));
 }
 
 void rowParameters(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 6, 640, 134));
     // The heading of the underline column: two captions, one under the other.
-    kit::headings(group, {{QStringLiteral("Толщина линии"), QStringLiteral("Label30"), kUnderlineX, 110}}, 4);
+    kit::headings(group, {{uiText("ParamsPage", "Толщина линии"), QStringLiteral("Label30"), kUnderlineX, 110}}, 4);
     kit::headings(group,
-                  {{QStringLiteral("№"), {}, kNumberX, 18},
-                   {QStringLiteral("подчёркивания"), QStringLiteral("Label31"), kUnderlineX, 110},
-                   {QStringLiteral("Отступ сверху"), QStringLiteral("Label32"), kTopX, 110},
-                   {QStringLiteral("Отступ снизу"), QStringLiteral("Label33"), kBottomX, 110},
-                   {QStringLiteral("Инверсия"), QStringLiteral("Label34"), kInverseX, kInverseWidth},
-                   {QStringLiteral("Звезда"), QStringLiteral("Label35"), kStarX, 70},
-                   {QStringLiteral("Угол поворота"), QStringLiteral("Label29"), kAngleX, 100}},
+                  {{untranslated("№"), {}, kNumberX, 18},
+                   {uiText("ParamsPage", "подчёркивания"), QStringLiteral("Label31"), kUnderlineX, 110},
+                   {uiText("ParamsPage", "Отступ сверху"), QStringLiteral("Label32"), kTopX, 110},
+                   {uiText("ParamsPage", "Отступ снизу"), QStringLiteral("Label33"), kBottomX, 110},
+                   {uiText("ParamsPage", "Инверсия"), QStringLiteral("Label34"), kInverseX, kInverseWidth},
+                   {uiText("ParamsPage", "Звезда"), QStringLiteral("Label35"), kStarX, 70},
+                   {uiText("ParamsPage", "Угол поворота"), QStringLiteral("Label29"), kAngleX, 100}},
                   20);
     for (int k = 0; k < 3; ++k) {
         const int y = kFirstRowY + k * kRowStep;
@@ -64,14 +65,14 @@ void allRowSettings(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 148, 640, 86));
     const int checkWidth = 200;
-    kit::check(group, QStringLiteral("CheckBox20"), QStringLiteral("Автораспределение"), QRect(8, 8, checkWidth, 20));
-    kit::check(group, QStringLiteral("CheckBox21"), QStringLiteral("Минимальный отступ"), QRect(8, 32, checkWidth, 20));
-    kit::check(group, QStringLiteral("CheckBox31"), QStringLiteral("Угловые кавычки"), QRect(8, 56, checkWidth, 20));
-    kit::label(group, QStringLiteral("Отступ в строке"), QStringLiteral("Label38"), QRect(230, 7, 120, kit::kBoxHeight));
+    kit::check(group, QStringLiteral("CheckBox20"), uiText("ParamsPage", "Автораспределение"), QRect(8, 8, checkWidth, 20));
+    kit::check(group, QStringLiteral("CheckBox21"), uiText("ParamsPage", "Минимальный отступ"), QRect(8, 32, checkWidth, 20));
+    kit::check(group, QStringLiteral("CheckBox31"), uiText("ParamsPage", "Угловые кавычки"), QRect(8, 56, checkWidth, 20));
+    kit::label(group, uiText("ParamsPage", "Отступ в строке"), QStringLiteral("Label38"), QRect(230, 7, 120, kit::kBoxHeight));
     kit::numberPair(group, QStringLiteral("Edit25"), QStringLiteral("UpDown17"), {354, 7});
-    kit::check(group, QStringLiteral("CheckBox1"), QStringLiteral("Разбиение по сторонам"), QRect(230, 32, checkWidth, 20))
+    kit::check(group, QStringLiteral("CheckBox1"), uiText("ParamsPage", "Разбиение по сторонам"), QRect(230, 32, checkWidth, 20))
         ->hide();
-    kit::check(group, QStringLiteral("CheckBox30"), QStringLiteral("\"Звёздочки\" в улах"), QRect(230, 56, checkWidth, 20))
+    kit::check(group, QStringLiteral("CheckBox30"), uiText("ParamsPage", "\"Звёздочки\" в улах"), QRect(230, 56, checkWidth, 20))
         ->hide();
 }
 

@@ -1,5 +1,6 @@
 #include "gui/pages/ShapePage.h"
 
+#include "gui/lang/WindowTexts.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/ModelViewWidget.h"
@@ -54,14 +55,14 @@ void shapeTools(QWidget *parent)
     struct Tool {
         int number;
         ShapeIcon icon;
-        const char *hint;
+        SourceText hint;
     };
     static const Tool tools[] = {
-        {3, ShapeIcon::Polyline, "Ломанная линия(для истинных извращенцев)"},
-        {4, ShapeIcon::Polygon, "Правильный многоугольник"},
-        {5, ShapeIcon::Ellipse, "Эллипс"},
-        {6, ShapeIcon::Circle, "Окружность"},
-        {7, ShapeIcon::Rectangle, "Прямоугольник"},
+        {3, ShapeIcon::Polyline, uiText("ShapePage", "Ломанная линия(для истинных извращенцев)")},
+        {4, ShapeIcon::Polygon, uiText("ShapePage", "Правильный многоугольник")},
+        {5, ShapeIcon::Ellipse, uiText("ShapePage", "Эллипс")},
+        {6, ShapeIcon::Circle, uiText("ShapePage", "Окружность")},
+        {7, ShapeIcon::Rectangle, uiText("ShapePage", "Прямоугольник")},
     };
     auto *group = new QButtonGroup(parent);
     group->setObjectName(QStringLiteral("ShapeTools"));
@@ -74,7 +75,7 @@ void shapeTools(QWidget *parent)
         b->setIcon(shapeIcon(tool.icon));
         b->setIconSize(QSize(20, 20));
         b->setCheckable(true);
-        b->setToolTip(QString::fromUtf8(tool.hint));
+        setHint(b, tool.hint);
         group->addButton(b, tool.number);
         x += 30;
     }
@@ -100,38 +101,38 @@ void sizeAndRadii(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(300, 6, 300, 142));
     const int h = kit::kBoxHeight;
-    kit::label(group, QStringLiteral("Размер в мм:"), QStringLiteral("Label16"), captionAt(8));
+    kit::label(group, uiText("ShapePage", "Размер в мм:"), QStringLiteral("Label16"), captionAt(8));
     kit::spin(group, QStringLiteral("SpinEdit7"), QRect(kControlX, 8, 60, h));
     // Two rows that show only when asked: the pixel size (never) and the sides of a polygon.
-    QLabel *pixelsLabel = kit::label(group, QStringLiteral("Размер в пикс.:"), QStringLiteral("Label17"), captionAt(8 + kRowStep));
+    QLabel *pixelsLabel = kit::label(group, uiText("ShapePage", "Размер в пикс.:"), QStringLiteral("Label17"), captionAt(8 + kRowStep));
     QSpinBox *pixels = kit::spin(group, QStringLiteral("SpinEdit8"), QRect(kControlX, 8 + kRowStep, 70, h));
-    QLabel *sidesLabel = kit::label(group, QStringLiteral("Число сторон:"), QStringLiteral("Label18"), captionAt(8 + 2 * kRowStep));
+    QLabel *sidesLabel = kit::label(group, uiText("ShapePage", "Число сторон:"), QStringLiteral("Label18"), captionAt(8 + 2 * kRowStep));
     QSpinBox *sides = kit::spin(group, QStringLiteral("SpinEdit9"), QRect(kControlX, 8 + 2 * kRowStep, 60, h));
     for (QWidget *hidden : std::initializer_list<QWidget *>{pixelsLabel, pixels, sidesLabel, sides})
         hidden->hide();
     pixelsLabel->setBuddy(pixels);
     sidesLabel->setBuddy(sides);
-    kit::label(group, QStringLiteral("Радиус X:"), QStringLiteral("Label19"), captionAt(8 + 3 * kRowStep));
+    kit::label(group, uiText("ShapePage", "Радиус X:"), QStringLiteral("Label19"), captionAt(8 + 3 * kRowStep));
     radiusBox(group, QStringLiteral("Edit7"), QStringLiteral("SpinButton1"), {kControlX, 8 + 3 * kRowStep});
-    kit::label(group, QStringLiteral("Радиус Y:"), QStringLiteral("Label20"), captionAt(8 + 4 * kRowStep));
+    kit::label(group, uiText("ShapePage", "Радиус Y:"), QStringLiteral("Label20"), captionAt(8 + 4 * kRowStep));
     radiusBox(group, QStringLiteral("Edit8"), QStringLiteral("SpinButton2"), {kControlX, 8 + 4 * kRowStep});
 }
 
 void frame(QWidget *parent)
 {
-    QGroupBox *group = kit::group(parent, QStringLiteral("Рамка:"), QStringLiteral("Label22"), QRect(300, 156, 300, 176));
+    QGroupBox *group = kit::group(parent, uiText("ShapePage", "Рамка:"), QStringLiteral("Label22"), QRect(300, 156, 300, 176));
     (new ImageView(QStringLiteral("Image3"), QSize(60, 39), 1, group))->move(8, 22);
     kit::upDown(group, QStringLiteral("UpDown18"), {70, 30});
-    kit::speedButton(group, QStringLiteral("SpeedButton1"), QStringLiteral("Загрузить"), QRect(90, 29, 90, kit::kButtonHeight));
+    kit::speedButton(group, QStringLiteral("SpeedButton1"), uiText("ShapePage", "Загрузить"), QRect(90, 29, 90, kit::kButtonHeight));
     (new ImageView(QStringLiteral("Image4"), QSize(60, 39), 1, group))->hide();
 
-    kit::label(group, QStringLiteral("Кол-во картинок:"), QStringLiteral("Label23"), captionAt(70));
+    kit::label(group, uiText("ShapePage", "Кол-во картинок:"), QStringLiteral("Label23"), captionAt(70));
     kit::spin(group, QStringLiteral("SpinEdit10"), QRect(kControlX, 70, 60, kit::kBoxHeight));
-    kit::label(group, QStringLiteral("Толщина рамки в мм:"), QStringLiteral("Label24"), captionAt(96));
+    kit::label(group, uiText("ShapePage", "Толщина рамки в мм:"), QStringLiteral("Label24"), captionAt(96));
     kit::numberPair(group, QStringLiteral("Edit9"), QStringLiteral("UpDown1"), {kControlX, 96});
-    kit::check(group, QStringLiteral("CheckBox14"), QStringLiteral("Выпуклость"), QRect(8, 124, 200, 20));
-    kit::check(group, QStringLiteral("CheckBox15"), QStringLiteral("Равномерность"), QRect(8, 148, 130, 20))->hide();
-    kit::check(group, QStringLiteral("CheckBox16"), QStringLiteral("Распр-ние по стороне"), QRect(140, 148, 156, 20))->hide();
+    kit::check(group, QStringLiteral("CheckBox14"), uiText("ShapePage", "Выпуклость"), QRect(8, 124, 200, 20));
+    kit::check(group, QStringLiteral("CheckBox15"), uiText("ShapePage", "Равномерность"), QRect(8, 148, 130, 20))->hide();
+    kit::check(group, QStringLiteral("CheckBox16"), uiText("ShapePage", "Распр-ние по стороне"), QRect(140, 148, 156, 20))->hide();
 }
 
 } // namespace
@@ -139,7 +140,7 @@ void frame(QWidget *parent)
 ShapePage::ShapePage(const QImage *modelView, QWidget *parent) : QWidget(parent)
 {
     shapeTools(this);
-    kit::label(this, QStringLiteral("Макет формы:"), QStringLiteral("Label15"), QRect(8, 40, 200, 16));
+    kit::label(this, uiText("ShapePage", "Макет формы:"), QStringLiteral("Label15"), QRect(8, 40, 200, 16));
     auto *border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
     border->setGeometry(8, 58, 270, 270);
