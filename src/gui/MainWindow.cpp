@@ -396,7 +396,9 @@ void MainWindow::FormShow()
 
 void MainWindow::translate()
 {
+    useLanguage(languageCode(true));
     translateWindow(this);
+    followDocumentLanguage(); // what the commands write goes on following the document
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

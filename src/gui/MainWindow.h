@@ -47,9 +47,9 @@ public:
     // The demonstration player and recorder ("Play" CheckBox33, "Record" CheckBox32).
     DemoController *demo() const { return demo_; }
 
-    // Shows the texts of the controls, menu, page titles and dialog filters in
-    // the installed language. The first showing installs the document's
-    // language and calls it when `english` is set.
+    // Puts the English texts into the controls, menu, page titles and dialog
+    // filters (through the English translation). The first showing calls it
+    // when the document's `english` is set.
     void translate();
 
     // Sets every control from the document (start-up, after opening a parameter file).
