@@ -18,7 +18,7 @@ namespace {
 
 Progress statusSink()
 {
-    return Progress([](const QString &text) { benchmark::DoNotOptimize(text.size()); }, false);
+    return Progress([](const QString &text) { benchmark::DoNotOptimize(text.size()); });
 }
 
 void loadExample(SealDocument &doc, const QString &name)

@@ -13,6 +13,7 @@
 #include "core/io/JsonDocumentFile.h"
 #include "core/io/ParameterFile.h"
 #include "core/io/SealBitmap.h"
+#include "core/lang/Translation.h"
 #include "core/output/Printing.h"
 #include "core/output/SealExport.h"
 #include "core/pdf/PdfStamp.h"
@@ -208,8 +209,10 @@ void buildSeal(const RenderOptions &options, SealDocument &doc)
             if (!text.isEmpty())
                 std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         };
+    // The progress speaks the document's language: --lang, or the one the input document keeps.
+    useLanguage(languageCode(doc.session.english));
     if (!isBitmapPath(options.input))
-        createSeal(doc, Progress(sink, doc.session.english));
+        createSeal(doc, Progress(sink));
     for (const auto &step : options.afterBuild)
         step(doc);
 }

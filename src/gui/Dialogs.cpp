@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QStringList>
 
 namespace tamblor {
 
@@ -55,6 +56,18 @@ SealPrinter &sealPrinter() { return current<SealPrinter>(printSealWithDialog); }
 StampAsker &stampAsker() { return current<StampAsker>(stampDialog); }
 
 } // namespace
+
+QString toQtNameFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
 
 QString askFileName(QWidget *parent, const FileQuestion &question) { return fileNameAsker()(parent, question); }
 

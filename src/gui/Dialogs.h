@@ -37,6 +37,10 @@ using SealPrinter = std::function<bool(const SealDocument &doc, QWidget *parent)
 // when it was cancelled.
 using StampAsker = std::function<std::optional<StampRequest>(const SealDocument &doc, QWidget *parent)>;
 
+// "Description|*.ext|Other|*.a;*.b", the way the window keeps a dialog's
+// filter, as a Qt name filter list ("Description (*.ext);;Other (*.a *.b)").
+QString toQtNameFilter(const QString &filter);
+
 QString askFileName(QWidget *parent, const FileQuestion &question);
 std::optional<StampRequest> askStamp(const SealDocument &doc, QWidget *parent);
 std::optional<QColor> askColour(QWidget *parent, const QColor &initial);

@@ -11,10 +11,11 @@
 #include "core/io/DocumentKind.h"
 #include "core/io/JsonDocumentFile.h"
 #include "core/io/SealBitmap.h"
-#include "core/lang/EnglishTexts.h"
+#include "gui/lang/WindowTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
@@ -35,14 +36,14 @@ bool isJsonFilter(const QString &qtFilter)
 
 FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&window), doc_(doc), window_(window)
 {
-    const auto bitmaps = QStringLiteral("Неупакованный BMP|*.bmp");
-    const auto documents = QStringLiteral("Файл параметров|*.t73|Документ JSON|*.json");
+    const SourceText bitmaps = uiText("FileDialogs", "Неупакованный BMP|*.bmp");
+    const SourceText documents = uiText("FileDialogs", "Файл параметров|*.t73|Документ JSON|*.json");
     for (auto [name, filter] :
          {std::pair{control::kOpenPictureDialog, bitmaps}, std::pair{control::kSaveSealDialog, bitmaps},
           std::pair{control::kSaveDocumentDialog, documents}, std::pair{control::kOpenDocumentDialog, documents}}) {
         auto *dialog = new QObject(this);
         dialog->setObjectName(name);
-        dialog->setProperty(kFilterProperty, filter);
+        setDialogFilter(dialog, filter);
     }
     auto action = [&window](QLatin1String name) { return window.findChild<QAction *>(name); };
     connect(action(control::kSaveSealItem), &QAction::triggered, this, [this] { saveSeal(false); });
@@ -180,8 +181,8 @@ void FileCommands::openRecent(const QString &path)
         return;
     }
     recent_->remove(path);
-    reportMessage(&window_, doc_.session.english ? QStringLiteral("File not found, removed from the recent files: %1").arg(path)
-                                         : QStringLiteral("Файл не найден и убран из недавних: %1").arg(path));
+    reportMessage(&window_,
+                  QCoreApplication::translate("FileCommands", "Файл не найден и убран из недавних: %1").arg(path));
 }
 
 PictureReload FileCommands::pictureReload()

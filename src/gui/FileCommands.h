@@ -6,8 +6,8 @@
 // come from askFileName (Dialogs.h).
 // The file dialogs of the window are named objects (two for bitmaps, two for
 // documents; see ControlNames.h) that hold their filter
-// in the "filter" property, "Description|*.ext", Russian at start; the English
-// interface (translate) replaces it.
+// in the "filter" property, "Description|*.ext", Russian at start; the
+// window's translation replaces it.
 // Every file opened or saved goes into "Недавние" (RecentFiles); openDocument is
 // the one way a file named elsewhere (a drop, the command line, the recent
 // files) is opened, by its kind.

@@ -17,7 +17,7 @@
 #include "gui/SealOutputCommands.h"
 #include "gui/ShapeEditorReactions.h"
 #include "gui/demo/DemoController.h"
-#include "gui/lang/EnglishInterface.h"
+#include "gui/lang/WindowTexts.h"
 #include "gui/output/FullScreenView.h"
 #include "gui/pages/CentrePage.h"
 #include "gui/pages/CreatePage.h"
@@ -27,6 +27,7 @@
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "core/io/DemoRecording.h"
+#include "core/lang/Translation.h"
 #include "core/raster/Preview.h"
 #include "core/util/Error.h"
 
@@ -44,6 +45,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace tamblor {
 
@@ -104,43 +106,48 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildMenu()
 {
     menuBar()->setFixedHeight(kMenuBarHeight);
-    QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu *file = menuBar()->addMenu(QString());
     file->setObjectName(control::kFileMenu);
-    auto add = [this](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
+    setCaption(file, uiText("MainWindow", "Файл"));
+    auto add = [this](QMenu *menu, const QString &name, SourceText caption) {
+        QAction *action = menu->addAction(QString());
         action->setObjectName(name);
+        setCaption(action, caption);
         return action;
     };
-    add(file, control::kSaveSealItem, QStringLiteral("Сохранить печать"))->setVisible(false);
-    add(file, control::kOpenSealItem, QStringLiteral("Открыть готовую печать"));
-    add(file, control::kSaveParametersItem, QStringLiteral("Сохранить параметры"));
-    add(file, control::kOpenParametersItem, QStringLiteral("Открыть параметры"));
-    connect(add(file, control::kExitItem, QStringLiteral("Выход")), &QAction::triggered, this,
+    add(file, control::kSaveSealItem, uiText("FileMenu", "Сохранить печать"))->setVisible(false);
+    add(file, control::kOpenSealItem, uiText("FileMenu", "Открыть готовую печать"));
+    add(file, control::kSaveParametersItem, uiText("FileMenu", "Сохранить параметры"));
+    add(file, control::kOpenParametersItem, uiText("FileMenu", "Открыть параметры"));
+    connect(add(file, control::kExitItem, uiText("FileMenu", "Выход")), &QAction::triggered, this,
             [this] { emit exitRequested(1); });
     // The seal at its true size for other programs (SealOutputCommands), after the
     // items above so none of them moves; shown with the seal commands.
     QAction *outputSeparator = file->addSeparator();
     outputSeparator->setObjectName(control::kOutputSeparator);
     outputSeparator->setVisible(false);
-    add(file, control::kExportItem, QStringLiteral("Экспорт..."))->setVisible(false);
-    add(file, control::kCopyItem, QStringLiteral("Копировать"))->setVisible(false);
-    add(file, control::kStampPdfItem, QStringLiteral("Поставить печать на PDF..."))->setVisible(false);
+    add(file, control::kExportItem, uiText("FileMenu", "Экспорт..."))->setVisible(false);
+    add(file, control::kCopyItem, uiText("FileMenu", "Копировать"))->setVisible(false);
+    add(file, control::kStampPdfItem, uiText("FileMenu", "Поставить печать на PDF..."))->setVisible(false);
     // The recent documents and seals come after the items above, never moving them.
     file->addSeparator()->setObjectName(control::kRecentSeparator);
-    file->addMenu(QStringLiteral("Недавние"))->setObjectName(control::kRecentMenu);
+    QMenu *recent = file->addMenu(QString());
+    recent->setObjectName(control::kRecentMenu);
+    setCaption(recent, uiText("FileMenu", "Недавние"));
 
     // "О программе" opens the about window at once; its sub-items are all
     // hidden, so they are kept in a menu of their own that never drops down.
-    QAction *about = menuBar()->addAction(QStringLiteral("О программе"));
+    QAction *about = menuBar()->addAction(QString());
     about->setObjectName(control::kHelpMenu);
+    setCaption(about, uiText("MainWindow", "О программе"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
     auto *items = new QMenu(QStringLiteral("О программе"), this);
     items->setObjectName(control::kHelpItemsMenu);
-    add(items, control::kHelpItem, QStringLiteral("Помощь"))->setVisible(false);
+    add(items, control::kHelpItem, uiText("HelpMenu", "Помощь"))->setVisible(false);
     QAction *separator = items->addSeparator();
     separator->setObjectName(control::kHelpSeparator);
     separator->setVisible(false);
-    QAction *about2 = add(items, control::kAboutItem, QStringLiteral("О программе"));
+    QAction *about2 = add(items, control::kAboutItem, uiText("HelpMenu", "О программе"));
     about2->setVisible(false);
     connect(about2, &QAction::triggered, this, &MainWindow::showAbout);
 }
@@ -150,11 +157,15 @@ void MainWindow::buildPages()
     auto *central = new QWidget(this);
     pages_ = new PageTabs(central);
     pages_->setGeometry(kPagesGeometry);
-    pages_->addTab(new LinesPage, QStringLiteral("Строки"));
-    pages_->addTab(new ParamsPage, QStringLiteral("Параметры строк"));
-    pages_->addTab(new CentrePage, QStringLiteral("Центр печти"));
-    pages_->addTab(new ShapePage(&doc_->editor.modelView), QStringLiteral("Форма печати"));
-    pages_->addTab(new CreatePage, QStringLiteral("Создание и редактирование"));
+    const std::pair<QWidget *, SourceText> pages[] = {
+        {new LinesPage, uiText("MainWindow", "Строки")},
+        {new ParamsPage, uiText("MainWindow", "Параметры строк")},
+        {new CentrePage, uiText("MainWindow", "Центр печти")},
+        {new ShapePage(&doc_->editor.modelView), uiText("MainWindow", "Форма печати")},
+        {new CreatePage, uiText("MainWindow", "Создание и редактирование")},
+    };
+    for (auto [page, title] : pages)
+        setPageTitle(pages_, pages_->addTab(page, QString()), title);
     pages_->setGuard([this](int index) { return beforePageShows(index); });
 
     // The recorder's two switches live on the window, always hidden.
@@ -210,6 +221,7 @@ void MainWindow::fillFontLists()
 
 void MainWindow::refreshFromDocument()
 {
+    followDocumentLanguage();
     binder_->refreshAll();
     reactions_->refreshDerived();
     shapeReactions_->refresh();
@@ -246,7 +258,13 @@ void MainWindow::setStatus(const QString &text)
 
 Progress MainWindow::progress()
 {
-    return Progress([this](const QString &text) { setStatus(text); }, doc_->session.english);
+    followDocumentLanguage();
+    return Progress([this](const QString &text) { setStatus(text); });
+}
+
+void MainWindow::followDocumentLanguage()
+{
+    useLanguage(languageCode(doc_->session.english));
 }
 
 void MainWindow::showImage()
@@ -369,6 +387,7 @@ void MainWindow::showFirstTime()
     }
     // Translated even when the recording failed to open: the language the user
     // chose does not depend on the demonstration.
+    followDocumentLanguage();
     if (doc_->session.english)
         translate();
     if (startTimer)
@@ -377,7 +396,9 @@ void MainWindow::showFirstTime()
 
 void MainWindow::translate()
 {
-    applyEnglishTexts(this);
+    useLanguage(languageCode(true));
+    translateWindow(this);
+    followDocumentLanguage(); // what the commands write goes on following the document
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -47,8 +47,9 @@ public:
     // The demonstration player and recorder (the hidden boxes "Play" and "Record").
     DemoController *demo() const { return demo_; }
 
-    // Puts the English texts into the controls, menu, page titles and dialog filters.
-    // The first showing calls it when the document's `english` is set.
+    // Puts the English texts into the controls, menu, page titles and dialog
+    // filters (through the English translation). The first showing calls it
+    // when the document's `english` is set.
     void translate();
 
     // Sets every control from the document (start-up, after opening a parameter file).
@@ -59,7 +60,7 @@ public:
     void showImage();
     // Status bar text; an empty text clears it. Repainted at once so progress shows.
     void setStatus(const QString &text);
-    // Progress of long operations into the status bar, in the interface's language.
+    // Progress of long operations into the status bar, in the document's language.
     Progress progress();
     // The controls that follow the working image: the commands that need a seal,
     // "Undo", and the preview's scroll bars.
@@ -82,6 +83,9 @@ private:
     void buildStatusAndTimer();
     void connectCommands();
     void fillFontLists();
+    // Installs the translation of the document's language (`english`): the
+    // texts the core and the commands produce follow it from then on.
+    void followDocumentLanguage();
     // The first showing: centres the window, opens the demonstration recording
     // when "Play" or "Record" is checked, translates, starts the demonstration timer.
     void showFirstTime();

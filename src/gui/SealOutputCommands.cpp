@@ -7,12 +7,13 @@
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
-#include "core/lang/EnglishTexts.h"
+#include "gui/lang/WindowTexts.h"
 #include "core/output/SealExport.h"
 #include "core/pdf/PdfStamp.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -28,11 +29,11 @@ SealOutputCommands::SealOutputCommands(SealDocument &doc, MainWindow &window)
     : QObject(&window), doc_(doc), window_(window),
       copy_(window.findChild<QAction *>(control::kCopyItem))
 {
-    for (auto [name, filter] : {std::pair{control::kExportDialog, "Прозрачный PNG|*.png"},
-                                std::pair{control::kStampSaveDialog, "Документ PDF|*.pdf"}}) {
+    for (auto [name, filter] : {std::pair{control::kExportDialog, uiText("FileDialogs", "Прозрачный PNG|*.png")},
+                                std::pair{control::kStampSaveDialog, uiText("FileDialogs", "Документ PDF|*.pdf")}}) {
         auto *dialog = new QObject(this);
         dialog->setObjectName(name);
-        dialog->setProperty("filter", QString::fromUtf8(filter));
+        setDialogFilter(dialog, filter);
     }
     auto action = [&window](QLatin1String name) { return window.findChild<QAction *>(name); };
     connect(action(control::kExportItem), &QAction::triggered, this, &SealOutputCommands::exportPng);
@@ -88,7 +89,7 @@ void SealOutputCommands::stampPdf()
         window_.setStatus(QString());
         return;
     }
-    window_.setStatus((doc_.session.english ? QStringLiteral("Stamped on page %1: %2") : QStringLiteral("Печать поставлена на страницу %1: %2"))
+    window_.setStatus(QCoreApplication::translate("SealOutputCommands", "Печать поставлена на страницу %1: %2")
                           .arg(result.page)
                           .arg(request->output));
 }

@@ -1,3 +1,4 @@
+#include "LanguageScope.h"
 #include "TestSeal.h"
 
 #include "core/progress/Progress.h"
@@ -279,7 +280,7 @@ TEST_F(SealFixture, StrokesReportProgressAndClearIt)
 {
     QStringList texts;
     doc.design.settings.ageingLines = 8;
-    smear(doc, Progress([&](const QString &t) { texts << t; }, false));
+    smear(doc, Progress([&](const QString &t) { texts << t; }));
     ASSERT_EQ(texts.size(), 9);
     EXPECT_EQ(texts.first(), QStringLiteral("Коррекция печати: 12%"));
     EXPECT_EQ(texts.at(7), QStringLiteral("Коррекция печати: 100%"));
@@ -414,7 +415,8 @@ TEST(Spoil, DiscHalfWidths)
 TEST_F(SealFixture, SpoilProgressRunsToOneHundred)
 {
     QStringList texts;
-    spoil(doc, Progress([&](const QString &t) { texts << t; }, true));
+    const LanguageScope english(true);
+    spoil(doc, Progress([&](const QString &t) { texts << t; }));
     EXPECT_EQ(texts.first(), QStringLiteral("Correcting the stamp: 0%"));
     EXPECT_EQ(texts.at(767), QStringLiteral("Correcting the stamp: 50%"));
     EXPECT_EQ(texts.at(768), QStringLiteral("Correcting the stamp: 50%")); // row y = r: (2r) * 50 div 767 + 50

@@ -30,7 +30,7 @@ struct CentreStage {
     CentreLine &line(int i) { return doc.design.centreLines[static_cast<std::size_t>(i)]; }
     SealDocument doc;
     QStringList statuses;
-    Progress progress{[this](const QString &s) { statuses << s; }, false};
+    Progress progress{[this](const QString &s) { statuses << s; }};
 };
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
     void impose()
     {
         Canvas canvas(doc.image.workImage);
-        imposeCentrePicture(doc.design, doc.pictures, canvas, doc.design.ringInset, Progress([this](const QString &t) { messages << t; }, false));
+        imposeCentrePicture(doc.design, doc.pictures, canvas, doc.design.ringInset, Progress([this](const QString &t) { messages << t; }));
     }
 
     void useSquare(int half)

@@ -240,7 +240,7 @@ TEST_F(PictureFiles, CentrePreviewIsTwoToneWithItsProgress)
             picture.setPixel(x, y, kDark);
     writePicture(start, QStringLiteral("half.bmp"), picture);
     QStringList messages;
-    openCentrePicture(doc, QStringLiteral("half.bmp"), Progress([&](const QString &t) { messages << t; }, false));
+    openCentrePicture(doc, QStringLiteral("half.bmp"), Progress([&](const QString &t) { messages << t; }));
     const QImage &preview = doc.editor.centrePictureInk;
     ASSERT_EQ(preview.size(), QSize(89, 89));
     EXPECT_EQ(preview.pixel(0, 0), kDark);

@@ -1,6 +1,7 @@
 // The frame band: thickness and ringInset, the side of the contour, the repeat
 // of the picture, mitred corners and the pieces that are not drawn.
 #include "FrameTestSupport.h"
+#include "LanguageScope.h"
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
@@ -41,10 +42,11 @@ protected:
         canvas.setBrushColour(kBlack);
         // The figures start from the design's, as a build's do, and are stored back
         // into it as the session stores them.
+        const LanguageScope language(english);
         BuildFigures figures;
         figures.ringInset = doc.design.ringInset;
         buildFrame(doc.design, doc.pictures, canvas, doc.design.imageSize, figures,
-                Progress([this](const QString &t) { messages << t; }, english));
+                Progress([this](const QString &t) { messages << t; }));
         recordBuild(doc.design, figures);
     }
 

@@ -1,3 +1,4 @@
+#include "LanguageScope.h"
 #include "TestSeal.h"
 
 #include "core/progress/Progress.h"
@@ -94,7 +95,8 @@ TEST(Negative, LeavesItsMessageInBothLanguages)
     for (const bool english : {false, true}) {
         SealDocument doc;
         QStringList texts;
-        negative(doc, Progress([&](const QString &t) { texts << t; }, english));
+        const LanguageScope language(english);
+        negative(doc, Progress([&](const QString &t) { texts << t; }));
         ASSERT_EQ(texts.size(), 769);
         EXPECT_EQ(texts.first(), english ? QStringLiteral("Converting colors: 0%") : QStringLiteral("Преобразование цветов: 0%"));
         EXPECT_EQ(texts.at(767), english ? QStringLiteral("Converting colors: 100%") : QStringLiteral("Преобразование цветов: 100%"));

@@ -1,3 +1,5 @@
+#include "LanguageScope.h"
+
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
@@ -13,7 +15,7 @@ namespace {
 struct Fixture : ::testing::Test {
     SealDocument doc;
     std::vector<QString> messages;
-    Progress progress{[this](const QString &t) { messages.push_back(t); }, false};
+    Progress progress{[this](const QString &t) { messages.push_back(t); }};
 
     void SetUp() override
     {
@@ -140,7 +142,7 @@ TEST(CreateSeal, RepeatableAndRestoresSize)
 {
     SealDocument doc;
     std::vector<QString> messages;
-    Progress progress([&](const QString &t) { messages.push_back(t); }, false);
+    Progress progress([&](const QString &t) { messages.push_back(t); });
     doc.image.workImage = QImage(100, 50, QImage::Format_Indexed8);
     doc.editor.scrollMax = 0;
     doc.image.undoAvailable = true;
@@ -174,9 +176,12 @@ TEST(CreateSeal, LastRowAndColumnAreNotWhitened)
 
 TEST(ProgressText, PrefixesAndTruncation)
 {
-    EXPECT_EQ(progressText(ProgressStage::Frame, false, 2, 3), QStringLiteral("Создание рамки: 66%"));
-    EXPECT_EQ(progressText(ProgressStage::Negative, true, 767, 767), QStringLiteral("Converting colors: 100%"));
-    EXPECT_EQ(progressText(ProgressStage::RingText, false, 0, 0), QStringLiteral("Наложение строк: 0%"));
+    EXPECT_EQ(progressText(ProgressStage::Frame, 2, 3), QStringLiteral("Создание рамки: 66%"));
+    {
+        const LanguageScope english(true);
+        EXPECT_EQ(progressText(ProgressStage::Negative, 767, 767), QStringLiteral("Converting colors: 100%"));
+    }
+    EXPECT_EQ(progressText(ProgressStage::RingText, 0, 0), QStringLiteral("Наложение строк: 0%"));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ struct RingStage {
     Canvas canvas{doc.image.workImage};
     std::vector<LaidGlyph> glyphs;
     QStringList statuses;
-    Progress progress{[this](const QString &s) { statuses << s; }, false};
+    Progress progress{[this](const QString &s) { statuses << s; }};
 
 private:
     std::unique_ptr<RingTextLayout> layout_;
@@ -546,7 +546,7 @@ TEST(RingTextSplit, RangeBeyondTheLimitIsReportedInTheStatusBar)
     doc.design.lines[1].size = {10, 10};
     doc.design.lines[1].text[0] = QStringLiteral("ОДИН ДВА ТРИ");
     QStringList statuses;
-    createSeal(doc, Progress([&](const QString &s) { statuses << s; }, false));
+    createSeal(doc, Progress([&](const QString &s) { statuses << s; }));
     ASSERT_FALSE(statuses.isEmpty());
     EXPECT_TRUE(statuses.back().startsWith(QStringLiteral("Разбиение по сторонам, строка 1: ")))
         << statuses.back().toStdString();
@@ -555,6 +555,6 @@ TEST(RingTextSplit, RangeBeyondTheLimitIsReportedInTheStatusBar)
     // Rows without text leave nothing out: the status bar ends empty.
     doc.design.lines[1].text[0].clear();
     statuses.clear();
-    createSeal(doc, Progress([&](const QString &s) { statuses << s; }, false));
+    createSeal(doc, Progress([&](const QString &s) { statuses << s; }));
     EXPECT_TRUE(statuses.back().isEmpty());
 }

@@ -1,6 +1,8 @@
 // The shape editor driven the way the model view widget drives it: mouse
 // positions in model units, one Canvas over the model view for the session.
 
+#include "LanguageScope.h"
+
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/geometry/ShapeEditor.h"
@@ -329,7 +331,7 @@ TEST_F(ShapeEditor, BrokenLineRefusesVerticesBeyondItsStorage)
     chooseContourTool(doc, model, ShapePolyline);
     for (int i = 0; i < 19; ++i)
         ASSERT_TRUE(click(i % 2 * 132, i % 2 * 132).isEmpty()) << i;
-    doc.session.english = true;
+    const LanguageScope english(true);
     EXPECT_EQ(click(0, 132), QStringLiteral("The broken line is full: no room for another vertex"));
     EXPECT_EQ(doc.design.vertexCount, 19);
     click(0, 132, MouseButton::Right);

@@ -1,3 +1,5 @@
+#include "LanguageScope.h"
+
 #include "core/text/SplitRowPlan.h"
 
 #include <QStringList>
@@ -78,7 +80,7 @@ TEST(SplitRowPlan, HexagonUpperAroundTheFirstVertexLowerAgainstThePath)
     EXPECT_EQ(plan.sides[1].width, 9 * 10);
     EXPECT_EQ(plan.sides[3].width, 7 * 12);
     EXPECT_FALSE(plan.cut());
-    EXPECT_TRUE(splitLimitMessage(plan, 1, false).isEmpty());
+    EXPECT_TRUE(splitLimitMessage(plan, 1).isEmpty());
 }
 
 TEST(SplitRowPlan, EmptyLowerTextDealsTheUpperLineOverAllSidesFromSideOne)
@@ -177,8 +179,11 @@ TEST(SplitRowPlan, OverLongLinesAndRangesLayWhatFitsAndSaySo)
     const std::vector<QString> laidWords = wordsLaid(plan, 1);
     EXPECT_EQ(laidWords, std::vector<QString>(plan.upperWords.begin(), plan.upperWords.begin() + 200));
     EXPECT_TRUE(plan.cut());
-    EXPECT_EQ(splitLimitMessage(plan, 3, true),
-              QStringLiteral("Split by sides, row 3: upper line: laid 200 of 250 words on 100 of 150 sides"));
-    EXPECT_EQ(splitLimitMessage(plan, 3, false),
+    {
+        const LanguageScope english(true);
+        EXPECT_EQ(splitLimitMessage(plan, 3),
+                  QStringLiteral("Split by sides, row 3: upper line: laid 200 of 250 words on 100 of 150 sides"));
+    }
+    EXPECT_EQ(splitLimitMessage(plan, 3),
               QStringLiteral("Разбиение по сторонам, строка 3: верхняя строка: уложено слов 200 из 250, сторон 100 из 150"));
 }

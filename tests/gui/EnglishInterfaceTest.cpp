@@ -1,115 +1,35 @@
-// The English texts put on a window by object name, and the language chooser.
-#include "gui/lang/EnglishInterface.h"
+// The English interface through Qt's translation: the window chosen English
+// shows every text of the table it has always shown, every text the window
+// keeps has an English translation, a window translates when the language
+// changes, and the language chooser.
+#include "EnglishTextTable.h"
+#include "core/document/SealDocument.h"
+#include "core/lang/Translation.h"
+#include "gui/Dialogs.h"
+#include "gui/FileCommands.h"
+#include "gui/MainWindow.h"
+#include "gui/MessageReport.h"
+#include "gui/PageTabs.h"
 #include "gui/lang/LanguageChooser.h"
-#include "core/lang/EnglishTexts.h"
+#include "gui/lang/WindowTexts.h"
 
-#include <QCheckBox>
-#include <QFileDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
-#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <memory>
 
 using namespace tamblor;
 
 namespace {
-
-// A window holding one control of a fitting kind for every name of the table,
-// with Russian texts, plus controls the table leaves alone.
-struct RussianWindow : QMainWindow {
-    QTabWidget *notebook = new QTabWidget;
-    QWidget *page = new QWidget;
-
-    RussianWindow()
-    {
-        setWindowTitle(QStringLiteral("Tamblor 0.76"));
-        notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
-        notebook->addTab(page, QStringLiteral("Строки"));
-        for (const char *title : {"Параметры строк", "Центр печти", "Форма печати", "Создание и редактирование"})
-            notebook->addTab(new QWidget, QString::fromUtf8(title));
-        auto *layout = new QVBoxLayout(page);
-        setCentralWidget(notebook);
-
-        QMenu *file = menu("File1", "Файл");
-        for (const char *name : {"N4", "N3", "N5", "N6", "N7", "ExportItem", "CopyItem", "StampPdfItem"})
-            action(file, name);
-        file->addMenu(QStringLiteral("Недавние"))->setObjectName(QStringLiteral("RecentMenu"));
-        QMenu *help = menu("N1", "О программе");
-        action(help, "About1");
-        action(help, "About2");
-
-        for (const EnglishText &t : englishTexts()) {
-            const QString name = QString::fromLatin1(t.objectName);
-            if (findChild<QObject *>(name))
-                continue;
-            if (t.slot == TextSlot::DialogFilter) {
-                auto *dialog = new QFileDialog(this);
-                dialog->setObjectName(name);
-                dialog->setNameFilter(QStringLiteral("Неупакованный BMP (*.bmp)"));
-                continue;
-            }
-            QWidget *w = control(name);
-            w->setObjectName(name);
-            layout->addWidget(w);
-        }
-        keep("CheckBox2", new QCheckBox(QStringLiteral("Bold:")));
-        keep("CheckBox3", new QCheckBox(QStringLiteral("Italic:")));
-        keep("SpeedButton36", toolButton("Full scr"));
-        keep("SpeedButton31", toolButton("Undo"));
-        keep("CheckBox33", new QCheckBox(QStringLiteral("Play")));
-        keep("Label9", new QLabel(QStringLiteral("№")));
-    }
-
-    static QWidget *control(const QString &name)
-    {
-        const QString russian = QStringLiteral("русский текст");
-        if (name.startsWith(QLatin1String("Label")) || name == QLatin1String("Image7"))
-            return new QLabel(russian);
-        if (name == QLatin1String("Panel1")) {
-            auto *panel = new QFrame;
-            new QLabel(QStringLiteral("Лист A4"), panel);
-            return panel;
-        }
-        if (name.startsWith(QLatin1String("CheckBox")))
-            return new QCheckBox(russian);
-        if (name.startsWith(QLatin1String("SpeedButton")))
-            return toolButton("русский текст");
-        if (name.startsWith(QLatin1String("Button")))
-            return new QPushButton(russian);
-        if (name.startsWith(QLatin1String("TrackBar")))
-            return new QSlider(Qt::Horizontal);
-        return new QWidget; // the up-down counters: a hint only
-    }
-    static QToolButton *toolButton(const char *text)
-    {
-        auto *b = new QToolButton;
-        b->setText(QString::fromUtf8(text));
-        return b;
-    }
-    QMenu *menu(const char *name, const char *title)
-    {
-        QMenu *m = menuBar()->addMenu(QString::fromUtf8(title));
-        m->setObjectName(QLatin1String(name));
-        return m;
-    }
-    static void action(QMenu *menu, const char *name)
-    {
-        menu->addAction(QStringLiteral("пункт"))->setObjectName(QLatin1String(name));
-    }
-    void keep(const char *name, QWidget *w)
-    {
-        w->setObjectName(QLatin1String(name));
-        page->layout()->addWidget(w);
-    }
-};
 
 QString captionOf(QObject *o)
 {
@@ -120,20 +40,42 @@ QString captionOf(QObject *o)
     return o->findChild<QLabel *>()->text(); // a panel's caption
 }
 
+// The main window as the chooser's "English" leaves it: shown, translated.
+std::unique_ptr<MainWindow> englishWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->document().session.english = true;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("window not shown");
+    return window;
+}
+
+bool hasCyrillic(const QString &text)
+{
+    return text.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")));
+}
+
 } // namespace
 
 class EnglishInterfaceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        setMessageReporter([](QWidget *, const QString &) {}); // the default pictures may be missing
+    }
+    void cleanup() { useLanguage(QString::fromLatin1(kSourceLanguage)); }
+
     void everyNameOfTheTableGetsItsEnglishText()
     {
-        RussianWindow window;
-        QCOMPARE(applyEnglishTexts(&window), QStringList());
+        const auto window = englishWindow();
         for (const EnglishText &t : englishTexts()) {
             const QString name = QString::fromLatin1(t.objectName);
             const QString english = QString::fromUtf8(t.text);
-            QObject *o = window.findChild<QObject *>(name);
+            QObject *o = window->findChild<QObject *>(name);
+            QVERIFY2(o, t.objectName);
             switch (t.slot) {
             case TextSlot::Caption:
                 QCOMPARE(captionOf(o), english);
@@ -142,10 +84,10 @@ private slots:
                 QCOMPARE(o->property("toolTip").toString(), english);
                 break;
             case TextSlot::PageTitle:
-                QCOMPARE(window.notebook->tabText(t.page), english);
+                QCOMPARE(window->pages()->tabText(t.page), english);
                 break;
             case TextSlot::DialogFilter:
-                QCOMPARE(qobject_cast<QFileDialog *>(o)->nameFilters().join(QStringLiteral(";;")), toQtNameFilter(english));
+                QCOMPARE(o->property("filter").toString(), english);
                 break;
             }
         }
@@ -153,48 +95,106 @@ private slots:
 
     void spotChecksOfTheTable()
     {
-        RussianWindow window;
-        applyEnglishTexts(&window);
-        QCOMPARE(window.findChild<QMenu *>(QStringLiteral("File1"))->title(), QStringLiteral("File"));
-        QCOMPARE(window.findChild<QAction *>(QStringLiteral("N4"))->text(), QStringLiteral("Save stamp"));
-        QCOMPARE(window.notebook->tabText(1), QStringLiteral("Lines' settings"));
-        QCOMPARE(window.findChild<QWidget *>(QStringLiteral("UpDown15"))->toolTip(),
+        const auto window = englishWindow();
+        QCOMPARE(window->findChild<QMenu *>(QStringLiteral("File1"))->title(), QStringLiteral("File"));
+        QCOMPARE(window->findChild<QAction *>(QStringLiteral("N4"))->text(), QStringLiteral("Save stamp"));
+        QCOMPARE(window->pages()->tabText(1), QStringLiteral("Lines' settings"));
+        QCOMPARE(window->findChild<QWidget *>(QStringLiteral("UpDown15"))->toolTip(),
                  QStringLiteral("Switching \"asterisks\""));
-        QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("SpeedButton2"))->text(), QStringLiteral("Create"));
-        QCOMPARE(window.findChild<QFrame *>(QStringLiteral("Panel1"))->findChild<QLabel *>()->text(),
+        QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("SpeedButton2"))->text(), QStringLiteral("Create"));
+        QCOMPARE(window->findChild<QFrame *>(QStringLiteral("Panel1"))->findChild<QLabel *>()->text(),
                  QStringLiteral("Sheet A4"));
-        QCOMPARE(window.findChild<QFileDialog *>(QStringLiteral("SaveDialog2"))->nameFilters(),
+        QCOMPARE(window->fileCommands()->dialogFilter(QLatin1String("SaveDialog2")).split(QStringLiteral(";;")),
                  (QStringList{QStringLiteral("File of parameters (*.t73)"), QStringLiteral("JSON document (*.json)")}));
     }
 
     void controlsOutsideTheTableKeepTheirTexts()
     {
-        RussianWindow window;
-        applyEnglishTexts(&window);
+        const auto window = englishWindow();
         const std::pair<const char *, const char *> kept[] = {
-            {"CheckBox2", "Bold:"}, {"CheckBox3", "Italic:"}, {"SpeedButton36", "Full scr"},
-            {"SpeedButton31", "Undo"}, {"CheckBox33", "Play"}, {"Label9", "№"},
+            {"SpeedButton36", "Full scr"}, {"SpeedButton31", "Undo"}, {"CheckBox33", "Play"},
+            {"CheckBox32", "Record"},      {"SpeedButton15", "+"},
         };
         for (auto [name, text] : kept)
-            QCOMPARE(captionOf(window.findChild<QObject *>(QLatin1String(name))), QString::fromUtf8(text));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Tamblor 0.76"));
+            QCOMPARE(captionOf(window->findChild<QObject *>(QLatin1String(name))), QString::fromUtf8(text));
+        QStringList headings;
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            headings << label->text();
+        for (const char *heading : {"Bold:", "Italic:", "№", "1:"})
+            QVERIFY2(headings.contains(QString::fromUtf8(heading)), heading);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tamblor 0.76"));
+        // The menu that never drops down keeps its form's title, as before.
+        QCOMPARE(window->findChild<QMenu *>(QStringLiteral("N1Items"))->title(), QStringLiteral("О программе"));
     }
 
-    void namesMissingOrUnableToTakeATextAreReported()
+    // A Russian text added to the window without its English translation in
+    // translations/tamblor_en.ts would show in Russian on the English window.
+    void everyTextTheWindowKeepsHasAnEnglishTranslation()
+    {
+        const auto window = englishWindow();
+        const QList<KeptText> texts = keptTexts(window.get());
+        // Every control of the table holds its text as a source text to translate.
+        QSet<QString> holders;
+        qsizetype pageTitles = 0;
+        for (const KeptText &kept : texts) {
+            const QObject *holder = kept.holder->objectName().isEmpty() ? kept.holder->parent() : kept.holder;
+            holders << holder->objectName(); // a panel's caption is its label's
+            pageTitles += kept.role == TextRole::PageTitle;
+        }
+        for (const EnglishText &t : englishTexts())
+            if (t.slot != TextSlot::PageTitle)
+                QVERIFY2(holders.contains(QString::fromLatin1(t.objectName)), t.objectName);
+        QCOMPARE(pageTitles, window->pages()->count());
+        for (const KeptText &kept : texts) {
+            const QString english = kept.text.translated();
+            const QString where = QStringLiteral("%1 \"%2\" (%3)")
+                                      .arg(kept.holder->objectName(), kept.text.source(),
+                                           QString::fromLatin1(kept.text.context));
+            QVERIFY2(english != kept.text.source() && !hasCyrillic(english), qPrintable(where));
+        }
+        // And the texts shown: nothing Cyrillic is left on a translated control.
+        for (const KeptText &kept : texts)
+            if (kept.role == TextRole::Caption)
+                QVERIFY2(!hasCyrillic(captionOf(kept.holder)), qPrintable(kept.holder->objectName()));
+    }
+
+    // The window's mechanism alone: a widget shows the source texts of its form
+    // until it is translated, then the installed language, at any time.
+    void aWindowShowsTheLanguageInstalledWhenItIsTranslated()
     {
         QWidget window;
-        auto *label = new QLabel(QStringLiteral("Верхние строки:"), &window);
-        label->setObjectName(QStringLiteral("Label5"));
-        auto *panel = new QFrame(&window); // no caption to set
-        panel->setObjectName(QStringLiteral("Panel1"));
-        new QLabel(QStringLiteral("один"), panel);
-        new QLabel(QStringLiteral("два"), panel);
-        const QStringList missed = applyEnglishTexts(&window);
-        QCOMPARE(label->text(), QStringLiteral("Upper lines:"));
-        QVERIFY(!missed.contains(QStringLiteral("Label5")));
-        QVERIFY(missed.contains(QStringLiteral("Panel1")));
-        QVERIFY(missed.contains(QStringLiteral("TabbedNotebook1")));
-        QCOMPARE(missed.count(QStringLiteral("UpDown14")), 1);
+        auto *label = new QLabel(&window);
+        setCaption(label, uiText("LinesPage", "Верхние строки:"));
+        auto *box = new QGroupBox(&window);
+        setCaption(box, uiText("ShapePage", "Рамка:"));
+        auto *tabs = new QTabWidget(&window);
+        setPageTitle(tabs, tabs->addTab(new QWidget, QString()), uiText("MainWindow", "Строки"));
+        setHint(tabs, uiText("ShapePage", "Эллипс"));
+        auto *dialog = new QObject(&window);
+        setDialogFilter(dialog, uiText("FileDialogs", "Неупакованный BMP|*.bmp"));
+        auto *fixed = new QLabel(&window);
+        setCaption(fixed, untranslated("Bold:"));
+        auto *unknown = new QLabel(&window);
+        setCaption(unknown, uiText("NoSuchContext", "Верхние строки:"));
+
+        auto shown = [&] {
+            return QStringList{label->text(), box->title(), tabs->tabText(0), tabs->toolTip(),
+                               dialog->property("filter").toString(), fixed->text(), unknown->text()};
+        };
+        const QStringList russian{QStringLiteral("Верхние строки:"), QStringLiteral("Рамка:"), QStringLiteral("Строки"),
+                                  QStringLiteral("Эллипс"), QStringLiteral("Неупакованный BMP|*.bmp"),
+                                  QStringLiteral("Bold:"), QStringLiteral("Верхние строки:")};
+        const QStringList english{QStringLiteral("Upper lines:"), QStringLiteral("Frame:"), QStringLiteral("Lines"),
+                                  QStringLiteral("Ellipse"), QStringLiteral("Unpacked BMP|*.bmp"),
+                                  QStringLiteral("Bold:"), QStringLiteral("Верхние строки:")};
+        QVERIFY(useLanguage(QStringLiteral("en")));
+        QCOMPARE(shown(), russian); // built before: the form's texts until translated
+        translateWindow(&window);
+        QCOMPARE(shown(), english);
+        QVERIFY(useLanguage(QString::fromLatin1(kSourceLanguage)));
+        translateWindow(&window);
+        QCOMPARE(shown(), russian);
+        QCOMPARE(keptTexts(&window).size(), 6); // the fixed text is not kept
     }
 
     void dialogFiltersFollowTheLanguage()

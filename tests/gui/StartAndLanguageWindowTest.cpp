@@ -2,6 +2,7 @@
 // set before it, and the demonstration (play and record) opened from the start
 // directory and driven by Timer1.
 
+#include "EnglishTextTable.h"
 #include "WindowTestKit.h"
 #include "core/document/SealDocument.h"
 #include "gui/Application.h"
@@ -10,10 +11,8 @@
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
 #include "gui/demo/DemoController.h"
-#include "gui/lang/EnglishInterface.h"
 #include "gui/lang/LanguageChooser.h"
 #include "core/io/DemoRecording.h"
-#include "core/lang/EnglishTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,7 +69,11 @@ private slots:
 
     void everyNameOfTheEnglishTableIsOnTheWindow()
     {
-        QCOMPARE(applyEnglishTexts(window.get()), QStringList());
+        QStringList missing;
+        for (const EnglishText &t : englishTexts())
+            if (!window->findChild<QObject *>(QString::fromLatin1(t.objectName)))
+                missing << QString::fromLatin1(t.objectName);
+        QCOMPARE(missing, QStringList());
     }
 
     void russianWindowShowsTheTextsOfItsForm()

@@ -4,6 +4,7 @@
 #include "core/geometry/Contour.h"
 #include "core/util/Numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -57,10 +58,9 @@ int buttonIndex(int shapeType)
     }
 }
 
-QString brokenLineFullMessage(const SealDocument &doc)
+QString brokenLineFullMessage()
 {
-    return doc.session.english ? QStringLiteral("The broken line is full: no room for another vertex")
-                       : QStringLiteral("Ломаная линия заполнена: новая вершина не помещается");
+    return QCoreApplication::translate("ShapeEditor", "Ломаная линия заполнена: новая вершина не помещается");
 }
 
 // Whether a click at p may add a vertex to the broken line: the vertex list has
@@ -133,7 +133,7 @@ bool fixShape(SealDocument &doc, Canvas &model, QPoint p)
 QString leftRelease(SealDocument &doc, Canvas &model, QPoint p)
 {
     if (doc.design.shapeType == ShapePolyline && !roomForVertex(doc, p))
-        return brokenLineFullMessage(doc);
+        return brokenLineFullMessage();
     doc.editor.lastMouseX = p.x();
     doc.editor.lastMouseY = p.y();
     if (!doc.editor.shapeOpen) {

@@ -1,45 +1,54 @@
 #include "core/progress/Progress.h"
 
+#include <QCoreApplication>
+
 namespace tamblor {
 
-QString progressPrefix(ProgressStage stage, bool english)
+namespace {
+
+const char *prefixSource(ProgressStage stage)
 {
     switch (stage) {
     case ProgressStage::Frame:
-        return english ? QStringLiteral("Making of frame: ") : QStringLiteral("Создание рамки: ");
+        return QT_TRANSLATE_NOOP("Progress", "Создание рамки: ");
     case ProgressStage::RingText:
-        return english ? QStringLiteral("Imposition of lines: ") : QStringLiteral("Наложение строк: ");
+        return QT_TRANSLATE_NOOP("Progress", "Наложение строк: ");
     case ProgressStage::CentrePicture:
-        return english ? QStringLiteral("Imposition of central picture: ")
-                       : QStringLiteral("Наложение центральной картинки: ");
+        return QT_TRANSLATE_NOOP("Progress", "Наложение центральной картинки: ");
     case ProgressStage::CentreLines:
-        return english ? QStringLiteral("Imposition of central lines: ")
-                       : QStringLiteral("Наложение центральных строк: ");
+        return QT_TRANSLATE_NOOP("Progress", "Наложение центральных строк: ");
     case ProgressStage::LoadCentrePicture:
-        return english ? QStringLiteral("Transformation of picture: ") : QStringLiteral("Преобразование картинки: ");
+        return QT_TRANSLATE_NOOP("Progress", "Преобразование картинки: ");
     case ProgressStage::Negative:
-        return english ? QStringLiteral("Converting colors: ") : QStringLiteral("Преобразование цветов: ");
+        return QT_TRANSLATE_NOOP("Progress", "Преобразование цветов: ");
     case ProgressStage::Rotation:
-        return english ? QStringLiteral("Rotating of stamp: ") : QStringLiteral("Поворот печати: ");
+        return QT_TRANSLATE_NOOP("Progress", "Поворот печати: ");
     case ProgressStage::Ageing:
-        return english ? QStringLiteral("Correcting the stamp: ") : QStringLiteral("Коррекция печати: ");
+        return QT_TRANSLATE_NOOP("Progress", "Коррекция печати: ");
     case ProgressStage::StampPdf:
-        return english ? QStringLiteral("Stamping the PDF: ") : QStringLiteral("Печать на PDF: ");
+        return QT_TRANSLATE_NOOP("Progress", "Печать на PDF: ");
     }
-    return {};
+    return "";
 }
 
-QString progressText(ProgressStage stage, bool english, long long done, long long total)
+} // namespace
+
+QString progressPrefix(ProgressStage stage)
+{
+    return QCoreApplication::translate("Progress", prefixSource(stage));
+}
+
+QString progressText(ProgressStage stage, long long done, long long total)
 {
     if (total <= 0)
         total = 1;
-    return progressPrefix(stage, english) + QString::number(done * 100 / total) + QLatin1Char('%');
+    return progressPrefix(stage) + QString::number(done * 100 / total) + QLatin1Char('%');
 }
 
 void Progress::report(ProgressStage stage, long long done, long long total) const
 {
     if (sink_)
-        sink_(progressText(stage, english_, done, total));
+        sink_(progressText(stage, done, total));
 }
 
 void Progress::clear() const

@@ -12,10 +12,10 @@ namespace tamblor {
 namespace {
 
 void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, BuildFigures &figures,
-               const Progress &progress, bool english)
+               const Progress &progress)
 {
     buildFrame(design, pictures, canvas, design.imageSize, figures, progress);
-    drawRingText(design, canvas, figures, progress, english);
+    drawRingText(design, canvas, figures, progress);
     if (design.settings.centrePicture)
         imposeCentrePicture(design, pictures, canvas, figures.ringInset, progress);
     drawCentreLines(design, canvas, progress);
@@ -23,8 +23,7 @@ void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &c
 
 } // namespace
 
-SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress,
-                      bool english)
+SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress)
 {
     SealRender render;
     render.figures.ringInset = design.ringInset;
@@ -37,7 +36,7 @@ SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QI
         canvas.setPenColour(design.inkColour);
         canvas.setBrushColour(design.inkColour);
         try {
-            runStages(design, pictures, canvas, render.figures, progress, english);
+            runStages(design, pictures, canvas, render.figures, progress);
         } catch (const TamblorError &error) {
             render.failure = error;
         }

@@ -27,9 +27,8 @@ struct SealRender {
 // lines keep what they held), then runs the stages in their fixed order on it:
 // frame, ring text with its outline ring, centre picture, centre lines. The
 // figures start from those the design holds from its last build, so a failed
-// build reports what it got to. english chooses the language of the notices.
+// build reports what it got to.
 // sheet must be 768 x 768 pixels in Format_RGB32.
-SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress,
-                      bool english = false);
+SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress);
 
 } // namespace tamblor

@@ -60,7 +60,7 @@ void createSeal(SealDocument &doc, const Progress &progress)
     doc.statusNotice.clear();
     restoreWorkImage(doc);
 
-    SealRender render = renderSeal(doc.design, doc.pictures, doc.image.workImage, progress, doc.session.english);
+    SealRender render = renderSeal(doc.design, doc.pictures, doc.image.workImage, progress);
     doc.image.workImage = std::move(render.image);
     recordBuild(doc.design, render.figures);
     if (render.failure)

@@ -22,9 +22,9 @@ QString layoutText(const QString &text)
 
 } // namespace
 
-RingTextLayout::RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
-                               bool english)
-    : design_(design), figures_(figures), canvas_(canvas), progress_(progress), english_(english), painter_(design)
+RingTextLayout::RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures,
+                               const Progress &progress)
+    : design_(design), figures_(figures), canvas_(canvas), progress_(progress), painter_(design)
 {
 }
 
@@ -184,7 +184,7 @@ void RingTextLayout::laySplitRow()
     // A row without text lays only spaces: cutting its sides leaves nothing out.
     const bool hasText = !input.upperText.isEmpty() || !input.lowerText.isEmpty();
     if (plan.cut() && hasText)
-        notices_ << splitLimitMessage(plan, row_, english_);
+        notices_ << splitLimitMessage(plan, row_);
 }
 
 // A star at the last sample so far (the inner corner after a drawn piece),
@@ -306,10 +306,9 @@ void RingTextLayout::drawOutline()
     figures_.ringInset += t;
 }
 
-void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
-                  bool english)
+void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress)
 {
-    RingTextLayout layout(design, canvas, figures, progress, english);
+    RingTextLayout layout(design, canvas, figures, progress);
     layout.layAllRows();
     figures.notices << layout.notices();
 }

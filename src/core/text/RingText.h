@@ -44,9 +44,8 @@ using GlyphObserver = std::function<void(const LaidGlyph &)>;
 class RingTextLayout {
 public:
     // Starts at depth figures.ringInset (where the frame left it) and counts the
-    // characters laid in figures; english chooses the language of the notices.
-    RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
-                   bool english = false);
+    // characters laid in figures.
+    RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress);
 
     // Called for every glyph and corner star before it is drawn.
     void setGlyphObserver(GlyphObserver observer) { observer_ = std::move(observer); }
@@ -96,7 +95,6 @@ private:
     BuildFigures &figures_;
     Canvas &canvas_;
     const Progress &progress_;
-    bool english_;
     GlyphPainter painter_;
     GlyphObserver observer_;
     InsetPath path_;
@@ -116,7 +114,6 @@ private:
 
 // layAllRows, the ring text stage of "Create": the whole layout above, its notices
 // added to figures.notices.
-void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
-                  bool english);
+void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress);
 
 } // namespace tamblor

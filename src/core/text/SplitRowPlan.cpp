@@ -1,5 +1,6 @@
 #include "core/text/SplitRowPlan.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -106,15 +107,15 @@ private:
     const LineMeasure &measure_;
 };
 
-QString lineCutText(const SplitLineCount &count, bool upper, bool english)
+QString lineCutText(const SplitLineCount &count, bool upper)
 {
-    if (english)
-        return QStringLiteral("%1 line: laid %2 of %3 words on %4 of %5 sides")
-            .arg(upper ? QStringLiteral("upper") : QStringLiteral("lower"))
-            .arg(count.wordsDealt).arg(count.words).arg(count.sidesDealt).arg(count.sides);
-    return QStringLiteral("%1 строка: уложено слов %2 из %3, сторон %4 из %5")
-        .arg(upper ? QStringLiteral("верхняя") : QStringLiteral("нижняя"))
-        .arg(count.wordsDealt).arg(count.words).arg(count.sidesDealt).arg(count.sides);
+    const char *text = upper ? QT_TRANSLATE_NOOP("SplitRowPlan", "верхняя строка: уложено слов %1 из %2, сторон %3 из %4")
+                             : QT_TRANSLATE_NOOP("SplitRowPlan", "нижняя строка: уложено слов %1 из %2, сторон %3 из %4");
+    return QCoreApplication::translate("SplitRowPlan", text)
+        .arg(count.wordsDealt)
+        .arg(count.words)
+        .arg(count.sidesDealt)
+        .arg(count.sides);
 }
 
 } // namespace
@@ -139,17 +140,17 @@ SplitRowPlan planSplitRow(const SplitRowInput &input, const LineMeasure &measure
     return plan;
 }
 
-QString splitLimitMessage(const SplitRowPlan &plan, int row, bool english)
+QString splitLimitMessage(const SplitRowPlan &plan, int row)
 {
     if (!plan.cut())
         return {};
     QStringList parts;
     if (plan.upper.cut())
-        parts << lineCutText(plan.upper, true, english);
+        parts << lineCutText(plan.upper, true);
     if (plan.lower.cut())
-        parts << lineCutText(plan.lower, false, english);
-    const QString prefix = english ? QStringLiteral("Split by sides, row %1: ") : QStringLiteral("Разбиение по сторонам, строка %1: ");
-    return prefix.arg(row) + parts.join(QStringLiteral("; "));
+        parts << lineCutText(plan.lower, false);
+    return QCoreApplication::translate("SplitRowPlan", "Разбиение по сторонам, строка %1: ").arg(row) +
+           parts.join(QStringLiteral("; "));
 }
 
 } // namespace tamblor

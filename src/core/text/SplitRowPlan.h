@@ -24,7 +24,7 @@
 //        else:            lowerWidth := st.width; textSpan := st.width; layLines("", st.text)
 //      layLines centres each text on its side (split mode); seamless carries over
 //      from one side text to the next exactly as layLines leaves it.
-//   4. If plan.cut(), show splitLimitMessage(plan, row, english) in the status
+//   4. If plan.cut(), show splitLimitMessage(plan, row) in the status
 //      bar once the stage's progress messages are over (they would overwrite it).
 
 #include "core/text/WordDistribution.h"
@@ -85,8 +85,8 @@ struct SplitRowPlan {
 // The split-mode layout of one row. A contour with no side gives an empty plan.
 SplitRowPlan planSplitRow(const SplitRowInput &input, const LineMeasure &measure);
 
-// The status bar text telling what a cut plan left out (row 1..50), in Russian
-// or English; empty when nothing was cut.
-QString splitLimitMessage(const SplitRowPlan &plan, int row, bool english);
+// The status bar text telling what a cut plan left out (row 1..50), in the
+// installed language; empty when nothing was cut.
+QString splitLimitMessage(const SplitRowPlan &plan, int row);
 
 } // namespace tamblor

@@ -44,7 +44,7 @@ QPushButton *pushButton(QWidget *parent, const QString &name, const QString &cap
 StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("StampDialog"));
-    setWindowTitle(text("Поставить печать на PDF", "Stamp a PDF"));
+    setWindowTitle(tr("Поставить печать на PDF"));
 
     file_ = new QLineEdit(this);
     file_->setObjectName(QStringLiteral("StampFile"));
@@ -61,29 +61,25 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
     info_->setWordWrap(true);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(text("Документ PDF:", "PDF document:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Документ PDF:"), this), 0, 0);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(file_, 1);
-    QPushButton *browse = pushButton(this, QStringLiteral("StampBrowse"), text("Обзор...", "Browse..."));
+    QPushButton *browse = pushButton(this, QStringLiteral("StampBrowse"), tr("Обзор..."));
     fileRow->addWidget(browse);
     grid->addLayout(fileRow, 0, 1);
-    grid->addWidget(new QLabel(text("Страница:", "Page:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Страница:"), this), 1, 0);
     auto *pageRow = new QHBoxLayout;
     pageRow->addWidget(page_);
     pageRow->addWidget(pageCount_, 1);
     grid->addLayout(pageRow, 1, 1);
-    grid->addWidget(new QLabel(text("Центр печати от левого верхнего угла страницы:",
-                                    "Seal's centre from the page's top-left corner:"),
-                               this),
-                    2, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Центр печати от левого верхнего угла страницы:"), this), 2, 0, 1, 2);
     auto *placeRow = new QHBoxLayout;
     placeRow->addWidget(new QLabel(QStringLiteral("X:"), this));
     placeRow->addWidget(placeX_);
     placeRow->addWidget(new QLabel(QStringLiteral("Y:"), this));
     placeRow->addWidget(placeY_);
-    QPushButton *signature =
-        pushButton(this, QStringLiteral("StampSignaturePlace"), text("Место подписи", "Signature place"));
-    QPushButton *sheet = pushButton(this, QStringLiteral("StampSheetPlace"), text("С листа A4", "From the A4 sheet"));
+    QPushButton *signature = pushButton(this, QStringLiteral("StampSignaturePlace"), tr("Место подписи"));
+    QPushButton *sheet = pushButton(this, QStringLiteral("StampSheetPlace"), tr("С листа A4"));
     placeRow->addWidget(signature);
     placeRow->addWidget(sheet);
     grid->addLayout(placeRow, 3, 0, 1, 2);
@@ -91,7 +87,7 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
-    buttons_->button(QDialogButtonBox::Cancel)->setText(text("Отмена", "Cancel"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons_);
@@ -107,11 +103,6 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setPlace(QPointF(doc_.design.printPosX, doc_.design.printPosY));
-}
-
-QString StampDialog::text(const char *russian, const char *english) const
-{
-    return QString::fromUtf8(doc_.session.english ? english : russian);
 }
 
 void StampDialog::browse()
@@ -140,7 +131,7 @@ void StampDialog::choosePdf(const QString &path)
         page_->setRange(1, count);
         page_->setValue(count);
     }
-    pageCount_->setText(text("из %1", "of %1").arg(count));
+    pageCount_->setText(tr("из %1").arg(count));
     useSignaturePlace();
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(true);
 }
@@ -153,7 +144,7 @@ bool StampDialog::showPageSize()
         return false;
     const QSizeF page = summary_.pageSizesMm[index];
     auto tenths = [](double mm) { return formatFloat(std::round(mm * 10) / 10); };
-    info_->setText(text("Страница %1 x %2 мм", "Page %1 x %2 mm").arg(tenths(page.width()), tenths(page.height())));
+    info_->setText(tr("Страница %1 x %2 мм").arg(tenths(page.width()), tenths(page.height())));
     return true;
 }
 

@@ -35,7 +35,6 @@ private:
     void useSignaturePlace();
     void useSheetPlace();
     void setPlace(QPointF placeMm);
-    QString text(const char *russian, const char *english) const;
 
     const SealDocument &doc_;
     PdfSummary summary_;

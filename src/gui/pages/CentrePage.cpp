@@ -2,6 +2,7 @@
 
 #include "gui/ControlNames.h"
 #include "gui/InterfaceLook.h"
+#include "gui/lang/WindowTexts.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/LineTextBox.h"
@@ -22,14 +23,14 @@ constexpr int kFirstRowY = 36, kRowStep = 26;
 
 void centreLines(QWidget *parent)
 {
-    QGroupBox *group = kit::group(parent, QStringLiteral("Строки:"), control::kCentreLinesGroup, QRect(6, 6, 612, 120));
-    kit::headings(group, {{QStringLiteral("№"), {}, kNumberX, 18},
-                          {QStringLiteral("Текст:"), control::kCentreTextHeading, kTextX, 120},
-                          {QStringLiteral("Шрифт:"), control::kCentreFontHeading, kFontX, 120},
-                          {QStringLiteral("Размер:"), control::kCentreSizeHeading, kSizeX, kSizeWidth + 6},
-                          {QStringLiteral("Bold:"), {}, kBoldX, kBoldWidth},
-                          {QStringLiteral("Italic:"), {}, kItalicX, kItalicWidth},
-                          {QStringLiteral("Отступ:"), control::kCentreIndentHeading, kIndentX, 68}},
+    QGroupBox *group = kit::group(parent, uiText("CentrePage", "Строки:"), control::kCentreLinesGroup, QRect(6, 6, 612, 120));
+    kit::headings(group, {{untranslated("№"), {}, kNumberX, 18},
+                          {uiText("CentrePage", "Текст:"), control::kCentreTextHeading, kTextX, 120},
+                          {uiText("CentrePage", "Шрифт:"), control::kCentreFontHeading, kFontX, 120},
+                          {uiText("CentrePage", "Размер:"), control::kCentreSizeHeading, kSizeX, kSizeWidth + 6},
+                          {untranslated("Bold:"), {}, kBoldX, kBoldWidth},
+                          {untranslated("Italic:"), {}, kItalicX, kItalicWidth},
+                          {uiText("CentrePage", "Отступ:"), control::kCentreIndentHeading, kIndentX, 68}},
                   kFirstRowY - 18);
     // The centre texts show in the Arial of the seal: its metric twin, the interface face, at 13 pixels.
     QFont arial = interfaceFont();
@@ -54,27 +55,27 @@ void centrePicture(QWidget *parent)
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 134, 612, 144));
     auto *preview = new ImageView(control::kCentrePicturePreview, QSize(89, 89), 1, group);
     preview->move(28, 8);
-    preview->setToolTip(QStringLiteral("Картинка для центра печати"));
-    kit::speedButton(group, control::kLoadCentrePictureButton, QStringLiteral("Загрузить картинку"),
+    setHint(preview, uiText("CentrePage", "Картинка для центра печати"));
+    kit::speedButton(group, control::kLoadCentrePictureButton, uiText("CentrePage", "Загрузить картинку"),
                      QRect(8, 104, 130, kit::kButtonHeight));
     (new ImageView(control::kCentrePictureFullSize, QSize(89, 89), 1, group))->hide();
 
     const int x = 156, captionWidth = 96, controlX = x + captionWidth + 4;
     const int h = kit::kBoxHeight;
-    kit::check(group, control::kCentrePictureBox, QStringLiteral("Картинка в центре"), QRect(x, 8, 220, 20));
-    kit::label(group, QStringLiteral("Яркость:"), control::kBrightnessLabel, QRect(x, 32, captionWidth, h));
-    kit::track(group, control::kBrightnessSlider, QRect(controlX, 32, 200, h))
-        ->setToolTip(QStringLiteral("Изменение яркости картинки"));
-    kit::label(group, QStringLiteral("Размеры в %:"), control::kPictureSizeLabel, QRect(x, 58, captionWidth, h));
+    kit::check(group, control::kCentrePictureBox, uiText("CentrePage", "Картинка в центре"), QRect(x, 8, 220, 20));
+    kit::label(group, uiText("CentrePage", "Яркость:"), control::kBrightnessLabel, QRect(x, 32, captionWidth, h));
+    setHint(kit::track(group, control::kBrightnessSlider, QRect(controlX, 32, 200, h)),
+            uiText("CentrePage", "Изменение яркости картинки"));
+    kit::label(group, uiText("CentrePage", "Размеры в %:"), control::kPictureSizeLabel, QRect(x, 58, captionWidth, h));
     kit::label(group, QStringLiteral("X"), QString(), QRect(controlX, 58, 14, h));
     kit::spin(group, control::kPictureWidthBox, QRect(controlX + 16, 58, 60, h));
     kit::label(group, QStringLiteral("Y"), QString(), QRect(controlX + 92, 58, 14, h));
     kit::spin(group, control::kPictureHeightBox, QRect(controlX + 108, 58, 60, h));
-    kit::check(group, control::kPictureAutoSizeBox, QStringLiteral("Авторазмер"), QRect(x, 86, 220, 20));
-    kit::label(group, QStringLiteral("Центр:"), control::kPictureCentreLabel, QRect(x, 112, captionWidth, h));
-    kit::label(group, QStringLiteral("по X"), control::kPictureOffsetXLabel, QRect(controlX, 112, 34, h));
+    kit::check(group, control::kPictureAutoSizeBox, uiText("CentrePage", "Авторазмер"), QRect(x, 86, 220, 20));
+    kit::label(group, uiText("CentrePage", "Центр:"), control::kPictureCentreLabel, QRect(x, 112, captionWidth, h));
+    kit::label(group, uiText("CentrePage", "по X"), control::kPictureOffsetXLabel, QRect(controlX, 112, 34, h));
     kit::numberPair(group, control::kPictureOffsetX.box, control::kPictureOffsetX.stepper, {controlX + 36, 112});
-    kit::label(group, QStringLiteral("по Y"), control::kPictureOffsetYLabel, QRect(controlX + 110, 112, 34, h));
+    kit::label(group, uiText("CentrePage", "по Y"), control::kPictureOffsetYLabel, QRect(controlX + 110, 112, 34, h));
     kit::numberPair(group, control::kPictureOffsetY.box, control::kPictureOffsetY.stepper, {controlX + 146, 112});
 }
 
@@ -84,10 +85,10 @@ CentrePage::CentrePage(QWidget *parent) : QWidget(parent)
 {
     centreLines(this);
     kit::pagingButtons(this, control::kCentrePageBack, control::kCentrePageForward, {630, 12});
-    kit::speedButton(this, control::kClearCentreTextsButton, QStringLiteral("Очистка"),
+    kit::speedButton(this, control::kClearCentreTextsButton, uiText("CentrePage", "Очистка"),
                      QRect(624, 100, 76, kit::kButtonHeight));
     centrePicture(this);
-    kit::label(this, QStringLiteral("Толщина обвода:"), control::kOutlineLabel, QRect(8, 288, 124, kit::kBoxHeight));
+    kit::label(this, uiText("CentrePage", "Толщина обвода:"), control::kOutlineLabel, QRect(8, 288, 124, kit::kBoxHeight));
     kit::numberPair(this, control::kOutline.box, control::kOutline.stepper, {136, 288});
 }
 

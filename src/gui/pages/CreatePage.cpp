@@ -1,6 +1,7 @@
 #include "gui/pages/CreatePage.h"
 
 #include "gui/ControlNames.h"
+#include "gui/lang/WindowTexts.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/ImageView.h"
 #include "core/raster/Preview.h"
@@ -25,7 +26,7 @@ constexpr int kPreviewFrame = kPreviewSize * CreatePage::kPreviewZoom + 4;
 
 void previewColumn(QWidget *parent)
 {
-    QToolButton *create = kit::speedButton(parent, control::kCreateButton, QStringLiteral("Создать"),
+    QToolButton *create = kit::speedButton(parent, control::kCreateButton, uiText("CreatePage", "Создать"),
                                            QRect(8, 6, kPreviewFrame, kit::kButtonHeight));
     QFont bold = create->font();
     bold.setBold(true);
@@ -51,16 +52,16 @@ void previewColumn(QWidget *parent)
     const int y = 34 + kPreviewFrame + 18;
     struct Button {
         QLatin1String name;
-        const char *caption;
+        SourceText caption;
         int x;
         int width;
     };
-    const Button buttons[] = {{control::kZoomButton, "+", 8, 28},
-                              {control::kFullScreenButton, "Full scr", 40, 64},
-                              {control::kSaveButton, "Сохранить", 108, 84},
-                              {control::kUndoButton, "Undo", 196, 60}};
+    const Button buttons[] = {{control::kZoomButton, untranslated("+"), 8, 28},
+                              {control::kFullScreenButton, untranslated("Full scr"), 40, 64},
+                              {control::kSaveButton, uiText("CreatePage", "Сохранить"), 108, 84},
+                              {control::kUndoButton, untranslated("Undo"), 196, 60}};
     for (const Button &b : buttons)
-        kit::speedButton(parent, b.name, QString::fromUtf8(b.caption),
+        kit::speedButton(parent, b.name, b.caption,
                          QRect(b.x, y, b.width, kit::kButtonHeight))
             ->hide();
 }
@@ -84,16 +85,16 @@ void colourGroup(QWidget *parent)
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, Qt::black);
     swatch->setPalette(palette);
-    kit::speedButton(group, control::kColourButton, QStringLiteral("Цвет"), QRect(120, 48, 52, kit::kButtonHeight));
-    kit::button(group, control::kNegativeButton, QStringLiteral("Негатив"), QRect(8, 78, 164, kit::kButtonHeight));
+    kit::speedButton(group, control::kColourButton, uiText("CreatePage", "Цвет"), QRect(120, 48, 52, kit::kButtonHeight));
+    kit::button(group, control::kNegativeButton, uiText("CreatePage", "Негатив"), QRect(8, 78, 164, kit::kButtonHeight));
 }
 
 void rotationGroup(QWidget *parent)
 {
-    QGroupBox *group = kit::group(parent, QStringLiteral("Угол поворота"), control::kRotationGroup,
+    QGroupBox *group = kit::group(parent, uiText("CreatePage", "Угол поворота"), control::kRotationGroup,
                                   QRect(kRightX, 122, 180, 58));
     kit::spin(group, control::kRotationAngleBox, QRect(8, 26, 62, kit::kBoxHeight));
-    kit::speedButton(group, control::kRotateButton, QStringLiteral("Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
+    kit::speedButton(group, control::kRotateButton, uiText("CreatePage", "Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
 }
 
 // An arrow from the centre towards (dx, dy), each -1, 0 or 1; a dot for (0, 0).
@@ -123,7 +124,7 @@ QIcon directionIcon(int dx, int dy)
 
 void ageingGroup(QWidget *parent)
 {
-    QGroupBox *group = kit::group(parent, QStringLiteral("Редактирование:"), control::kEditingGroup,
+    QGroupBox *group = kit::group(parent, uiText("CreatePage", "Редактирование:"), control::kEditingGroup,
                                   QRect(kRightX, 188, 366, 138));
 
     // The 3 x 3 grid of directions, buttons 18..26 row by row; the centre is down at start.
@@ -141,22 +142,22 @@ void ageingGroup(QWidget *parent)
     }
 
     const int x = 86, h = kit::kBoxHeight;
-    kit::label(group, QStringLiteral("Кол-во линий:"), control::kAgeingLinesLabel, QRect(x, 24, 100, h));
+    kit::label(group, uiText("CreatePage", "Кол-во линий:"), control::kAgeingLinesLabel, QRect(x, 24, 100, h));
     kit::spin(group, control::kAgeingLinesBox, QRect(x + 104, 24, 70, h));
-    kit::label(group, QStringLiteral("Допуск:"), control::kAgeingToleranceLabel, QRect(x, 50, 100, h));
+    kit::label(group, uiText("CreatePage", "Допуск:"), control::kAgeingToleranceLabel, QRect(x, 50, 100, h));
     kit::spin(group, control::kAgeingToleranceBox, QRect(x + 104, 50, 70, h));
     const int w = 92, b = kit::kButtonHeight;
-    kit::speedButton(group, control::kSmudgeButton, QStringLiteral("Размазать"), QRect(x, 80, w, b));
-    kit::speedButton(group, control::kInexactButton, QStringLiteral("Неточность"), QRect(x + w + 4, 80, w, b));
-    kit::speedButton(group, control::kAutoAgeingButton, QStringLiteral("Авто"), QRect(x, 80 + b + 4, w, b));
-    kit::speedButton(group, control::kSpoilButton, QStringLiteral("Испортить"), QRect(x + w + 4, 80 + b + 4, w, b));
+    kit::speedButton(group, control::kSmudgeButton, uiText("CreatePage", "Размазать"), QRect(x, 80, w, b));
+    kit::speedButton(group, control::kInexactButton, uiText("CreatePage", "Неточность"), QRect(x + w + 4, 80, w, b));
+    kit::speedButton(group, control::kAutoAgeingButton, uiText("CreatePage", "Авто"), QRect(x, 80 + b + 4, w, b));
+    kit::speedButton(group, control::kSpoilButton, uiText("CreatePage", "Испортить"), QRect(x + w + 4, 80 + b + 4, w, b));
 }
 
 void printGroup(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(kRightX + 188, 6, 178, 174));
-    kit::label(group, QStringLiteral("Расположение:"), control::kPrintPlaceLabel, QRect(8, 6, 160, 18));
-    kit::speedButton(group, control::kPrintButton, QStringLiteral("Распечатать"), QRect(8, 28, 94, kit::kButtonHeight));
+    kit::label(group, uiText("CreatePage", "Расположение:"), control::kPrintPlaceLabel, QRect(8, 6, 160, 18));
+    kit::speedButton(group, control::kPrintButton, uiText("CreatePage", "Распечатать"), QRect(8, 28, 94, kit::kButtonHeight));
 
     // The sheet: 63 x 82 pixels, 3 pixels to 10 mm; two bars draw the cross.
     auto *sheet = new QFrame(group);
@@ -164,7 +165,8 @@ void printGroup(QWidget *parent)
     sheet->setGeometry(106, 60, 63, 82);
     sheet->setFrameShape(QFrame::Panel);
     sheet->setFrameShadow(QFrame::Raised);
-    auto *caption = new QLabel(QStringLiteral("Лист A4"), sheet);
+    auto *caption = new QLabel(sheet);
+    setCaption(caption, uiText("CreatePage", "Лист A4"));
     caption->setGeometry(0, 0, 63, 82);
     caption->setAlignment(Qt::AlignCenter);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -20,15 +20,15 @@ constexpr QSize kBlockSize(630, 120);
 // One block of three lines, the upper (line 0) or the lower ones (line 1). The
 // block's title is the caption titleName; both blocks head their columns with
 // the same captions, so both headings take the same English texts.
-void lineBlock(QWidget *parent, QPoint at, const QString &title, const QString &titleName, int line)
+void lineBlock(QWidget *parent, QPoint at, SourceText title, const QString &titleName, int line)
 {
     QGroupBox *group = kit::group(parent, title, titleName, QRect(at, kBlockSize));
-    kit::headings(group, {{QStringLiteral("№"), {}, kNumberX, 18},
-                          {QStringLiteral("Текст:"), control::kLinesTextHeading, kTextX, 120},
-                          {QStringLiteral("Шрифт:"), control::kLinesFontHeading, kFontX, 120},
-                          {QStringLiteral("Размер:"), control::kLinesSizeHeading, kSizeX, kSizeWidth + 8},
-                          {QStringLiteral("Bold:"), {}, kBoldX, kBoldWidth},
-                          {QStringLiteral("Italic:"), {}, kItalicX, kItalicWidth}},
+    kit::headings(group, {{untranslated("№"), {}, kNumberX, 18},
+                          {uiText("LinesPage", "Текст:"), control::kLinesTextHeading, kTextX, 120},
+                          {uiText("LinesPage", "Шрифт:"), control::kLinesFontHeading, kFontX, 120},
+                          {uiText("LinesPage", "Размер:"), control::kLinesSizeHeading, kSizeX, kSizeWidth + 8},
+                          {untranslated("Bold:"), {}, kBoldX, kBoldWidth},
+                          {untranslated("Italic:"), {}, kItalicX, kItalicWidth}},
                   kFirstRowY - 18);
     for (int k = 0; k < 3; ++k) {
         const control::RingLineControls &names = control::kRingLines[line][k];
@@ -46,10 +46,10 @@ void lineBlock(QWidget *parent, QPoint at, const QString &title, const QString &
 
 LinesPage::LinesPage(QWidget *parent) : QWidget(parent)
 {
-    lineBlock(this, {6, 6}, QStringLiteral("Верхние строки:"), control::kUpperLinesGroup, 0);
-    lineBlock(this, {6, 134}, QStringLiteral("Нижние строки:"), control::kLowerLinesGroup, 1);
+    lineBlock(this, {6, 6}, uiText("LinesPage", "Верхние строки:"), control::kUpperLinesGroup, 0);
+    lineBlock(this, {6, 134}, uiText("LinesPage", "Нижние строки:"), control::kLowerLinesGroup, 1);
     kit::pagingButtons(this, control::kLinesPageBack, control::kLinesPageForward, {648, 12});
-    kit::speedButton(this, control::kClearRingTextsButton, QStringLiteral("Очистка"),
+    kit::speedButton(this, control::kClearRingTextsButton, uiText("LinesPage", "Очистка"),
                      QRect(624, 354, 76, kit::kButtonHeight));
 }
 

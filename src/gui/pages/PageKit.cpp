@@ -1,5 +1,6 @@
 #include "gui/pages/PageKit.h"
 
+#include "gui/lang/WindowTexts.h"
 #include "gui/widgets/UpDown.h"
 #include "core/io/ControlTable.h"
 
@@ -53,6 +54,13 @@ QCheckBox *check(QWidget *parent, const QString &name, const QString &caption, Q
     return placed(new QCheckBox(caption, parent), name, geometry);
 }
 
+QCheckBox *check(QWidget *parent, const QString &name, SourceText caption, QRect geometry)
+{
+    QCheckBox *box = check(parent, name, QString(), geometry);
+    setCaption(box, caption);
+    return box;
+}
+
 QCheckBox *bareCheck(QWidget *parent, const QString &name, int x, int width, int y)
 {
     return check(parent, name, QString(),
@@ -67,6 +75,13 @@ QLabel *label(QWidget *parent, const QString &text, const QString &name, QRect g
     return l;
 }
 
+QLabel *label(QWidget *parent, SourceText text, const QString &name, QRect geometry)
+{
+    QLabel *l = label(parent, QString(), name, geometry);
+    setCaption(l, text);
+    return l;
+}
+
 QToolButton *speedButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
 {
     auto *b = placed(new QToolButton(parent), name, geometry);
@@ -75,9 +90,18 @@ QToolButton *speedButton(QWidget *parent, const QString &name, const QString &ca
     return b;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
+QToolButton *speedButton(QWidget *parent, const QString &name, SourceText caption, QRect geometry)
 {
-    return placed(new QPushButton(caption, parent), name, geometry);
+    QToolButton *b = speedButton(parent, name, QString(), geometry);
+    setCaption(b, caption);
+    return b;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, SourceText caption, QRect geometry)
+{
+    auto *b = placed(new QPushButton(parent), name, geometry);
+    setCaption(b, caption);
+    return b;
 }
 
 UpDown *upDown(QWidget *parent, const QString &name, QPoint at)
@@ -107,6 +131,13 @@ QComboBox *fontCombo(QWidget *parent, const QString &name, QRect geometry)
 QGroupBox *group(QWidget *parent, const QString &title, const QString &name, QRect geometry)
 {
     return placed(new QGroupBox(title, parent), name, geometry);
+}
+
+QGroupBox *group(QWidget *parent, SourceText title, const QString &name, QRect geometry)
+{
+    QGroupBox *g = group(parent, QString(), name, geometry);
+    setCaption(g, title);
+    return g;
 }
 
 void numberPair(QWidget *parent, const QString &editName, const QString &upDownName, QPoint at, int editWidth)

@@ -7,6 +7,8 @@
 // parent, as a form designer places it: no layout sizes a control from the
 // fonts of the machine, so the window looks and replays the same everywhere.
 
+#include "core/lang/Translation.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -40,17 +42,23 @@ inline constexpr int kBareCheckSize = 16;
 
 QLineEdit *edit(QWidget *parent, const QString &name, QRect geometry);
 QSpinBox *spin(QWidget *parent, const QString &name, QRect geometry);
+// The controls with a caption take either a text that stays as it is or a
+// source text the window translates (gui/lang/WindowTexts.h).
 QCheckBox *check(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
+QCheckBox *check(QWidget *parent, const QString &name, SourceText caption, QRect geometry);
 // A check box without a caption, centred on the column that starts at x and is width wide.
 QCheckBox *bareCheck(QWidget *parent, const QString &name, int x, int width, int y);
 QLabel *label(QWidget *parent, const QString &text, const QString &name, QRect geometry);
+QLabel *label(QWidget *parent, SourceText text, const QString &name, QRect geometry);
 QToolButton *speedButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
+QToolButton *speedButton(QWidget *parent, const QString &name, SourceText caption, QRect geometry);
+QPushButton *button(QWidget *parent, const QString &name, SourceText caption, QRect geometry);
 UpDown *upDown(QWidget *parent, const QString &name, QPoint at);
 QSlider *track(QWidget *parent, const QString &name, QRect geometry);
 // Editable font list (filled with the installed families later).
 QComboBox *fontCombo(QWidget *parent, const QString &name, QRect geometry);
 QGroupBox *group(QWidget *parent, const QString &title, const QString &name, QRect geometry);
+QGroupBox *group(QWidget *parent, SourceText title, const QString &name, QRect geometry);
 
 // A number box editWidth wide with its up-down counter just right of it.
 void numberPair(QWidget *parent, const QString &editName, const QString &upDownName, QPoint at, int editWidth = 44);
@@ -60,8 +68,8 @@ void pagingButtons(QWidget *parent, const QString &backName, const QString &forw
 
 // One column heading of a table of rows.
 struct Heading {
-    QString text;
-    QString name; // given when the English interface has a caption for it
+    SourceText text;
+    QString name; // given when the caption is translated
     int x;
     int width;
 };

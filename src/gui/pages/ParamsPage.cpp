@@ -1,6 +1,7 @@
 #include "gui/pages/ParamsPage.h"
 
 #include "gui/ControlNames.h"
+#include "gui/lang/WindowTexts.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/UpDown.h"
 
@@ -28,22 +29,22 @@ void starChooser(QWidget *parent, const control::NumberPairControls &names, int 
     large.setPixelSize(17);
     glyph->setFont(large);
     UpDown *counter = kit::upDown(parent, names.stepper, {kStarX + 31, y});
-    counter->setToolTip(QStringLiteral("Переключение \"звёздочек\""));
+    setHint(counter, uiText("ParamsPage", "Переключение \"звёздочек\""));
 }
 
 void rowParameters(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 6, 640, 134));
     // The heading of the underline column: two captions, one under the other.
-    kit::headings(group, {{QStringLiteral("Толщина линии"), control::kUnderlineHeading, kUnderlineX, 110}}, 4);
+    kit::headings(group, {{uiText("ParamsPage", "Толщина линии"), control::kUnderlineHeading, kUnderlineX, 110}}, 4);
     kit::headings(group,
-                  {{QStringLiteral("№"), {}, kNumberX, 18},
-                   {QStringLiteral("подчёркивания"), control::kUnderlineHeading2, kUnderlineX, 110},
-                   {QStringLiteral("Отступ сверху"), control::kTopIndentHeading, kTopX, 110},
-                   {QStringLiteral("Отступ снизу"), control::kBottomIndentHeading, kBottomX, 110},
-                   {QStringLiteral("Инверсия"), control::kInverseHeading, kInverseX, kInverseWidth},
-                   {QStringLiteral("Звезда"), control::kStarHeading, kStarX, 70},
-                   {QStringLiteral("Угол поворота"), control::kAngleHeading, kAngleX, 100}},
+                  {{untranslated("№"), {}, kNumberX, 18},
+                   {uiText("ParamsPage", "подчёркивания"), control::kUnderlineHeading2, kUnderlineX, 110},
+                   {uiText("ParamsPage", "Отступ сверху"), control::kTopIndentHeading, kTopX, 110},
+                   {uiText("ParamsPage", "Отступ снизу"), control::kBottomIndentHeading, kBottomX, 110},
+                   {uiText("ParamsPage", "Инверсия"), control::kInverseHeading, kInverseX, kInverseWidth},
+                   {uiText("ParamsPage", "Звезда"), control::kStarHeading, kStarX, 70},
+                   {uiText("ParamsPage", "Угол поворота"), control::kAngleHeading, kAngleX, 100}},
                   20);
     for (int k = 0; k < 3; ++k) {
         const control::RowSettingsControls &names = control::kRowSettings[k];
@@ -65,15 +66,15 @@ void allRowSettings(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 148, 640, 86));
     const int checkWidth = 200;
-    kit::check(group, control::kAutoSpreadBox, QStringLiteral("Автораспределение"), QRect(8, 8, checkWidth, 20));
-    kit::check(group, control::kMinimumIndentBox, QStringLiteral("Минимальный отступ"), QRect(8, 32, checkWidth, 20));
-    kit::check(group, control::kAngleQuotesBox, QStringLiteral("Угловые кавычки"), QRect(8, 56, checkWidth, 20));
-    kit::label(group, QStringLiteral("Отступ в строке"), control::kLetterGapLabel, QRect(230, 7, 120, kit::kBoxHeight));
+    kit::check(group, control::kAutoSpreadBox, uiText("ParamsPage", "Автораспределение"), QRect(8, 8, checkWidth, 20));
+    kit::check(group, control::kMinimumIndentBox, uiText("ParamsPage", "Минимальный отступ"), QRect(8, 32, checkWidth, 20));
+    kit::check(group, control::kAngleQuotesBox, uiText("ParamsPage", "Угловые кавычки"), QRect(8, 56, checkWidth, 20));
+    kit::label(group, uiText("ParamsPage", "Отступ в строке"), control::kLetterGapLabel, QRect(230, 7, 120, kit::kBoxHeight));
     kit::numberPair(group, control::kLetterGap.box, control::kLetterGap.stepper, {354, 7});
-    kit::check(group, control::kSplitBySidesBox, QStringLiteral("Разбиение по сторонам"),
+    kit::check(group, control::kSplitBySidesBox, uiText("ParamsPage", "Разбиение по сторонам"),
                QRect(230, 32, checkWidth, 20))
         ->hide();
-    kit::check(group, control::kCornerStarsBox, QStringLiteral("\"Звёздочки\" в улах"), QRect(230, 56, checkWidth, 20))
+    kit::check(group, control::kCornerStarsBox, uiText("ParamsPage", "\"Звёздочки\" в улах"), QRect(230, 56, checkWidth, 20))
         ->hide();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/pages/ShapePage.h"
 
 #include "gui/ControlNames.h"
+#include "gui/lang/WindowTexts.h"
 #include "gui/pages/PageKit.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/ModelViewWidget.h"
@@ -55,14 +56,14 @@ void shapeTools(QWidget *parent)
     struct Tool {
         QLatin1String name;
         ShapeIcon icon;
-        const char *hint;
+        SourceText hint;
     };
     static const Tool tools[] = {
-        {control::kBrokenLineTool, ShapeIcon::Polyline, "Ломанная линия(для истинных извращенцев)"},
-        {control::kPolygonTool, ShapeIcon::Polygon, "Правильный многоугольник"},
-        {control::kEllipseTool, ShapeIcon::Ellipse, "Эллипс"},
-        {control::kCircleTool, ShapeIcon::Circle, "Окружность"},
-        {control::kRectangleTool, ShapeIcon::Rectangle, "Прямоугольник"},
+        {control::kBrokenLineTool, ShapeIcon::Polyline, uiText("ShapePage", "Ломанная линия(для истинных извращенцев)")},
+        {control::kPolygonTool, ShapeIcon::Polygon, uiText("ShapePage", "Правильный многоугольник")},
+        {control::kEllipseTool, ShapeIcon::Ellipse, uiText("ShapePage", "Эллипс")},
+        {control::kCircleTool, ShapeIcon::Circle, uiText("ShapePage", "Окружность")},
+        {control::kRectangleTool, ShapeIcon::Rectangle, uiText("ShapePage", "Прямоугольник")},
     };
     auto *group = new QButtonGroup(parent);
     group->setObjectName(control::kShapeTools);
@@ -75,7 +76,7 @@ void shapeTools(QWidget *parent)
         b->setIcon(shapeIcon(tool.icon));
         b->setIconSize(QSize(20, 20));
         b->setCheckable(true);
-        b->setToolTip(QString::fromUtf8(tool.hint));
+        setHint(b, tool.hint);
         group->addButton(b);
         x += 30;
     }
@@ -100,41 +101,41 @@ void sizeAndRadii(QWidget *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(300, 6, 300, 142));
     const int h = kit::kBoxHeight;
-    kit::label(group, QStringLiteral("Размер в мм:"), control::kSealSizeLabel, captionAt(8));
+    kit::label(group, uiText("ShapePage", "Размер в мм:"), control::kSealSizeLabel, captionAt(8));
     kit::spin(group, control::kSealSizeBox, QRect(kControlX, 8, 60, h));
     // Two rows that show only when asked: the pixel size (never) and the sides of a polygon.
     QLabel *pixelsLabel =
-        kit::label(group, QStringLiteral("Размер в пикс.:"), control::kImageSizeLabel, captionAt(8 + kRowStep));
+        kit::label(group, uiText("ShapePage", "Размер в пикс.:"), control::kImageSizeLabel, captionAt(8 + kRowStep));
     QSpinBox *pixels = kit::spin(group, control::kImageSizeBox, QRect(kControlX, 8 + kRowStep, 70, h));
     QLabel *sidesLabel =
-        kit::label(group, QStringLiteral("Число сторон:"), control::kPolygonSidesLabel, captionAt(8 + 2 * kRowStep));
+        kit::label(group, uiText("ShapePage", "Число сторон:"), control::kPolygonSidesLabel, captionAt(8 + 2 * kRowStep));
     QSpinBox *sides = kit::spin(group, control::kPolygonSidesBox, QRect(kControlX, 8 + 2 * kRowStep, 60, h));
     for (QWidget *hidden : std::initializer_list<QWidget *>{pixelsLabel, pixels, sidesLabel, sides})
         hidden->hide();
     pixelsLabel->setBuddy(pixels);
     sidesLabel->setBuddy(sides);
-    kit::label(group, QStringLiteral("Радиус X:"), control::kRadiusXLabel, captionAt(8 + 3 * kRowStep));
+    kit::label(group, uiText("ShapePage", "Радиус X:"), control::kRadiusXLabel, captionAt(8 + 3 * kRowStep));
     radiusBox(group, control::kRadiusXBox, control::kRadiusXStepper, {kControlX, 8 + 3 * kRowStep});
-    kit::label(group, QStringLiteral("Радиус Y:"), control::kRadiusYLabel, captionAt(8 + 4 * kRowStep));
+    kit::label(group, uiText("ShapePage", "Радиус Y:"), control::kRadiusYLabel, captionAt(8 + 4 * kRowStep));
     radiusBox(group, control::kRadiusYBox, control::kRadiusYStepper, {kControlX, 8 + 4 * kRowStep});
 }
 
 void frame(QWidget *parent)
 {
-    QGroupBox *group = kit::group(parent, QStringLiteral("Рамка:"), control::kFrameGroup, QRect(300, 156, 300, 176));
+    QGroupBox *group = kit::group(parent, uiText("ShapePage", "Рамка:"), control::kFrameGroup, QRect(300, 156, 300, 176));
     (new ImageView(control::kFrameThumbnail, QSize(60, 39), 1, group))->move(8, 22);
     kit::upDown(group, control::kFramePictureChooser, {70, 30});
-    kit::speedButton(group, control::kLoadFramePictureButton, QStringLiteral("Загрузить"),
+    kit::speedButton(group, control::kLoadFramePictureButton, uiText("ShapePage", "Загрузить"),
                      QRect(90, 29, 90, kit::kButtonHeight));
     (new ImageView(control::kFramePictureFullSize, QSize(60, 39), 1, group))->hide();
 
-    kit::label(group, QStringLiteral("Кол-во картинок:"), control::kFramePictureCountLabel, captionAt(70));
+    kit::label(group, uiText("ShapePage", "Кол-во картинок:"), control::kFramePictureCountLabel, captionAt(70));
     kit::spin(group, control::kFramePictureCountBox, QRect(kControlX, 70, 60, kit::kBoxHeight));
-    kit::label(group, QStringLiteral("Толщина рамки в мм:"), control::kFrameThicknessLabel, captionAt(96));
+    kit::label(group, uiText("ShapePage", "Толщина рамки в мм:"), control::kFrameThicknessLabel, captionAt(96));
     kit::numberPair(group, control::kFrameThickness.box, control::kFrameThickness.stepper, {kControlX, 96});
-    kit::check(group, control::kFrameOutsideBox, QStringLiteral("Выпуклость"), QRect(8, 124, 200, 20));
-    kit::check(group, control::kFrameEvenBox, QStringLiteral("Равномерность"), QRect(8, 148, 130, 20))->hide();
-    kit::check(group, control::kFrameBySideBox, QStringLiteral("Распр-ние по стороне"), QRect(140, 148, 156, 20))
+    kit::check(group, control::kFrameOutsideBox, uiText("ShapePage", "Выпуклость"), QRect(8, 124, 200, 20));
+    kit::check(group, control::kFrameEvenBox, uiText("ShapePage", "Равномерность"), QRect(8, 148, 130, 20))->hide();
+    kit::check(group, control::kFrameBySideBox, uiText("ShapePage", "Распр-ние по стороне"), QRect(140, 148, 156, 20))
         ->hide();
 }
 
@@ -143,7 +144,7 @@ void frame(QWidget *parent)
 ShapePage::ShapePage(const QImage *modelView, QWidget *parent) : QWidget(parent)
 {
     shapeTools(this);
-    kit::label(this, QStringLiteral("Макет формы:"), control::kModelLabel, QRect(8, 40, 200, 16));
+    kit::label(this, uiText("ShapePage", "Макет формы:"), control::kModelLabel, QRect(8, 40, 200, 16));
     auto *border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
     border->setGeometry(8, 58, 270, 270);

@@ -1,11 +1,30 @@
-#include "core/lang/EnglishTexts.h"
+#pragma once
+// The English texts the interface has always shown, control by control: which
+// control gets which caption, hint, notebook page title or dialog filter. The
+// reference the English translation (translations/tamblor_en.ts) must keep.
+// Controls not listed keep their texts ("Bold:", "Italic:", "Full scr", "Undo",
+// the row numbers, the window caption...).
 
-#include <QStringList>
 #include <array>
+#include <span>
 
 namespace tamblor {
 
-namespace {
+enum class TextSlot {
+    Caption,      // label, button, check box, panel, menu item
+    Hint,         // tool tip
+    PageTitle,    // title of notebook page `page` of the named notebook
+    DialogFilter, // file dialog filter, "Description|*.ext"
+};
+
+struct EnglishText {
+    const char *objectName;
+    TextSlot slot;
+    int page; // PageTitle only, else -1
+    const char *text;
+};
+
+namespace englishtable {
 
 constexpr EnglishText caption(const char *name, const char *text)
 {
@@ -24,7 +43,7 @@ constexpr EnglishText filter(const char *name, const char *text)
     return {name, TextSlot::DialogFilter, -1, text};
 }
 
-constexpr auto kTexts = std::to_array<EnglishText>({
+inline constexpr auto kTexts = std::to_array<EnglishText>({
     // menu
     caption("File1", "File"),
     caption("N4", "Save stamp"),
@@ -133,31 +152,11 @@ constexpr auto kTexts = std::to_array<EnglishText>({
     filter("StampSaveDialog", "PDF document|*.pdf"),
 });
 
-} // namespace
+} // namespace englishtable
 
-std::span<const EnglishText> englishTexts()
+inline std::span<const EnglishText> englishTexts()
 {
-    return kTexts;
-}
-
-QString englishDialogFilter(const QString &dialogName)
-{
-    for (const EnglishText &t : kTexts)
-        if (t.slot == TextSlot::DialogFilter && dialogName == QLatin1String(t.objectName))
-            return QString::fromUtf8(t.text);
-    return {};
-}
-
-QString toQtNameFilter(const QString &filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
-    }
-    return filters.join(QStringLiteral(";;"));
+    return englishtable::kTexts;
 }
 
 } // namespace tamblor

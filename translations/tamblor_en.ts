@@ -1,0 +1,521 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>CentrePage</name>
+    <message>
+        <source>Строки:</source>
+        <translation>Lines:</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Размер:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Отступ:</source>
+        <translation>Indention:</translation>
+    </message>
+    <message>
+        <source>Картинка для центра печати</source>
+        <translation>Picture for centre of stamp</translation>
+    </message>
+    <message>
+        <source>Загрузить картинку</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Картинка в центре</source>
+        <translation>Picture in center</translation>
+    </message>
+    <message>
+        <source>Яркость:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>Изменение яркости картинки</source>
+        <translation>Changing oo brightness of picture</translation>
+    </message>
+    <message>
+        <source>Размеры в %:</source>
+        <translation>Sizes in %:</translation>
+    </message>
+    <message>
+        <source>Авторазмер</source>
+        <translation>Autosize</translation>
+    </message>
+    <message>
+        <source>Центр:</source>
+        <translation>Center:</translation>
+    </message>
+    <message>
+        <source>по X</source>
+        <translation>on X</translation>
+    </message>
+    <message>
+        <source>по Y</source>
+        <translation>on Y</translation>
+    </message>
+    <message>
+        <source>Очистка</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Толщина обвода:</source>
+        <translation>Thickness dribble:</translation>
+    </message>
+</context>
+<context>
+    <name>CreatePage</name>
+    <message>
+        <source>Создать</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Негатив</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Угол поворота</source>
+        <translation>Rotation angle</translation>
+    </message>
+    <message>
+        <source>Повернуть</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Редактирование:</source>
+        <translation>Editing:</translation>
+    </message>
+    <message>
+        <source>Кол-во линий:</source>
+        <translation>Num. of lines:</translation>
+    </message>
+    <message>
+        <source>Допуск:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Размазать</source>
+        <translation>Smudge</translation>
+    </message>
+    <message>
+        <source>Неточность</source>
+        <translation>Inexactness</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Испортить</source>
+        <translation>Spoil</translation>
+    </message>
+    <message>
+        <source>Расположение:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>Распечатать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Лист A4</source>
+        <translation>Sheet A4</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Файл не найден и убран из недавних: %1</source>
+        <translation>File not found, removed from the recent files: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Неупакованный BMP|*.bmp</source>
+        <translation>Unpacked BMP|*.bmp</translation>
+    </message>
+    <message>
+        <source>Файл параметров|*.t73|Документ JSON|*.json</source>
+        <translation>File of parameters|*.t73|JSON document|*.json</translation>
+    </message>
+    <message>
+        <source>Прозрачный PNG|*.png</source>
+        <translation>Transparent PNG|*.png</translation>
+    </message>
+    <message>
+        <source>Документ PDF|*.pdf</source>
+        <translation>PDF document|*.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Сохранить печать</source>
+        <translation>Save stamp</translation>
+    </message>
+    <message>
+        <source>Открыть готовую печать</source>
+        <translation>Open Picture</translation>
+    </message>
+    <message>
+        <source>Сохранить параметры</source>
+        <translation>Save parameters</translation>
+    </message>
+    <message>
+        <source>Открыть параметры</source>
+        <translation>Open parameters</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Экспорт...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Поставить печать на PDF...</source>
+        <translation>Stamp a PDF...</translation>
+    </message>
+    <message>
+        <source>Недавние</source>
+        <translation>Recent</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>Помощь</source>
+        <translation>Tamblor help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About...</translation>
+    </message>
+</context>
+<context>
+    <name>LinesPage</name>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Размер:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Верхние строки:</source>
+        <translation>Upper lines:</translation>
+    </message>
+    <message>
+        <source>Нижние строки:</source>
+        <translation>Bottom lines:</translation>
+    </message>
+    <message>
+        <source>Очистка</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Строки</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Параметры строк</source>
+        <translation>Lines&apos; settings</translation>
+    </message>
+    <message>
+        <source>Центр печти</source>
+        <translation>Center of stamp</translation>
+    </message>
+    <message>
+        <source>Форма печати</source>
+        <translation>Form of stamp</translation>
+    </message>
+    <message>
+        <source>Создание и редактирование</source>
+        <translation>Creation and editing</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsPage</name>
+    <message>
+        <source>Переключение &quot;звёздочек&quot;</source>
+        <translation>Switching &quot;asterisks&quot;</translation>
+    </message>
+    <message>
+        <source>Толщина линии</source>
+        <translation>Thickness of</translation>
+    </message>
+    <message>
+        <source>подчёркивания</source>
+        <translation>underline</translation>
+    </message>
+    <message>
+        <source>Отступ сверху</source>
+        <translation>Up intervals</translation>
+    </message>
+    <message>
+        <source>Отступ снизу</source>
+        <translation>Down intervals</translation>
+    </message>
+    <message>
+        <source>Инверсия</source>
+        <translation>Inversion</translation>
+    </message>
+    <message>
+        <source>Звезда</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Угол поворота</source>
+        <translation>Rotation angle</translation>
+    </message>
+    <message>
+        <source>Автораспределение</source>
+        <translation>Autodetermination</translation>
+    </message>
+    <message>
+        <source>Минимальный отступ</source>
+        <translation>Minimum indention</translation>
+    </message>
+    <message>
+        <source>Угловые кавычки</source>
+        <translation>Other quatation marks</translation>
+    </message>
+    <message>
+        <source>Отступ в строке</source>
+        <translation>Indention in line</translation>
+    </message>
+    <message>
+        <source>Разбиение по сторонам</source>
+        <translation>Partition on sides</translation>
+    </message>
+    <message>
+        <source>&quot;Звёздочки&quot; в улах</source>
+        <translation>Star in hives</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Создание рамки: </source>
+        <translation>Making of frame: </translation>
+    </message>
+    <message>
+        <source>Наложение строк: </source>
+        <translation>Imposition of lines: </translation>
+    </message>
+    <message>
+        <source>Наложение центральной картинки: </source>
+        <translation>Imposition of central picture: </translation>
+    </message>
+    <message>
+        <source>Наложение центральных строк: </source>
+        <translation>Imposition of central lines: </translation>
+    </message>
+    <message>
+        <source>Преобразование картинки: </source>
+        <translation>Transformation of picture: </translation>
+    </message>
+    <message>
+        <source>Преобразование цветов: </source>
+        <translation>Converting colors: </translation>
+    </message>
+    <message>
+        <source>Поворот печати: </source>
+        <translation>Rotating of stamp: </translation>
+    </message>
+    <message>
+        <source>Коррекция печати: </source>
+        <translation>Correcting the stamp: </translation>
+    </message>
+    <message>
+        <source>Печать на PDF: </source>
+        <translation>Stamping the PDF: </translation>
+    </message>
+</context>
+<context>
+    <name>SealOutputCommands</name>
+    <message>
+        <source>Печать поставлена на страницу %1: %2</source>
+        <translation>Stamped on page %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeEditor</name>
+    <message>
+        <source>Ломаная линия заполнена: новая вершина не помещается</source>
+        <translation>The broken line is full: no room for another vertex</translation>
+    </message>
+</context>
+<context>
+    <name>ShapePage</name>
+    <message>
+        <source>Ломанная линия(для истинных извращенцев)</source>
+        <translation>Broken line(for true perverts)</translation>
+    </message>
+    <message>
+        <source>Правильный многоугольник</source>
+        <translation>Correct polygonal figure</translation>
+    </message>
+    <message>
+        <source>Эллипс</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Окружность</source>
+        <translation>Circumference</translation>
+    </message>
+    <message>
+        <source>Прямоугольник</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Размер в мм:</source>
+        <translation>Size in mm:</translation>
+    </message>
+    <message>
+        <source>Размер в пикс.:</source>
+        <translation>Size in pixel.:</translation>
+    </message>
+    <message>
+        <source>Число сторон:</source>
+        <translation>Number of sides:</translation>
+    </message>
+    <message>
+        <source>Радиус X:</source>
+        <translation>Radius X:</translation>
+    </message>
+    <message>
+        <source>Радиус Y:</source>
+        <translation>Radius Y:</translation>
+    </message>
+    <message>
+        <source>Рамка:</source>
+        <translation>Frame:</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Кол-во картинок:</source>
+        <translation>Number of pictures:</translation>
+    </message>
+    <message>
+        <source>Толщина рамки в мм:</source>
+        <translation>Thickness of frame in mm:</translation>
+    </message>
+    <message>
+        <source>Выпуклость</source>
+        <translation>Proturberance</translation>
+    </message>
+    <message>
+        <source>Равномерность</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>Распр-ние по стороне</source>
+        <translation>Distribution on side</translation>
+    </message>
+    <message>
+        <source>Макет формы:</source>
+        <translation>Model of form:</translation>
+    </message>
+</context>
+<context>
+    <name>SplitRowPlan</name>
+    <message>
+        <source>верхняя строка: уложено слов %1 из %2, сторон %3 из %4</source>
+        <translation>upper line: laid %1 of %2 words on %3 of %4 sides</translation>
+    </message>
+    <message>
+        <source>нижняя строка: уложено слов %1 из %2, сторон %3 из %4</source>
+        <translation>lower line: laid %1 of %2 words on %3 of %4 sides</translation>
+    </message>
+    <message>
+        <source>Разбиение по сторонам, строка %1: </source>
+        <translation>Split by sides, row %1: </translation>
+    </message>
+</context>
+<context>
+    <name>tamblor::StampDialog</name>
+    <message>
+        <source>Поставить печать на PDF</source>
+        <translation>Stamp a PDF</translation>
+    </message>
+    <message>
+        <source>Документ PDF:</source>
+        <translation>PDF document:</translation>
+    </message>
+    <message>
+        <source>Обзор...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Страница:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Центр печати от левого верхнего угла страницы:</source>
+        <translation>Seal&apos;s centre from the page&apos;s top-left corner:</translation>
+    </message>
+    <message>
+        <source>Место подписи</source>
+        <translation>Signature place</translation>
+    </message>
+    <message>
+        <source>С листа A4</source>
+        <translation>From the A4 sheet</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>из %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>Страница %1 x %2 мм</source>
+        <translation>Page %1 x %2 mm</translation>
+    </message>
+</context>
+</TS>
