@@ -27,6 +27,7 @@
 #include "gui/widgets/ModelViewWidget.h"
 #include "core/io/DemoRecording.h"
 #include "core/raster/Preview.h"
+#include "core/session/ImageEdits.h"
 #include "core/util/Error.h"
 
 #include <QCheckBox>

@@ -1,0 +1,117 @@
+#include "core/session/ImageEdits.h"
+
+#include "core/document/SealDocument.h"
+#include "core/effects/Hollowing.h"
+#include "core/effects/Negative.h"
+#include "core/effects/Rotation.h"
+#include "core/raster/Canvas.h"
+
+namespace tamblor {
+
+namespace {
+constexpr int kUndoSize = 767;
+} // namespace
+
+// ---- Undo ----------------------------------------------------------------------
+
+void saveUndo(SealDocument &doc)
+{
+    doc.undoAvailable = true;
+    if (doc.undoImage.width() != kUndoSize || doc.undoImage.format() != QImage::Format_RGB32) {
+        doc.undoImage = QImage(kUndoSize, kUndoSize, QImage::Format_RGB32);
+        doc.undoImage.fill(Qt::white);
+    }
+    copySquare(asRgb32(doc.workImage), doc.undoImage, kUndoSize);
+}
+
+bool undo(SealDocument &doc)
+{
+    if (!doc.undoAvailable)
+        return false;
+    doc.undoAvailable = false;
+    Canvas canvas(doc.workImage); // makes the working image RGB32
+    copySquare(doc.undoImage, doc.workImage, kUndoSize);
+    return true;
+}
+
+// ---- The one wrapper -------------------------------------------------------------
+
+void editWorkImage(SealDocument &doc, ProgressStage stage, const Progress &progress, const ImageEdit &edit,
+                   const QString &passEndText)
+{
+    saveUndo(doc);
+    const EffectSteps steps{[&](long long done, long long total) { progress.report(stage, done, total); },
+                            [&] { progress.message(passEndText); }};
+    edit(doc.workImage, steps);
+}
+
+// ---- The commands ----------------------------------------------------------------
+
+bool rotateSeal(SealDocument &doc, int degrees, const Progress &progress)
+{
+    if (isWholeTurn(degrees))
+        return false;
+    const WinColour ink = doc.inkColour;
+    editWorkImage(doc, ProgressStage::Rotation, progress,
+                  [&](QImage &image, const EffectSteps &steps) { rotateImage(image, degrees, ink, steps); });
+    return true;
+}
+
+void negative(SealDocument &doc, const Progress &progress)
+{
+    editWorkImage(doc, ProgressStage::Negative, progress, makeNegative, negativeDoneMessage());
+}
+
+QString negativeDoneMessage()
+{
+    // Russian and without a space before the number in both interface languages.
+    return QStringLiteral("Преобразование цветов:100%");
+}
+
+void setSmudgeDirection(SealDocument &doc, SmudgeDirection direction)
+{
+    const SmudgeDirection limited = limitedDirection(direction);
+    doc.smudgeDx = limited.dx;
+    doc.smudgeDy = limited.dy;
+}
+
+StrokeRun strokeRunOf(const SealDocument &doc)
+{
+    return {doc.pathX, doc.pathY, doc.pathLast, {doc.smudgeDx, doc.smudgeDy},
+            doc.settings.ageingLines, doc.settings.ageingTolerance};
+}
+
+namespace {
+using StrokeEffect = void (*)(QImage &, const StrokeRun &, Random &, const EffectSteps &);
+
+void ageByStrokes(SealDocument &doc, const Progress &progress, StrokeEffect effect)
+{
+    const StrokeRun run = strokeRunOf(doc);
+    editWorkImage(doc, ProgressStage::Ageing, progress,
+                  [&](QImage &image, const EffectSteps &steps) { effect(image, run, doc.random, steps); });
+}
+} // namespace
+
+void smear(SealDocument &doc, const Progress &progress)
+{
+    ageByStrokes(doc, progress, smearStrokes);
+}
+
+void inexact(SealDocument &doc, const Progress &progress)
+{
+    ageByStrokes(doc, progress, scratchStrokes);
+}
+
+void autoAge(SealDocument &doc, const Progress &progress)
+{
+    ageByStrokes(doc, progress, ageAutomatically);
+}
+
+void spoil(SealDocument &doc, const Progress &progress)
+{
+    const int radius = doc.settings.ageingTolerance;
+    editWorkImage(doc, ProgressStage::Ageing, progress,
+                  [&](QImage &image, const EffectSteps &steps) { hollowOut(image, radius, steps); });
+}
+
+} // namespace tamblor
