@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  clang-format
   libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-symbola
   fonts-dejavu-extra libfontconfig-dev

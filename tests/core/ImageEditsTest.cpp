@@ -183,7 +183,6 @@ TEST_F(ImageEdits, StrokesReportProgressAndClearIt)
     EXPECT_TRUE(texts.last().isEmpty());
 }
 
-
 TEST_F(ImageEdits, SpoilProgressRunsToOneHundred)
 {
     QStringList texts;
@@ -224,4 +223,3 @@ TEST_F(ImageEdits, EachEffectIsOneUndoStep)
         EXPECT_FALSE(doc.undoAvailable);
     }
 }
-

@@ -107,8 +107,8 @@ SmudgeDirection limitedDirection(SmudgeDirection direction)
 
 Stroke nextStroke(const StrokeRun &run, QSize imageSize, Random &random)
 {
-    const int count = std::clamp(run.outlineLast + 1, 0,
-                                 static_cast<int>(std::min(run.outlineX.size(), run.outlineY.size())));
+    const int count =
+        std::clamp(run.outlineLast + 1, 0, static_cast<int>(std::min(run.outlineX.size(), run.outlineY.size())));
     const auto draw = [&] { return random.below(count); };
     int a = draw();
     int b = draw();

@@ -25,12 +25,10 @@ void hollowOut(QImage &image, int radius, const EffectSteps &steps)
 {
     Canvas canvas(image); // makes the image RGB32
     const int r = std::max(0, radius);
-    const InkMask snapshot = inkSnapshot(image, [&](int row) {
-        steps.stepDone(static_cast<long long>(row) * 50 / kLastAreaPixel, 100);
-    });
-    const InkMask hollow = hollowMask(snapshot, r, [&](int y) {
-        steps.stepDone(static_cast<long long>(y + r) * 50 / kLastAreaPixel + 50, 100);
-    });
+    const InkMask snapshot =
+        inkSnapshot(image, [&](int row) { steps.stepDone(static_cast<long long>(row) * 50 / kLastAreaPixel, 100); });
+    const InkMask hollow = hollowMask(
+        snapshot, r, [&](int y) { steps.stepDone(static_cast<long long>(y + r) * 50 / kLastAreaPixel + 50, 100); });
     const int w = std::min(kAgeingArea, image.width());
     const int h = std::min(kAgeingArea, image.height());
     const QRgb white = toQRgb(kWhite);

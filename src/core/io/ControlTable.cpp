@@ -12,8 +12,14 @@ namespace {
 // (the reference writes) or const SealDocument (it only reads).
 template <typename Doc> using RefTo = std::conditional_t<std::is_const_v<Doc>, ConstControlRef, ControlRef>;
 
-template <typename Doc> auto &rowSlot(Doc &d, int k) { return d.rowSlots.at(static_cast<std::size_t>(k)); }
-template <typename Doc> auto &centreSlot(Doc &d, int k) { return d.centreSlots.at(static_cast<std::size_t>(k)); }
+template <typename Doc> auto &rowSlot(Doc &d, int k)
+{
+    return d.rowSlots.at(static_cast<std::size_t>(k));
+}
+template <typename Doc> auto &centreSlot(Doc &d, int k)
+{
+    return d.centreSlots.at(static_cast<std::size_t>(k));
+}
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
 template <typename Doc> RefTo<Doc> checkBox(Doc &d, int n)
@@ -47,7 +53,10 @@ template <typename Doc> RefTo<Doc> checkBox(Doc &d, int n)
     return (n % 2 == 0) ? &centreSlot(d, k).bold : &centreSlot(d, k).italic;
 }
 
-template <typename Doc> RefTo<Doc> shapeButton(Doc &d, int i) { return &d.settings.shapeButtonDown.at(u(i)); }
+template <typename Doc> RefTo<Doc> shapeButton(Doc &d, int i)
+{
+    return &d.settings.shapeButtonDown.at(u(i));
+}
 
 template <typename Doc> RefTo<Doc> edit(Doc &d, int n)
 {

@@ -77,8 +77,12 @@ void setSmudgeDirection(SealDocument &doc, SmudgeDirection direction)
 
 StrokeRun strokeRunOf(const SealDocument &doc)
 {
-    return {doc.pathX, doc.pathY, doc.pathLast, {doc.smudgeDx, doc.smudgeDy},
-            doc.settings.ageingLines, doc.settings.ageingTolerance};
+    return {.outlineX = doc.pathX,
+            .outlineY = doc.pathY,
+            .outlineLast = doc.pathLast,
+            .direction = {doc.smudgeDx, doc.smudgeDy},
+            .lines = doc.settings.ageingLines,
+            .tolerance = doc.settings.ageingTolerance};
 }
 
 namespace {
