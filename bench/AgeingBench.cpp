@@ -4,9 +4,10 @@
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
-#include "core/raster/Ageing.h"
+#include "core/effects/AgeingStrokes.h"
+#include "core/effects/Hollowing.h"
 #include "core/raster/Canvas.h"
-#include "core/raster/InkColour.h"
+#include "core/session/ImageEdits.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,8 +105,9 @@ void BM_Smear5000Direct(benchmark::State &state)
         freshDocument(doc);
         state.ResumeTiming();
         Canvas canvas(doc.image.workImage);
+        const StrokeRun run = strokeRunOf(doc);
         for (int s = 0; s < 5000; ++s) {
-            const Stroke st = nextStroke(doc);
+            const Stroke st = nextStroke(run, doc.image.workImage.size(), doc.session.random);
             smearLineThroughCanvas(canvas, 3, st.x1, st.y1, st.x2, st.y2);
         }
         benchmark::DoNotOptimize(doc.image.workImage.constBits());

@@ -3,6 +3,7 @@
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/raster/Preview.h"
+#include "core/session/ImageEdits.h"
 
 #include "BenchApp.h"
 

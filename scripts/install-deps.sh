@@ -7,6 +7,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  clang-format
   libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-symbola
   fonts-dejavu-extra libfontconfig-dev

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Runs every test through ctest: the normal build, then the .deb built from it,
+# Runs the cheap checks (scripts/check-format.sh, scripts/check-include-cycles.py),
+# then every test through ctest: the normal build, then the .deb built from it,
 # unpacked and tried (scripts/check-package.sh), then the ASan + UBSan build.
 # TAMBLOR_SKIP_SANITIZE=1 skips the sanitizer pass; then the short fuzz pass of the
 # four readers (scripts/fuzz.sh, clang, ASan + UBSan), skipped with TAMBLOR_SKIP_FUZZ=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
+# Cheap checks first: the layout of the changed C++ lines, and include cycles
+# between the core's folders (reported only, until TAMBLOR_STRICT_INCLUDE_CYCLES=1).
+bash scripts/check-format.sh
+python3 scripts/check-include-cycles.py
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash scripts/check-package.sh build
 if [ "${TAMBLOR_SKIP_SANITIZE:-0}" != 1 ]; then

@@ -7,27 +7,51 @@
 #include "core/io/JsonDocument.h"
 #include "core/util/Error.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <cstdint>
-#include <cstdlib>
+
+namespace {
+
+using namespace tamblor;
+
+// The document every input is applied to: a new one.
+const SealDocument &freshDocument()
+{
+    static const SealDocument fresh;
+    return fresh;
+}
+
+void readInput(SealDocument &doc, const QByteArray &input)
+{
+    applyJson(doc, parseJsonText(input));
+}
+
+// What was read lies within the ranges, so the dump reads back without throwing.
+void saveAgain(const SealDocument &doc)
+{
+    static SealDocument reread;
+    applyJson(reread, documentToJson(doc));
+}
+
+void putBackFresh(SealDocument &doc)
+{
+    doc = freshDocument();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const tamblor::SealDocument fresh;
-    // Documents kept between runs (a new one costs megabytes); an applied input
-    // is undone by copying the fresh document back.
-    static tamblor::SealDocument doc;
-    static tamblor::SealDocument reread;
-    const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    // One document for every run (a new one costs megabytes).
+    static SealDocument doc = freshDocument();
     try {
-        tamblor::applyJson(doc, tamblor::parseJsonText(text));
-    } catch (const tamblor::TamblorError &e) {
-        if (e.oneLine().contains(QLatin1Char('\n')) || !tamblor::fuzz::sameRecords(doc, fresh))
-            std::abort();
+        readInput(doc, fuzz::inputBytes(data, size));
+    } catch (const TamblorError &e) {
+        fuzz::requireRefusedCleanly(doc, freshDocument(), e);
         return 0;
     }
-    // What was read lies within the ranges, so the dump reads back.
-    tamblor::applyJson(reread, tamblor::documentToJson(doc)); // must not throw
-    doc = fresh;
+    saveAgain(doc);
+    putBackFresh(doc);
     return 0;
 }

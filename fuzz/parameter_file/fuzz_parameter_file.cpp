@@ -1,5 +1,6 @@
-// libFuzzer target: the parameter file reader on arbitrary bytes. Any input must
-// either open or be refused with TamblorError, leaving the document as it was.
+// libFuzzer target: the parameter file reader on arbitrary bytes. Any input is
+// opened or refused with TamblorError in one line, leaving the document as it
+// was; an opened document can be saved again.
 
 #include "UnchangedDocument.h"
 #include "core/document/SealDocument.h"
@@ -8,32 +9,54 @@
 
 #include <QByteArray>
 #include <cstdint>
-#include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+using namespace tamblor;
+
+// The document every input opens onto: a fresh one without a contour path, so
+// that putting it back after an input that opened takes a 4 kB file.
+const SealDocument &freshDocument()
 {
-    // The document every input opens onto: a fresh one without a contour path,
-    // so that putting it back after an input that opened takes a 4 kB file.
-    static const tamblor::SealDocument fresh = [] {
-        tamblor::SealDocument d;
+    static const SealDocument fresh = [] {
+        SealDocument d;
         d.design.pathLast = -1;
         return d;
     }();
-    static const QByteArray freshBytes = tamblor::encodeParameterFile(fresh);
-    // One document for every run (a new one costs megabytes): a refused file must
-    // leave it as it was, and an opened one is read back to the fresh document.
-    static tamblor::SealDocument doc = fresh;
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    return fresh;
+}
+
+void readInput(SealDocument &doc, const QByteArray &input)
+{
+    decodeParameterFile(doc, input);
+}
+
+// The reader only ever produces code page 1251 characters and counts the
+// storage holds, so saving must not throw.
+void saveAgain(const SealDocument &doc)
+{
+    encodeParameterFile(doc);
+}
+
+void putBackFresh(SealDocument &doc)
+{
+    static const QByteArray freshBytes = encodeParameterFile(freshDocument());
+    decodeParameterFile(doc, freshBytes);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // One document for every run (a new one costs megabytes).
+    static SealDocument doc = freshDocument();
     try {
-        tamblor::decodeParameterFile(doc, bytes);
-    } catch (const tamblor::TamblorError &e) {
-        if (!tamblor::fuzz::sameRecords(doc, fresh) || e.oneLine().contains(QLatin1Char('\n')))
-            std::abort();
+        readInput(doc, fuzz::inputBytes(data, size));
+    } catch (const TamblorError &e) {
+        fuzz::requireRefusedCleanly(doc, freshDocument(), e);
         return 0;
     }
-    // An opened document can be saved again: the reader only ever produces code
-    // page 1251 characters and counts the storage holds.
-    tamblor::encodeParameterFile(doc);
-    tamblor::decodeParameterFile(doc, freshBytes);
+    saveAgain(doc);
+    putBackFresh(doc);
     return 0;
 }

@@ -3,9 +3,7 @@
 #include "RenderCommand.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
-#include "core/raster/Ageing.h"
-#include "core/raster/InkColour.h"
-#include "core/raster/Preview.h"
+#include "core/session/ImageEdits.h"
 #include "core/util/Error.h"
 
 #include <QRegularExpression>

@@ -9,9 +9,9 @@
 #include "gui/MessageReport.h"
 #include "gui/output/FullScreenView.h"
 #include "core/output/Printing.h"
-#include "core/raster/Ageing.h"
 #include "core/raster/Canvas.h"
 #include "core/raster/InkColour.h"
+#include "core/session/ImageEdits.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>

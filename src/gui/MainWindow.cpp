@@ -29,6 +29,7 @@
 #include "core/io/DemoRecording.h"
 #include "core/lang/Translation.h"
 #include "core/raster/Preview.h"
+#include "core/session/ImageEdits.h"
 #include "core/util/Error.h"
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "LanguageScope.h"
 #include "TestSeal.h"
 
-#include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
-#include "core/raster/Ageing.h"
+#include "core/progress/Progress.h"
+#include "core/effects/AgeingStrokes.h"
+#include "core/effects/Hollowing.h"
 #include "core/raster/Canvas.h"
-#include "core/raster/InkColour.h"
-#include "core/raster/Preview.h"
+#include "core/session/ImageEdits.h"
 
 #include <QDir>
 #include <QStringList>
@@ -33,15 +33,6 @@ QImage whiteImage(int size = 768)
     return image;
 }
 
-bool equalUpTo766(const QImage &a, const QImage &b)
-{
-    for (int y = 0; y < 767; ++y)
-        for (int x = 0; x < 767; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
-}
-
 int countNonWhite(const QImage &image)
 {
     int n = 0;
@@ -51,12 +42,28 @@ int countNonWhite(const QImage &image)
     return n;
 }
 
+// The strokes of a new document: its default circle contour, no direction,
+// 300 lines, tolerance 3.
+StrokeRun defaultRun()
+{
+    static const SealDocument defaults;
+    return strokeRunOf(defaults);
+}
+
+// The next stroke of a document's own run, drawn from its generator.
+Stroke nextStrokeOf(SealDocument &doc)
+{
+    return nextStroke(strokeRunOf(doc), doc.image.workImage.size(), doc.session.random);
+}
+
 struct SealFixture : ::testing::Test {
-    SealDocument doc;
+    QImage image = whiteImage();
+    Random random;
+    StrokeRun run = defaultRun();
     SealFixture()
     {
-        doc.session.random.seed(20240611);
-        testseal::drawTestSeal(doc.image.workImage, 0x00802010);
+        random.seed(20240611);
+        testseal::drawTestSeal(image, 0x00802010);
     }
 };
 
@@ -98,7 +105,7 @@ TEST(Strokes, EndsGatherInTheChosenDirection)
         double sumX = 0, sumY = 0;
         const int n = 4000;
         for (int i = 0; i < n; ++i) {
-            const Stroke s = nextStroke(doc);
+            const Stroke s = nextStrokeOf(doc);
             sumX += s.x1 + s.x2 - 768;
             sumY += s.y1 + s.y2 - 768;
         }
@@ -139,7 +146,7 @@ TEST(Strokes, DrawOrderIsFixed)
         b = favour(b, replay.below(n));
         b = favour(b, replay.below(n));
         const int ka = replay.below(100) + 50, kb = replay.below(100) + 50;
-        const Stroke s = nextStroke(doc);
+        const Stroke s = nextStrokeOf(doc);
         EXPECT_EQ(s.x1, 384 + doc.design.pathX[a] * ka / 100);
         EXPECT_EQ(s.y1, 384 + doc.design.pathY[a] * ka / 100);
         EXPECT_EQ(s.x2, 384 + doc.design.pathX[b] * kb / 100);
@@ -155,7 +162,7 @@ TEST(Strokes, EmptyPathUsesPointZero)
     doc.design.pathY[0] = -40;
     for (int k = 0; k < 20; ++k) {
         // Both ends on the ray of point 0, at 50..149 % of its distance.
-        const Stroke s = nextStroke(doc);
+        const Stroke s = nextStrokeOf(doc);
         for (const auto &[x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
             const int ka = x - 384;
             EXPECT_GE(ka, 50);
@@ -212,95 +219,64 @@ TEST(SmearLine, EndsAreLimitedToTheImage)
 
 TEST_F(SealFixture, ToleranceOneSmearChangesNothing)
 {
-    doc.design.settings.ageingTolerance = 1;
-    const QImage before = doc.image.workImage.copy();
-    smear(doc, Progress());
-    EXPECT_EQ(doc.image.workImage, before);
+    run.tolerance = 1;
+    const QImage before = image.copy();
+    smearStrokes(image, run, random);
+    EXPECT_EQ(image, before);
 }
 
 TEST_F(SealFixture, SmearOnlyAddsInk)
 {
-    const QImage before = doc.image.workImage.copy();
+    const QImage before = image.copy();
     const int inkBefore = countNonWhite(before);
-    smear(doc, Progress());
-    EXPECT_GT(countNonWhite(doc.image.workImage), inkBefore);
+    smearStrokes(image, run, random);
+    EXPECT_GT(countNonWhite(image), inkBefore);
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 768; ++x) {
             if (before.pixel(x, y) != kWhiteRgb) {
-                ASSERT_EQ(doc.image.workImage.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+                ASSERT_EQ(image.pixel(x, y), before.pixel(x, y)) << x << "," << y;
             }
         }
 }
 
 TEST(Inexact, WhiteImageStaysWhite)
 {
-    SealDocument doc;
-    inexact(doc, Progress());
-    EXPECT_EQ(countNonWhite(doc.image.workImage), 0);
+    QImage image = whiteImage();
+    Random random;
+    scratchStrokes(image, defaultRun(), random);
+    EXPECT_EQ(countNonWhite(image), 0);
 }
 
 TEST(Inexact, ScratchesOnlyWhiteLines)
 {
-    SealDocument doc;
-    doc.image.workImage.fill(Qt::black);
-    doc.design.settings.ageingLines = 20;
-    inexact(doc, Progress());
+    QImage image = whiteImage();
+    image.fill(Qt::black);
+    StrokeRun run = defaultRun();
+    run.lines = 20;
+    Random random;
+    scratchStrokes(image, run, random);
     int white = 0;
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 768; ++x) {
-            const QRgb p = doc.image.workImage.pixel(x, y);
+            const QRgb p = image.pixel(x, y);
             ASSERT_TRUE(p == kWhiteRgb || p == qRgb(0, 0, 0));
             white += p == kWhiteRgb;
         }
     EXPECT_GT(white, 20 * 100); // strokes reach across the seal
 }
 
-TEST_F(SealFixture, AutoKeepsTheDirectionAndIsRepeatable)
-{
-    setSmudgeDirection(doc, {-1, 1});
-    SealDocument twin;
-    twin.session.random.seed(20240611);
-    testseal::drawTestSeal(twin.image.workImage, 0x00802010);
-    setSmudgeDirection(twin, {-1, 1});
-
-    autoAge(doc, Progress());
-    autoAge(twin, Progress());
-    EXPECT_EQ(doc.design.smudgeDx, -1);
-    EXPECT_EQ(doc.design.smudgeDy, 1);
-    EXPECT_EQ(doc.image.workImage, twin.image.workImage);
-
-    SealDocument other;
-    other.session.random.seed(1);
-    testseal::drawTestSeal(other.image.workImage, 0x00802010);
-    autoAge(other, Progress());
-    EXPECT_NE(doc.image.workImage, other.image.workImage);
-}
-
-TEST_F(SealFixture, StrokesReportProgressAndClearIt)
-{
-    QStringList texts;
-    doc.design.settings.ageingLines = 8;
-    smear(doc, Progress([&](const QString &t) { texts << t; }));
-    ASSERT_EQ(texts.size(), 9);
-    EXPECT_EQ(texts.first(), QStringLiteral("Коррекция печати: 12%"));
-    EXPECT_EQ(texts.at(7), QStringLiteral("Коррекция печати: 100%"));
-    EXPECT_TRUE(texts.last().isEmpty());
-}
-
 // ---- Испортить ---------------------------------------------------------------------
 
 TEST(Spoil, ToleranceOneWhitensPixelsWithFourInkNeighbours)
 {
-    SealDocument doc;
     std::mt19937 gen(5);
     std::bernoulli_distribution inkChance(0.7);
-    QImage &img = doc.image.workImage;
+    QImage img = whiteImage();
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 768; ++x)
             img.setPixel(x, y, inkChance(gen) ? qRgb(10, 10, 10) : kWhiteRgb);
     const QImage before = img.copy();
-    doc.design.settings.ageingTolerance = 1;
-    spoil(doc, Progress());
+    hollowOut(img, 1);
     const auto ink = [&](int x, int y) { return before.pixel(x, y) != kWhiteRgb; };
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 768; ++x) {
@@ -312,16 +288,15 @@ TEST(Spoil, ToleranceOneWhitensPixelsWithFourInkNeighbours)
 
 TEST(Spoil, SolidDiscKeepsARim)
 {
-    SealDocument doc;
+    QImage image = whiteImage();
     {
-        QPainter p(&doc.image.workImage);
+        QPainter p(&image);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawEllipse(QPointF(384, 384), 25, 25); // 50 pixels across
     }
-    doc.design.settings.ageingTolerance = 3;
-    spoil(doc, Progress());
-    const auto ink = [&](int x, int y) { return doc.image.workImage.pixel(x, y) != kWhiteRgb; };
+    hollowOut(image, 3);
+    const auto ink = [&](int x, int y) { return image.pixel(x, y) != kWhiteRgb; };
     // Along both axes, from each edge inwards: 3 ink pixels, then paper to the centre.
     const struct {
         int dx, dy;
@@ -410,48 +385,6 @@ TEST(Spoil, DiscHalfWidths)
     EXPECT_EQ(discHalfWidths(1), (std::vector<int>{1, 0}));
     EXPECT_EQ(discHalfWidths(3), (std::vector<int>{3, 3, 2, 0}));
     EXPECT_EQ(discHalfWidths(9), (std::vector<int>{9, 9, 9, 8, 8, 7, 7, 6, 4, 0}));
-}
-
-TEST_F(SealFixture, SpoilProgressRunsToOneHundred)
-{
-    QStringList texts;
-    const LanguageScope english(true);
-    spoil(doc, Progress([&](const QString &t) { texts << t; }));
-    EXPECT_EQ(texts.first(), QStringLiteral("Correcting the stamp: 0%"));
-    EXPECT_EQ(texts.at(767), QStringLiteral("Correcting the stamp: 50%"));
-    EXPECT_EQ(texts.at(768), QStringLiteral("Correcting the stamp: 50%")); // row y = r: (2r) * 50 div 767 + 50
-    EXPECT_EQ(texts.at(texts.size() - 2), QStringLiteral("Correcting the stamp: 100%"));
-    EXPECT_TRUE(texts.last().isEmpty());
-    EXPECT_EQ(texts.size(), 768 + (768 - 2 * 3) + 1);
-}
-
-// ---- Undo --------------------------------------------------------------------------
-
-TEST_F(SealFixture, EachEffectIsOneUndoStep)
-{
-    const struct {
-        const char *name;
-        std::function<void(SealDocument &)> run;
-    } effects[] = {
-        {"smear", [](SealDocument &d) { smear(d, Progress()); }},
-        {"inexact", [](SealDocument &d) { inexact(d, Progress()); }},
-        {"auto", [](SealDocument &d) { autoAge(d, Progress()); }},
-        {"spoil", [](SealDocument &d) { spoil(d, Progress()); }},
-        {"negative", [](SealDocument &d) { negative(d, Progress()); }},
-    };
-    for (const auto &e : effects) {
-        // Something else first, so the undo buffer holds an older state.
-        negative(doc, Progress());
-        negative(doc, Progress());
-        const QImage before = doc.image.workImage.copy();
-        doc.image.undoAvailable = false;
-        e.run(doc);
-        EXPECT_TRUE(doc.image.undoAvailable) << e.name;
-        EXPECT_FALSE(equalUpTo766(doc.image.workImage, before)) << e.name << " changed nothing";
-        ASSERT_TRUE(undo(doc));
-        EXPECT_TRUE(equalUpTo766(doc.image.workImage, before)) << e.name;
-        EXPECT_FALSE(doc.image.undoAvailable);
-    }
 }
 
 // Writes aged versions of the test seal as PNG files to look at, when asked:

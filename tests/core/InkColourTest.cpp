@@ -3,8 +3,9 @@
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
+#include "core/effects/Negative.h"
 #include "core/raster/InkColour.h"
-#include "core/raster/Preview.h"
+#include "core/session/ImageEdits.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -82,12 +83,11 @@ TEST(Negative, ComplementsEveryChannelAndTwiceRestores)
 
 TEST(Negative, OnlyThe768Square)
 {
-    SealDocument doc;
-    doc.image.workImage = QImage(800, 700, QImage::Format_RGB32);
-    doc.image.workImage.fill(Qt::white);
-    negative(doc, Progress());
-    EXPECT_EQ(doc.image.workImage.pixel(767, 699), qRgb(0, 0, 0));
-    EXPECT_EQ(doc.image.workImage.pixel(768, 0), qRgb(255, 255, 255));
+    QImage image(800, 700, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    makeNegative(image);
+    EXPECT_EQ(image.pixel(767, 699), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(768, 0), qRgb(255, 255, 255));
 }
 
 TEST(Negative, LeavesItsMessageInBothLanguages)

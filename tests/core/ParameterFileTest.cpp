@@ -520,9 +520,8 @@ TEST(ParameterFile, FullRoundTripRestoresTextsParametersContourAndModelView)
     EXPECT_EQ(doc.design.framePicName, saved.design.framePicName);
 
     // Every control holds what was saved (the pages of rows 1..3 were shown).
-    auto &savedMutable = const_cast<SealDocument &>(saved);
     for (const ControlSlot &slot : controlTable()) {
-        const ControlRef a = controlField(savedMutable, slot), b = controlField(doc, slot);
+        const ConstControlRef a = controlField(saved, slot), b = controlField(std::as_const(doc), slot);
         std::visit([&](auto *pa) { EXPECT_EQ(*std::get<decltype(pa)>(b), *pa) << slot.name.toStdString(); }, a);
     }
 

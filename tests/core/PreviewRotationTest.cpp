@@ -4,7 +4,9 @@
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/raster/Canvas.h"
+#include "core/effects/Rotation.h"
 #include "core/raster/Preview.h"
+#include "core/session/ImageEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +48,10 @@ TEST_F(Rotation, MinusNinetyIsTwoSeventy)
 {
     ink(400, 300);
     ink(401, 300);
-    SealDocument other = doc;
-    rotateSeal(doc, -90, progress);
-    rotateSeal(other, 270, progress);
-    EXPECT_EQ(doc.image.workImage, other.image.workImage);
+    QImage other = doc.image.workImage.copy();
+    rotateImage(doc.image.workImage, -90, kBlack);
+    rotateImage(other, 270, kBlack);
+    EXPECT_EQ(doc.image.workImage, other);
     // (16, -84) -> X = (-84 * -1000)... s = -1000: X = 0 + (-84) ... check one pixel
     EXPECT_EQ(at(384 - 84, 384 - 16), kBlack);
 }
@@ -59,7 +61,7 @@ TEST_F(Rotation, HorizontalRunPaintsRightNeighbourAndInkColour)
     doc.design.inkColour = 0x000000FC; // red ink
     ink(384, 384, 0x00808080);  // grey
     ink(385, 384, 0x00808080);
-    rotateSeal(doc, 180, progress);
+    rotateImage(doc.image.workImage, 180, doc.design.inkColour);
     // (0,0) -> (384,384), also (385,384); (1,0) -> (383,384), also (384,384)
     EXPECT_EQ(at(384, 384), 0x000000FCu);
     EXPECT_EQ(at(385, 384), 0x000000FCu);
@@ -68,18 +70,23 @@ TEST_F(Rotation, HorizontalRunPaintsRightNeighbourAndInkColour)
 
 TEST_F(Rotation, WholeTurnsDoNothing)
 {
+    ink(400, 300, 0x00808080);
+    const QImage before = doc.image.workImage.copy();
     for (int degrees : {0, 360, -360}) {
         doc.image.undoAvailable = false;
         EXPECT_FALSE(rotateSeal(doc, degrees, progress));
         EXPECT_FALSE(doc.image.undoAvailable);
+        EXPECT_FALSE(rotateImage(doc.image.workImage, degrees, kBlack));
+        EXPECT_EQ(doc.image.workImage, before);
     }
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Rotation, LastColumnPaintsItsRightTarget)
 {
     // A pixel in column 767 (x = 383) reads a neighbour past the edge: not white.
     ink(767, 384);
-    rotateSeal(doc, 180, progress);
+    rotateImage(doc.image.workImage, 180, kBlack);
     // (383, 0) -> (1, 384) and its neighbour (2, 384)
     EXPECT_EQ(at(1, 384), kBlack);
     EXPECT_EQ(at(2, 384), kBlack);
@@ -104,7 +111,7 @@ TEST_F(Rotation, SmallOpenedImageIsNotFlooded)
     doc.image.workImage = QImage(100, 100, QImage::Format_RGB32);
     doc.image.workImage.fill(Qt::white);
     ink(50, 50);
-    rotateSeal(doc, 45, progress);
+    rotateImage(doc.image.workImage, 45, kBlack);
     int inked = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x)

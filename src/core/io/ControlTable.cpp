@@ -2,17 +2,29 @@
 
 #include "core/document/SealDocument.h"
 
+#include <type_traits>
+
 namespace tamblor {
 
 namespace {
 
-RowSlotControls &rowSlot(SealDocument &d, int k) { return d.editor.rowSlots.at(static_cast<std::size_t>(k)); }
-CentreSlotControls &centreSlot(SealDocument &d, int k) { return d.editor.centreSlots.at(static_cast<std::size_t>(k)); }
+// Every lookup is written once for both kinds of document: Doc is SealDocument
+// (the reference writes) or const SealDocument (it only reads).
+template <typename Doc> using RefTo = std::conditional_t<std::is_const_v<Doc>, ConstControlRef, ControlRef>;
+
+template <typename Doc> auto &rowSlot(Doc &d, int k)
+{
+    return d.editor.rowSlots.at(static_cast<std::size_t>(k));
+}
+template <typename Doc> auto &centreSlot(Doc &d, int k)
+{
+    return d.editor.centreSlots.at(static_cast<std::size_t>(k));
+}
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
-ControlRef checkBox(SealDocument &d, int n)
+template <typename Doc> RefTo<Doc> checkBox(Doc &d, int n)
 {
-    Settings &s = d.design.settings;
+    auto &s = d.design.settings;
     switch (n) {
     case 1: return &s.splitBySides;
     case 14: return &s.frameConvex;
@@ -41,11 +53,14 @@ ControlRef checkBox(SealDocument &d, int n)
     return (n % 2 == 0) ? &centreSlot(d, k).bold : &centreSlot(d, k).italic;
 }
 
-ControlRef shapeButton(SealDocument &d, int i) { return &d.design.settings.shapeButtonDown.at(u(i)); }
-
-ControlRef edit(SealDocument &d, int n)
+template <typename Doc> RefTo<Doc> shapeButton(Doc &d, int i)
 {
-    Settings &s = d.design.settings;
+    return &d.design.settings.shapeButtonDown.at(u(i));
+}
+
+template <typename Doc> RefTo<Doc> edit(Doc &d, int n)
+{
+    auto &s = d.design.settings;
     if (n >= 1 && n <= 3) return &rowSlot(d, n - 1).text[0];
     if (n >= 4 && n <= 6) return &rowSlot(d, n - 4).text[1];
     if (n >= 10 && n <= 12) return &rowSlot(d, n - 10).angleText;
@@ -66,9 +81,9 @@ ControlRef edit(SealDocument &d, int n)
     }
 }
 
-ControlRef spinEdit(SealDocument &d, int n)
+template <typename Doc> RefTo<Doc> spinEdit(Doc &d, int n)
 {
-    Settings &s = d.design.settings;
+    auto &s = d.design.settings;
     if (n >= 1 && n <= 3) return &rowSlot(d, n - 1).size[0];
     if (n >= 4 && n <= 6) return &rowSlot(d, n - 4).size[1];
     if (n >= 11 && n <= 13) return &centreSlot(d, n - 11).size;
@@ -85,9 +100,9 @@ ControlRef spinEdit(SealDocument &d, int n)
     }
 }
 
-ControlRef trackBar(SealDocument &d, int n)
+template <typename Doc> RefTo<Doc> trackBar(Doc &d, int n)
 {
-    Settings &s = d.design.settings;
+    auto &s = d.design.settings;
     switch (n) {
     case 1: return &s.brightness;
     case 2: return &s.trackRed;
@@ -96,9 +111,9 @@ ControlRef trackBar(SealDocument &d, int n)
     }
 }
 
-ControlRef upDown(SealDocument &d, int n)
+template <typename Doc> RefTo<Doc> upDown(Doc &d, int n)
 {
-    Settings &s = d.design.settings;
+    auto &s = d.design.settings;
     if (n >= 2 && n <= 4) return &rowSlot(d, n - 2).angleCounter;
     if (n >= 5 && n <= 7) return &rowSlot(d, n - 5).underlineTenths;
     if (n >= 8 && n <= 10) return &rowSlot(d, n - 8).topIndentTenths;
@@ -113,6 +128,19 @@ ControlRef upDown(SealDocument &d, int n)
     case 23: return &s.pictureOffsetYCounter;
     default: return &s.outlineTenths; // 24
     }
+}
+
+template <typename Doc> RefTo<Doc> fieldOf(Doc &d, const ControlSlot &slot)
+{
+    switch (slot.group) {
+    case ControlGroup::CheckBox: return checkBox(d, slot.index);
+    case ControlGroup::ShapeButton: return shapeButton(d, slot.index);
+    case ControlGroup::Edit: return edit(d, slot.index);
+    case ControlGroup::SpinEdit: return spinEdit(d, slot.index);
+    case ControlGroup::TrackBar: return trackBar(d, slot.index);
+    case ControlGroup::UpDown: break;
+    }
+    return upDown(d, slot.index);
 }
 
 struct Range {
@@ -165,25 +193,25 @@ std::vector<ControlSlot> buildTable()
 {
     std::vector<ControlSlot> t;
     for (int n = 1; n <= 31; ++n)
-        t.push_back({QStringLiteral("CheckBox%1").arg(n), ControlGroup::CheckBox, 0, 1, checkBox, n});
+        t.push_back({QStringLiteral("CheckBox%1").arg(n), ControlGroup::CheckBox, 0, 1, n});
     const int buttons[5] = {7, 6, 5, 4, 3};
     for (int i = 0; i < 5; ++i)
-        t.push_back({QStringLiteral("SpeedButton%1").arg(buttons[i]), ControlGroup::ShapeButton, 0, 1, shapeButton, i});
+        t.push_back({QStringLiteral("SpeedButton%1").arg(buttons[i]), ControlGroup::ShapeButton, 0, 1, i});
     for (int n = 1; n <= 34; ++n)
-        t.push_back({QStringLiteral("Edit%1").arg(n), ControlGroup::Edit, 0, 0, edit, n});
+        t.push_back({QStringLiteral("Edit%1").arg(n), ControlGroup::Edit, 0, 0, n});
     for (int n = 1; n <= 19; ++n) {
         if (n == 17)
             continue;
         const Range r = spinRange(n);
-        t.push_back({QStringLiteral("SpinEdit%1").arg(n), ControlGroup::SpinEdit, r.min, r.max, spinEdit, n});
+        t.push_back({QStringLiteral("SpinEdit%1").arg(n), ControlGroup::SpinEdit, r.min, r.max, n});
     }
     for (int n = 1; n <= 4; ++n) {
         const Range r = trackRange(n);
-        t.push_back({QStringLiteral("TrackBar%1").arg(n), ControlGroup::TrackBar, r.min, r.max, trackBar, n});
+        t.push_back({QStringLiteral("TrackBar%1").arg(n), ControlGroup::TrackBar, r.min, r.max, n});
     }
     for (int n = 1; n <= 24; ++n) {
         const Range r = upDownRange(n);
-        t.push_back({QStringLiteral("UpDown%1").arg(n), ControlGroup::UpDown, r.min, r.max, upDown, n});
+        t.push_back({QStringLiteral("UpDown%1").arg(n), ControlGroup::UpDown, r.min, r.max, n});
     }
     return t;
 }
@@ -243,6 +271,16 @@ const NumberBox *findNumberBox(const QString &box)
         if (b.box == box)
             return &b;
     return nullptr;
+}
+
+ControlRef controlField(SealDocument &doc, const ControlSlot &slot)
+{
+    return fieldOf(doc, slot);
+}
+
+ConstControlRef controlField(const SealDocument &doc, const ControlSlot &slot)
+{
+    return fieldOf(doc, slot);
 }
 
 } // namespace tamblor

@@ -12,15 +12,15 @@ struct SealDocument;
 
 enum class ControlGroup { CheckBox, ShapeButton, Edit, SpinEdit, TrackBar, UpDown };
 
-// A reference to the document field behind one control.
+// A reference to the document field behind one control, to change it or to read it.
 using ControlRef = std::variant<bool *, QString *, int *>;
+using ConstControlRef = std::variant<const bool *, const QString *, const int *>;
 
 struct ControlSlot {
     QString name;                 // "CheckBox20", "Edit34", "SpinEdit10", ...
     ControlGroup group;
     int minimum = 0, maximum = 0; // range of spin edits, track bars and counters
-    ControlRef (*field)(SealDocument &doc, int index);
-    int index = 0;                // argument for field()
+    int index = 0;                // the control's number in its group (shape buttons: 0..4)
 };
 
 // Every slot in file order: CheckBox1..31, SpeedButton7..3, Edit1..34,
@@ -46,6 +46,8 @@ const std::vector<NumberBox> &numberBoxes();
 // The number box named box, or nullptr.
 const NumberBox *findNumberBox(const QString &box);
 
-inline ControlRef controlField(SealDocument &doc, const ControlSlot &slot) { return slot.field(doc, slot.index); }
+// The document field behind a slot, writable or read-only as the document is.
+ControlRef controlField(SealDocument &doc, const ControlSlot &slot);
+ConstControlRef controlField(const SealDocument &doc, const ControlSlot &slot);
 
 } // namespace tamblor

@@ -77,9 +77,8 @@ QJsonObject centreToJson(const CentreLine &line)
     return o;
 }
 
-QJsonObject controlsToJson(const SealDocument &constDoc)
+QJsonObject controlsToJson(const SealDocument &doc)
 {
-    auto &doc = const_cast<SealDocument &>(constDoc); // the table hands out references; nothing is written
     QJsonObject o;
     for (const ControlSlot &slot : controlTable()) {
         std::visit([&](auto *p) { o[slot.name] = QJsonValue(*p); }, controlField(doc, slot));

@@ -226,22 +226,21 @@ void writeContour(ByteWriter &out, const SealDocument &doc)
     writeRun(out, doc.design.pathAngle, 0, 0, lastPoint);
 }
 
-void writeControls(ByteWriter &out, const SealDocument &constDoc)
+void writeControls(ByteWriter &out, const SealDocument &doc)
 {
-    auto &doc = const_cast<SealDocument &>(constDoc); // the table hands out pointers; nothing is written
     for (const ControlSlot &slot : controlTable()) {
-        const ControlRef ref = controlField(doc, slot);
+        const ConstControlRef ref = controlField(doc, slot);
         const auto label = [&] { return slot.name; };
         if (isStarBox(slot)) {
             const int position = doc.editor.rowSlots.at(idx(slot.index - 22)).starPosition;
             const auto code = static_cast<char>(starTable().at(idx(std::clamp(position, 1, 17) - 1)).code);
             out.rawText(QByteArray(1, code), label);
-        } else if (auto *b = std::get_if<bool *>(&ref)) {
+        } else if (auto *b = std::get_if<const bool *>(&ref)) {
             out.boolean(**b);
-        } else if (auto *s = std::get_if<QString *>(&ref)) {
+        } else if (auto *s = std::get_if<const QString *>(&ref)) {
             out.text(**s, label);
         } else {
-            out.i16(*std::get<int *>(ref));
+            out.i16(*std::get<const int *>(ref));
         }
     }
 }

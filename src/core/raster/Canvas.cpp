@@ -215,4 +215,17 @@ void stretchCopyKeepDark(const QImage &srcImage, const QRect &srcRect, QImage &d
     }
 }
 
+QImage asRgb32(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+void copySquare(const QImage &from, QImage &to, int size)
+{
+    const int w = std::min({size, from.width(), to.width()});
+    const int h = std::min({size, from.height(), to.height()});
+    for (int y = 0; y < h; ++y)
+        std::copy_n(reinterpret_cast<const QRgb *>(from.constScanLine(y)), w, reinterpret_cast<QRgb *>(to.scanLine(y)));
+}
+
 } // namespace tamblor

@@ -86,4 +86,10 @@ private:
 // source pixel is taken.
 void stretchCopyKeepDark(const QImage &src, const QRect &srcRect, QImage &dst, const QRect &dstRect);
 
+// The image itself when it is RGB32, otherwise an RGB32 copy.
+QImage asRgb32(const QImage &image);
+// Copies the square of pixels 0..size-1 (limited to both images) from one RGB32
+// image to another.
+void copySquare(const QImage &from, QImage &to, int size);
+
 } // namespace tamblor

@@ -1,14 +1,12 @@
 #pragma once
-// Ink colour from the sliders or the colour dialog, and the negative.
+// Ink colour from the sliders or the colour dialog.
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 
 namespace tamblor {
 
 struct SealDocument;
-class Progress;
 
 // Slider ranges: with the sliders alone the ink is never pure white.
 constexpr int kTrackRedMax = 252;   // red slider
@@ -27,12 +25,5 @@ bool setInkFromTrackBars(SealDocument &doc);
 // stored: the window moves its sliders to them there, and their change events
 // leave the exact colour alone. The caller then applies the colour.
 void setInkFromDialog(SealDocument &doc, std::uint32_t colour, const std::function<void()> &moveSliders = {});
-
-// "Негатив": saves for undo, then complements every channel of every pixel of the
-// 768 x 768 area column by column with a progress message per column, and leaves
-// the message negativeDoneMessage() in the status bar. inkColour is unchanged.
-void negative(SealDocument &doc, const Progress &progress);
-// "Преобразование цветов:100%", the status text the negative leaves.
-QString negativeDoneMessage();
 
 } // namespace tamblor
