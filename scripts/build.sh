@@ -5,5 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 type=${2:-RelWithDebInfo}
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" ${TAMBLOR_CMAKE_ARGS:-} >/dev/null
+# TAMBLOR_WERROR=1 (set by CI) makes every compiler warning an error.
+werror=OFF
+[ "${TAMBLOR_WERROR:-0}" = 1 ] && werror=ON
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DTAMBLOR_WERROR="$werror" ${TAMBLOR_CMAKE_ARGS:-} >/dev/null
 cmake --build "$dir" -j "$(nproc)"

@@ -14,7 +14,8 @@ python3 scripts/check-include-cycles.py
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash scripts/check-package.sh build
 if [ "${TAMBLOR_SKIP_SANITIZE:-0}" != 1 ]; then
-  TAMBLOR_CMAKE_ARGS="-DTAMBLOR_BUILD_BENCH=OFF" bash scripts/build.sh build-sanitize Sanitize
+  # Warnings are the normal build's to catch; the sanitizer build only runs the tests.
+  TAMBLOR_WERROR=0 TAMBLOR_CMAKE_ARGS="-DTAMBLOR_BUILD_BENCH=OFF" bash scripts/build.sh build-sanitize Sanitize
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 fi

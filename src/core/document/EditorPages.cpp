@@ -2,7 +2,6 @@
 
 #include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
-#include "core/text/Fonts.h"
 #include "core/util/Numbers.h"
 
 #include <algorithm>

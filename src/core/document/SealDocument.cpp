@@ -54,6 +54,12 @@ int SealDesign::mmToPx(double mm) const
     return std::isfinite(px) ? roundi(std::clamp(px, -kFar, kFar)) : 0;
 }
 
+QString starText(int index)
+{
+    const char32_t character = starTable().at(static_cast<std::size_t>(std::clamp(index, 0, 16))).unicode;
+    return QString::fromUcs4(&character, 1);
+}
+
 const std::array<StarGlyph, 17> &starTable()
 {
     static const std::array<StarGlyph, 17> table{{

@@ -1,7 +1,10 @@
 #pragma once
-// The seal document: every parameter of the seal being designed, including the
-// settings that the window shows in its controls, and the little run-time state
-// that goes with them. One instance per process, owned by whoever runs "Create".
+// The seal document, by concern: the seal's design (what a parameter file saves
+// and "Create" reads), the pictures it names, the editor's state (rows shown,
+// the shape editor's drag, the preview's scroll), the working image with its
+// Undo, and the session (language, start folder, random generator). One
+// instance per window or renderer run; "Create" itself reads only the design
+// and the pictures (render/RenderSeal.h).
 
 #include "core/document/Random.h"
 
@@ -60,84 +63,83 @@ struct CentreLine {
 // until written back.
 struct RowSlotControls {
     // page "Строки"
-    std::array<QString, 2> text;                 // Edit1..3 / Edit4..6
-    std::array<QString, 2> font{QStringLiteral("Arial"), QStringLiteral("Arial")}; // ComboBox1..3 / 4..6
-    std::array<int, 2> size{30, 30};             // SpinEdit1..3 / 4..6
-    std::array<bool, 2> bold{false, false};      // CheckBox2,4,6 / 8,10,12
-    std::array<bool, 2> italic{false, false};    // CheckBox3,5,7 / 9,11,13
+    std::array<QString, 2> text;                                                   // upper / lower line text
+    std::array<QString, 2> font{QStringLiteral("Arial"), QStringLiteral("Arial")}; // upper / lower line font
+    std::array<int, 2> size{30, 30};                                               // upper / lower line size, points
+    std::array<bool, 2> bold{false, false};                                        // "Bold:"
+    std::array<bool, 2> italic{false, false};                                      // "Italic:"
     // page "Параметры строк"
-    QString underlineText = QStringLiteral("0");    // Edit13..15
-    int underlineTenths = 0;                        // UpDown5..7
-    QString topIndentText = QStringLiteral("0");    // Edit16..18
-    int topIndentTenths = 0;                        // UpDown8..10
-    QString bottomIndentText = QStringLiteral("0"); // Edit19..21
-    int bottomIndentTenths = 0;                     // UpDown11..13
-    bool inverse = false;                           // CheckBox17..19
-    QString starText;                               // Edit22..24 (glyph shown)
-    int starPosition = 1;                           // UpDown14..16, 1..17
-    QString angleText = QStringLiteral("0");        // Edit10..12
-    int angleCounter = 0;                           // UpDown2..4, -360..360
+    QString underlineText = QStringLiteral("0");    // "Толщина линии подчёркивания" (mm)
+    int underlineTenths = 0;                        // its stepper, tenths
+    QString topIndentText = QStringLiteral("0");    // "Отступ сверху" (mm)
+    int topIndentTenths = 0;                        // its stepper, tenths
+    QString bottomIndentText = QStringLiteral("0"); // "Отступ снизу" (mm)
+    int bottomIndentTenths = 0;                     // its stepper, tenths
+    bool inverse = false;                           // "Инверсия"
+    QString starText;                               // "Звезда": the glyph shown
+    int starPosition = 1;                           // "Звезда": position 1..17
+    QString angleText = QStringLiteral("0");        // "Угол поворота"
+    int angleCounter = 0;                           // its stepper, -360..360
 };
 
 // Controls of one centre line slot on the page "Центр печти".
 struct CentreSlotControls {
-    QString text;                                  // Edit26..28
-    QString font = QStringLiteral("Arial");        // ComboBox8..10
-    int size = 30;                                 // SpinEdit11..13
-    bool bold = false;                             // CheckBox22,24,26
-    bool italic = false;                           // CheckBox23,25,27
-    QString indentText = QStringLiteral("0");      // Edit29..31
-    int indentTenths = 0;                          // UpDown19..21
+    QString text;                             // text
+    QString font = QStringLiteral("Arial");   // font
+    int size = 30;                            // size, points
+    bool bold = false;                        // "Bold:"
+    bool italic = false;                      // "Italic:"
+    QString indentText = QStringLiteral("0"); // "Отступ:" (mm)
+    int indentTenths = 0;                     // its stepper, tenths
 };
 
 // Settings the window keeps in single controls (not per row).
 struct Settings {
     // page "Параметры строк"
-    bool autoDistribute = true;    // CheckBox20 "Автораспределение"
-    bool minimumIndent = false;    // CheckBox21 "Минимальный отступ"
-    bool angleQuotes = false;      // CheckBox31 "Угловые кавычки"
-    bool splitBySides = false;     // CheckBox1 "Разбиение по сторонам"
-    bool cornerStars = true;       // CheckBox30 "Звёздочки" в углах
-    QString letterGapText = QStringLiteral("0,1"); // Edit25 "Отступ в строке" (mm)
-    int letterGapTenths = 1;       // UpDown17
+    bool autoDistribute = true;                    // "Автораспределение"
+    bool minimumIndent = false;                    // "Минимальный отступ"
+    bool angleQuotes = false;                      // "Угловые кавычки"
+    bool splitBySides = false;                     // "Разбиение по сторонам"
+    bool cornerStars = true;                       // "Звёздочки" в углах
+    QString letterGapText = QStringLiteral("0,1"); // "Отступ в строке" (mm)
+    int letterGapTenths = 1;                       // its stepper, tenths
 
     // page "Центр печти"
-    bool centrePicture = true;     // CheckBox28 "Картинка в центре"
-    int brightness = 0;            // TrackBar1, -384..383
-    int pictureSizeX = 90;         // SpinEdit14, per cent
-    int pictureSizeY = 90;         // SpinEdit15
-    bool pictureAutoSize = true;   // CheckBox29 "Авторазмер"
-    QString pictureOffsetXText = QStringLiteral("0"); // Edit32 (mm)
-    QString pictureOffsetYText = QStringLiteral("0"); // Edit33
-    int pictureOffsetXCounter = 0; // UpDown22, -1000..1000
-    int pictureOffsetYCounter = 0; // UpDown23
-    QString outlineText = QStringLiteral("0,2");      // Edit34 "Толщина обвода" (mm)
-    int outlineTenths = 2;         // UpDown24
+    bool centrePicture = true;                        // "Картинка в центре"
+    int brightness = 0;                               // "Яркость:" slider, -384..383
+    int pictureSizeX = 90;                            // "Размеры в %:" width, per cent
+    int pictureSizeY = 90;                            // height, per cent
+    bool pictureAutoSize = true;                      // "Авторазмер"
+    QString pictureOffsetXText = QStringLiteral("0"); // centre picture offset "по X" (mm)
+    QString pictureOffsetYText = QStringLiteral("0"); // offset "по Y" (mm)
+    int pictureOffsetXCounter = 0;                    // its stepper, -1000..1000
+    int pictureOffsetYCounter = 0;                    // its stepper, -1000..1000
+    QString outlineText = QStringLiteral("0,2");      // "Толщина обвода:" (mm)
+    int outlineTenths = 2;                            // its stepper, tenths
 
     // page "Форма печати"
-    // Down state of the tool buttons SpeedButton7, 6, 5, 4, 3
-    // (rectangle, circle, ellipse, polygon, broken line).
+    // Down state of the contour tools: rectangle, circle, ellipse, polygon, broken line.
     std::array<bool, 5> shapeButtonDown{false, false, false, false, false};
-    int sealSizeMmControl = 40;    // SpinEdit7, 20..160
-    int imageSizeControl = 768;    // SpinEdit8, 150..2000 (hidden)
-    int polygonSides = 3;          // SpinEdit9, 3..16
-    QString radiusXText = QStringLiteral("19,1"); // Edit7 (mm)
-    QString radiusYText = QStringLiteral("19,1"); // Edit8 (mm)
-    int framePictureChoice = 1;    // UpDown18, 1..4 (r1.bmp .. r4.bmp)
-    int framePictureCount = 10;    // SpinEdit10, 1..1000
-    QString frameThicknessText = QStringLiteral("1"); // Edit9 (mm)
-    int frameThicknessCounter = 0; // UpDown1
-    bool frameConvex = false;      // CheckBox14 "Выпуклость"
-    bool frameEven = true;         // CheckBox15 "Равномерность"
-    bool frameAlongSide = false;   // CheckBox16 "Распр-ние по стороне"
+    int sealSizeMmControl = 40;                       // "Размер в мм:", 20..160
+    int imageSizeControl = 768;                       // "Размер в пикс.:", 150..2000 (hidden)
+    int polygonSides = 3;                             // "Число сторон:", 3..16
+    QString radiusXText = QStringLiteral("19,1");     // "Радиус X:" (mm)
+    QString radiusYText = QStringLiteral("19,1");     // "Радиус Y:" (mm)
+    int framePictureChoice = 1;                       // the supplied frame picture, 1..4 (r1.bmp .. r4.bmp)
+    int framePictureCount = 10;                       // "Кол-во картинок:", 1..1000
+    QString frameThicknessText = QStringLiteral("1"); // "Толщина рамки в мм:" (mm)
+    int frameThicknessCounter = 0;                    // its stepper
+    bool frameConvex = false;                         // "Выпуклость"
+    bool frameEven = true;                            // "Равномерность"
+    bool frameAlongSide = false;                      // "Распр-ние по стороне"
 
     // page "Создание и редактирование"
-    int trackRed = 0;              // TrackBar2, 0..252
-    int trackGreen = 0;            // TrackBar3, 0..252
-    int trackBlue = 0;             // TrackBar4, 0..254
-    int rotationAngle = 0;         // SpinEdit16, -360..360
-    int ageingLines = 300;         // SpinEdit18, 1..5000
-    int ageingTolerance = 3;       // SpinEdit19, 1..9
+    int trackRed = 0;        // red slider, 0..252
+    int trackGreen = 0;      // green slider, 0..252
+    int trackBlue = 0;       // blue slider, 0..254
+    int rotationAngle = 0;   // "Угол поворота", -360..360
+    int ageingLines = 300;   // "Кол-во линий:", 1..5000
+    int ageingTolerance = 3; // "Допуск:", 1..9
 };
 
 // The seal itself: what a parameter file saves and "Create" reads.
@@ -288,5 +290,8 @@ struct StarGlyph {
     char32_t unicode;      // the same glyph as a Unicode character
 };
 const std::array<StarGlyph, 17> &starTable();
+// The text of star number index (0..16, kept within): one Unicode character,
+// possibly outside the Basic Multilingual Plane.
+QString starText(int index);
 
 } // namespace tamblor

@@ -75,11 +75,6 @@ QString chooseStarFamily(const StarGlyph &star)
     return wanted; // font merging still finds any face that has the character
 }
 
-const StarGlyph &starEntry(int index)
-{
-    return starTable().at(static_cast<std::size_t>(std::clamp(index, 0, 16)));
-}
-
 } // namespace
 
 int pointsToPixels(int points)
@@ -120,12 +115,6 @@ QFont sealFont(const QString &name, int points, FontStyle style)
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
     return font;
-}
-
-QString starText(int index)
-{
-    const char32_t character = starEntry(index).unicode;
-    return QString::fromUcs4(&character, 1);
 }
 
 QString starFamily(int index)

@@ -38,13 +38,11 @@ QString defaultFamily();
 // up the way the layout expects).
 QFont sealFont(const QString &name, int points, FontStyle style);
 
-// Star glyph number index (0..16) of the star table: its text (one Unicode
-// character, possibly outside the Basic Multilingual Plane) and the installed
-// family that draws it. Symbol-font entries ("Symbol", "Wingdings", "Webdings")
+// The installed family that draws star glyph number index (0..16) of the star
+// table (its text is starText, SealDocument.h). Symbol-font entries ("Symbol", "Wingdings", "Webdings")
 // are drawn from "Symbola"; text-font entries from their resolved face. When the
 // chosen face lacks the character, the first of "Symbola", "DejaVu Sans" that
 // has it is taken.
-QString starText(int index);
 QString starFamily(int index);
 
 } // namespace tamblor
