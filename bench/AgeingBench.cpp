@@ -8,6 +8,7 @@
 #include "core/effects/Hollowing.h"
 #include "core/raster/Canvas.h"
 #include "core/session/ImageEdits.h"
+#include "core/session/FreshDocument.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,7 @@ const QImage &testSeal()
     return seal;
 }
 
-SealDocument &freshDocument(SealDocument &doc)
+SealDocument &withTestSeal(SealDocument &doc)
 {
     doc.image.workImage = testSeal().copy();
     return doc;
@@ -75,14 +76,14 @@ void smearLineThroughCanvas(Canvas &canvas, int tolerance, int x1, int y1, int x
 
 void runEffect(benchmark::State &state, void (*effect)(SealDocument &, const Progress &), int lines, int tolerance)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.session.random.seed(1);
     doc.design.settings.ageingLines = lines;
     doc.design.settings.ageingTolerance = tolerance;
     setSmudgeDirection(doc, {1, 1});
     for (auto _ : state) {
         state.PauseTiming();
-        freshDocument(doc);
+        withTestSeal(doc);
         state.ResumeTiming();
         effect(doc, Progress());
         benchmark::DoNotOptimize(doc.image.workImage.constBits());
@@ -97,12 +98,12 @@ void BM_Negative(benchmark::State &state) { runEffect(state, &negative, 300, 3);
 
 void BM_Smear5000Direct(benchmark::State &state)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.session.random.seed(1);
     setSmudgeDirection(doc, {1, 1});
     for (auto _ : state) {
         state.PauseTiming();
-        freshDocument(doc);
+        withTestSeal(doc);
         state.ResumeTiming();
         Canvas canvas(doc.image.workImage);
         const StrokeRun run = strokeRunOf(doc);
@@ -116,10 +117,10 @@ void BM_Smear5000Direct(benchmark::State &state)
 
 void BM_NegativeDirect(benchmark::State &state)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     for (auto _ : state) {
         state.PauseTiming();
-        freshDocument(doc);
+        withTestSeal(doc);
         state.ResumeTiming();
         Canvas canvas(doc.image.workImage);
         for (int x = 0; x < 768; ++x)

@@ -2,6 +2,7 @@
 
 #include "core/document/SealDocument.h"
 #include "core/io/SealBitmap.h"
+#include "core/session/FreshDocument.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -40,7 +41,7 @@ void prepare(SealDocument &doc, int bits)
 void saveSeal(benchmark::State &state)
 {
     QTemporaryDir dir;
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     const QString path = dir.filePath(QStringLiteral("seal.bmp"));
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,7 +54,7 @@ void saveSeal(benchmark::State &state)
 void openSeal(benchmark::State &state)
 {
     QTemporaryDir dir;
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     prepare(doc, static_cast<int>(state.range(0)));
     const QString path = saveSealBitmap(doc, dir.filePath(QStringLiteral("seal.bmp")));
     for (auto _ : state)

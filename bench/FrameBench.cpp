@@ -6,6 +6,7 @@
 #include "core/frame/DefaultPictures.h"
 #include "core/frame/FrameControls.h"
 #include "core/raster/Canvas.h"
+#include "core/session/FreshDocument.h"
 
 #include "BenchApp.h"
 
@@ -28,7 +29,7 @@ void prepare(SealDocument &doc)
 // The default seal: r1 inside the default circle, emblem at auto size.
 void BM_CreateDefaultFrame(benchmark::State &state)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     prepare(doc);
     for (auto _ : state)
         createSeal(doc, Progress());
@@ -38,7 +39,7 @@ BENCHMARK(BM_CreateDefaultFrame)->Unit(benchmark::kMillisecond);
 // The same seal with neither frame nor centre picture, for comparison.
 void BM_CreateWithoutFrameOrPicture(benchmark::State &state)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     prepare(doc);
     doc.design.settings.frameThicknessText = QStringLiteral("0");
     doc.design.settings.centrePicture = false;
@@ -50,7 +51,7 @@ BENCHMARK(BM_CreateWithoutFrameOrPicture)->Unit(benchmark::kMillisecond);
 // r3 with its presets (outside, 1.5 mm, 40 pictures shared by length) on a 16-sided polygon.
 void BM_CreateR3OutsidePolygon16(benchmark::State &state)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     prepare(doc);
     chooseFramePicture(doc, 3);
     doc.design.shapeType = ShapePolygon;
@@ -64,7 +65,7 @@ BENCHMARK(BM_CreateR3OutsidePolygon16)->Unit(benchmark::kMillisecond);
 // The imposition alone: the emblem at auto size inside the default frame and ring.
 void BM_ImposeCentrePictureAutoSize(benchmark::State &state)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     prepare(doc);
     doc.design.ringInset = 23;
     Canvas canvas(doc.image.workImage);

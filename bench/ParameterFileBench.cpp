@@ -5,6 +5,7 @@
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/io/ParameterFile.h"
+#include "core/session/FreshDocument.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -16,7 +17,7 @@ namespace {
 
 SealDocument fullDocument()
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     for (int k = 1; k <= kRowCount; ++k) {
         RingRow &row = doc.design.lines.at(static_cast<std::size_t>(k));
         row.text = {QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ %1").arg(k),
@@ -59,7 +60,7 @@ void BM_OpenParameterFile(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("seal.t73"));
     writeParameterFile(fullDocument(), path);
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     for (auto _ : state)
         openParameterFile(doc, path);
 }
@@ -77,7 +78,7 @@ BENCHMARK(BM_EncodeParameterFile)->Unit(benchmark::kMillisecond);
 void BM_DecodeParameterFile(benchmark::State &state)
 {
     const QByteArray bytes = encodeParameterFile(fullDocument());
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     for (auto _ : state)
         decodeParameterFile(doc, bytes);
 }

@@ -4,6 +4,7 @@
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/io/JsonDocument.h"
+#include "core/session/FreshDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ void loadExample(SealDocument &doc, const QString &name)
 void BM_CreateExample(benchmark::State &state, const char *name)
 {
     tamblor::bench::app();
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     loadExample(doc, QString::fromLatin1(name));
     const Progress progress = statusSink();
     for (auto _ : state)
@@ -72,7 +73,7 @@ void fillEverything(SealDocument &doc)
 void BM_CreateFullRound(benchmark::State &state)
 {
     tamblor::bench::app();
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     fillEverything(doc);
     const Progress progress = statusSink();
     for (auto _ : state)
@@ -84,7 +85,7 @@ BENCHMARK(BM_CreateFullRound)->Unit(benchmark::kMillisecond);
 void BM_CreateFullHexagonSplit(benchmark::State &state)
 {
     tamblor::bench::app();
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     loadExample(doc, QStringLiteral("hexagon-split"));
     fillEverything(doc);
     const Progress progress = statusSink();

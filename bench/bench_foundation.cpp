@@ -4,6 +4,7 @@
 #include "core/document/SealDocument.h"
 #include "core/raster/Preview.h"
 #include "core/session/ImageEdits.h"
+#include "core/session/FreshDocument.h"
 
 #include "BenchApp.h"
 
@@ -17,7 +18,7 @@ namespace {
 void BM_CreateDefault(benchmark::State &state)
 {
     tamblor::bench::app();
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     for (auto _ : state)
         createSeal(doc, Progress());
 }
@@ -26,7 +27,7 @@ BENCHMARK(BM_CreateDefault)->Unit(benchmark::kMillisecond);
 void BM_Rotate30(benchmark::State &state)
 {
     tamblor::bench::app();
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     createSeal(doc, Progress());
     // A ring of ink so the rotation has pixels to move.
     QImage &img = doc.image.workImage;
@@ -49,7 +50,7 @@ BENCHMARK(BM_Rotate30)->Unit(benchmark::kMillisecond);
 void BM_ShowImage(benchmark::State &state)
 {
     tamblor::bench::app();
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     createSeal(doc, Progress());
     doc.editor.zoomed = state.range(0) != 0;
     for (auto _ : state)

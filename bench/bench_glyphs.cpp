@@ -4,6 +4,7 @@
 #include "core/document/SealDocument.h"
 #include "core/raster/Canvas.h"
 #include "core/text/GlyphPainter.h"
+#include "core/session/FreshDocument.h"
 
 #include "BenchApp.h"
 
@@ -17,7 +18,7 @@ namespace {
 void runPutchar(benchmark::State &state, bool selectEachTime, const QString &glyph = QStringLiteral("Ж"))
 {
     tamblor::bench::app();
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.image.workImage = QImage(768, 768, QImage::Format_RGB32);
     doc.image.workImage.fill(Qt::white);
     Canvas canvas(doc.image.workImage);

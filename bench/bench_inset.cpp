@@ -4,6 +4,7 @@
 #include "core/geometry/Contour.h"
 #include "core/geometry/InsetPath.h"
 #include "core/raster/Canvas.h"
+#include "core/session/FreshDocument.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 void BM_SampleRoundInset(benchmark::State &state)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     InsetPath path;
     for (auto _ : state) {
         sampleRoundInset(doc.design, 60, path);
@@ -35,14 +36,14 @@ void runBand(benchmark::State &state, SealDocument &doc)
 
 void BM_DrawBandCircle(benchmark::State &state)
 {
-    SealDocument doc; // the default circle
+    SealDocument doc = freshDocument(); // the default circle
     runBand(state, doc);
 }
 BENCHMARK(BM_DrawBandCircle);
 
 void BM_DrawBandPolygon16(benchmark::State &state)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     buildRegularPolygon(doc, 16, 63, 63, nullptr);
     doc.design.contourRound = false;
     runBand(state, doc);

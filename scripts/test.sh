@@ -7,10 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
-# Cheap checks first: the layout of the changed C++ lines, and include cycles
-# between the core's folders (reported only, until TAMBLOR_STRICT_INCLUDE_CYCLES=1).
+# Cheap checks first: the layout of the changed C++ lines, and no include cycle
+# between the core's folders.
 bash scripts/check-format.sh
-python3 scripts/check-include-cycles.py
+python3 scripts/check-include-cycles.py --strict
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash scripts/check-package.sh build
 if [ "${TAMBLOR_SKIP_SANITIZE:-0}" != 1 ]; then

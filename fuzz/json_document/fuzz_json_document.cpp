@@ -5,6 +5,7 @@
 #include "UnchangedDocument.h"
 #include "core/document/SealDocument.h"
 #include "core/io/JsonDocument.h"
+#include "core/session/FreshDocument.h"
 #include "core/util/Error.h"
 
 #include <QByteArray>
@@ -16,9 +17,9 @@ namespace {
 using namespace tamblor;
 
 // The document every input is applied to: a new one.
-const SealDocument &freshDocument()
+const SealDocument &startingDocument()
 {
-    static const SealDocument fresh;
+    static const SealDocument fresh = tamblor::freshDocument();
     return fresh;
 }
 
@@ -30,13 +31,13 @@ void readInput(SealDocument &doc, const QByteArray &input)
 // What was read lies within the ranges, so the dump reads back without throwing.
 void saveAgain(const SealDocument &doc)
 {
-    static SealDocument reread;
+    static SealDocument reread = startingDocument();
     applyJson(reread, documentToJson(doc));
 }
 
 void putBackFresh(SealDocument &doc)
 {
-    doc = freshDocument();
+    doc = startingDocument();
 }
 
 } // namespace
@@ -44,11 +45,11 @@ void putBackFresh(SealDocument &doc)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // One document for every run (a new one costs megabytes).
-    static SealDocument doc = freshDocument();
+    static SealDocument doc = startingDocument();
     try {
         readInput(doc, fuzz::inputBytes(data, size));
     } catch (const TamblorError &e) {
-        fuzz::requireRefusedCleanly(doc, freshDocument(), e);
+        fuzz::requireRefusedCleanly(doc, startingDocument(), e);
         return 0;
     }
     saveAgain(doc);

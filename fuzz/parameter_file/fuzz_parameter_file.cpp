@@ -5,6 +5,7 @@
 #include "UnchangedDocument.h"
 #include "core/document/SealDocument.h"
 #include "core/io/ParameterFile.h"
+#include "core/session/FreshDocument.h"
 #include "core/util/Error.h"
 
 #include <QByteArray>
@@ -16,10 +17,10 @@ using namespace tamblor;
 
 // The document every input opens onto: a fresh one without a contour path, so
 // that putting it back after an input that opened takes a 4 kB file.
-const SealDocument &freshDocument()
+const SealDocument &startingDocument()
 {
     static const SealDocument fresh = [] {
-        SealDocument d;
+        SealDocument d = tamblor::freshDocument();
         d.design.pathLast = -1;
         return d;
     }();
@@ -40,7 +41,7 @@ void saveAgain(const SealDocument &doc)
 
 void putBackFresh(SealDocument &doc)
 {
-    static const QByteArray freshBytes = encodeParameterFile(freshDocument());
+    static const QByteArray freshBytes = encodeParameterFile(startingDocument());
     decodeParameterFile(doc, freshBytes);
 }
 
@@ -49,11 +50,11 @@ void putBackFresh(SealDocument &doc)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // One document for every run (a new one costs megabytes).
-    static SealDocument doc = freshDocument();
+    static SealDocument doc = startingDocument();
     try {
         readInput(doc, fuzz::inputBytes(data, size));
     } catch (const TamblorError &e) {
-        fuzz::requireRefusedCleanly(doc, freshDocument(), e);
+        fuzz::requireRefusedCleanly(doc, startingDocument(), e);
         return 0;
     }
     saveAgain(doc);

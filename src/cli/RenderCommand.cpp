@@ -19,6 +19,7 @@
 #include "core/pdf/PdfStamp.h"
 #include "core/raster/InkColour.h"
 #include "core/util/Error.h"
+#include "core/session/FreshDocument.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -301,7 +302,7 @@ int runRender(const RenderOptions &options)
     QStringList warnings;
     QStringList notes;
     try {
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         const OutputSet outputs = plannedOutputs(options, doc, notes);
         InputOrigin origin;
         try {

@@ -31,6 +31,7 @@
 #include "core/raster/Preview.h"
 #include "core/session/ImageEdits.h"
 #include "core/util/Error.h"
+#include "core/session/FreshDocument.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -65,7 +66,7 @@ constexpr QSize kWindowSize(kPagesGeometry.x() + kPagesGeometry.width() + kPages
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, const QString &startDir)
-    : QMainWindow(parent), doc_(std::make_unique<SealDocument>())
+    : QMainWindow(parent), doc_(std::make_unique<SealDocument>(freshDocument()))
 {
     if (!startDir.isEmpty())
         doc_->session.startDir = startDir;

@@ -7,6 +7,7 @@
 #include "core/effects/Hollowing.h"
 #include "core/raster/Canvas.h"
 #include "core/session/ImageEdits.h"
+#include "core/session/FreshDocument.h"
 
 #include <QDir>
 #include <QStringList>
@@ -46,7 +47,7 @@ int countNonWhite(const QImage &image)
 // 300 lines, tolerance 3.
 StrokeRun defaultRun()
 {
-    static const SealDocument defaults;
+    static const SealDocument defaults = freshDocument();
     return strokeRunOf(defaults);
 }
 
@@ -80,13 +81,13 @@ TEST(SmudgeDirection, ButtonsFormTheGrid)
     for (const auto &g : grid) {
         EXPECT_EQ(directionOfButton(g.button), (SmudgeDirection{g.dx, g.dy})) << g.button;
         EXPECT_EQ(buttonOfDirection({g.dx, g.dy}), g.button);
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         setSmudgeDirection(doc, directionOfButton(g.button));
         EXPECT_EQ(doc.design.smudgeDx, g.dx);
         EXPECT_EQ(doc.design.smudgeDy, g.dy);
     }
     EXPECT_EQ(directionOfButton(17), (SmudgeDirection{0, 0}));
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     setSmudgeDirection(doc, {5, -7});
     EXPECT_EQ(doc.design.smudgeDx, 1);
     EXPECT_EQ(doc.design.smudgeDy, -1);
@@ -99,7 +100,7 @@ TEST(Strokes, EndsGatherInTheChosenDirection)
         int dx, dy;
     } cases[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}};
     for (const auto &c : cases) {
-        SealDocument doc; // default circle contour of radius 367 px
+        SealDocument doc = freshDocument(); // default circle contour of radius 367 px
         doc.session.random.seed(7);
         setSmudgeDirection(doc, {c.dx, c.dy});
         double sumX = 0, sumY = 0;
@@ -126,7 +127,7 @@ TEST(Strokes, EndsGatherInTheChosenDirection)
 // The draws come in a fixed order: a, b, two rivals for a, two for b, ka, kb.
 TEST(Strokes, DrawOrderIsFixed)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.session.random.seed(99);
     setSmudgeDirection(doc, {1, -1});
     Random replay;
@@ -156,7 +157,7 @@ TEST(Strokes, DrawOrderIsFixed)
 
 TEST(Strokes, EmptyPathUsesPointZero)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.design.pathLast = -1;
     doc.design.pathX[0] = 100;
     doc.design.pathY[0] = -40;
@@ -408,7 +409,7 @@ TEST(AgeingLook, WritesPicturesWhenAsked)
         {"negative", [](SealDocument &d) { negative(d, Progress()); }},
     };
     for (const auto &l : looks) {
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         doc.session.random.seed(42);
         testseal::drawTestSeal(doc.image.workImage, 0x00902818);
         l.run(doc);

@@ -4,6 +4,7 @@
 #include "core/raster/Canvas.h"
 #include "core/text/CentreLines.h"
 #include "core/text/GlyphPainter.h"
+#include "core/session/FreshDocument.h"
 
 #include "SealTestSupport.h"
 
@@ -28,7 +29,7 @@ struct CentreStage {
         drawCentreLines(doc.design, canvas, progress);
     }
     CentreLine &line(int i) { return doc.design.centreLines[static_cast<std::size_t>(i)]; }
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     QStringList statuses;
     Progress progress{[this](const QString &s) { statuses << s; }};
 };

@@ -8,6 +8,7 @@
 #include "core/raster/Canvas.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
+#include "core/session/FreshDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
         setVertices(doc, {{-half, -half}, {half, -half}, {half, half}, {-half, half}, {-half, -half}});
     }
 
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     QStringList messages;
 };
 

@@ -10,6 +10,7 @@
 #include "core/io/JsonDocumentFile.h"
 #include "core/io/ParameterFile.h"
 #include "core/util/Error.h"
+#include "core/session/FreshDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,7 @@ QString messageOf(const std::function<void()> &action)
 // A document whose row 2 and centre line 1 hold texts outside code page 1251.
 SealDocument documentInKazakh()
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     const QJsonObject row{{"text", QJsonArray{QStringLiteral("ҚАЗАҚСТАН"), QStringLiteral("әғқңөұүһ")}},
                           {"size", QJsonArray{22, 20}},
                           {"bold", QJsonArray{true, false}}};
@@ -57,7 +58,7 @@ TEST(JsonDocumentFile, SavedThenOpenedKeepsEveryField)
     EXPECT_EQ(written, dir.filePath(QStringLiteral("seal.json")));
     EXPECT_EQ(readFile(written), documentJsonText(doc)); // exactly what --dump prints
 
-    SealDocument opened;
+    SealDocument opened = freshDocument();
     int pictureLoads = 0;
     PictureReload reload{[&](SealDocument &) { ++pictureLoads; }, [&](SealDocument &) { ++pictureLoads; }};
     openJsonDocument(opened, written, reload);

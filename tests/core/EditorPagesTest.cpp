@@ -3,6 +3,7 @@
 #include "core/io/JsonDocument.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
+#include "core/session/FreshDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using namespace tamblor;
 namespace {
 
 struct EditorPages : ::testing::Test {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     void SetUp() override { setDecimalSeparator(QLatin1Char(',')); }
 };
 
@@ -134,7 +135,7 @@ TEST_F(EditorPages, LongTextsKeptWithinTheLimit)
     } tooLong[] = {{R"({"lines":[{"text":["%1",""]}]})", "lines[0].text[0]"},
                    {R"({"centreLines":[null,{"text":"%1"}]})", "centreLines[1].text"}};
     for (const auto &c : tooLong) {
-        SealDocument fresh;
+        SealDocument fresh = freshDocument();
         try {
             applyJson(fresh, parseJsonText(QString::fromLatin1(c.json).arg(longText).toUtf8()));
             ADD_FAILURE() << "a 300-character text was taken: " << c.json;
@@ -144,7 +145,7 @@ TEST_F(EditorPages, LongTextsKeptWithinTheLimit)
             EXPECT_EQ(e.position(), QLatin1String(c.path));
         }
     }
-    SealDocument fresh;
+    SealDocument fresh = freshDocument();
     applyJson(fresh, parseJsonText(QStringLiteral(R"({"lines":[{"text":["%1",""]}]})").arg(QString(255, 'b')).toUtf8()));
     EXPECT_EQ(fresh.design.lines[1].text[0].size(), 255);
 }

@@ -11,6 +11,7 @@
 #include "core/text/FontFallback.h"
 #include "core/text/Fonts.h"
 #include "core/text/GlyphPainter.h"
+#include "core/session/FreshDocument.h"
 
 #include <QFontDatabase>
 #include <QJsonArray>
@@ -57,7 +58,7 @@ QImage whiteSheet()
 // One text drawn by the painter on a white sheet, standing on (110, 150): its ink.
 QImage drawnInk(const QString &text, const QString &face, FontStyle style = {}, int size = 40)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     QImage image = whiteSheet();
     Canvas canvas(image);
     GlyphPainter painter(doc.design);
@@ -78,7 +79,7 @@ QImage notdefBox(const QString &family, int size = 40)
 
 QImage sealWithRow(const QString &upper, const QString &font)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     QJsonObject row{{"text", QJsonArray{upper, QString()}}, {"font", QJsonArray{font, font}}};
     applyJson(doc, QJsonObject{{"lines", QJsonArray{row}}});
     createSeal(doc, Progress());
@@ -158,7 +159,7 @@ TEST(FontFallback, MixedTextIsMeasuredAndDrawnRunByRun)
 {
     if (!haveFaces())
         GTEST_SKIP() << "Liberation Sans and DejaVu Sans are needed";
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     GlyphPainter painter(doc.design);
     painter.selectFont(30, QStringLiteral("Arial"), {});
     const QString mixed = QStringLiteral("Tbilisi თბილისი");
@@ -179,7 +180,7 @@ TEST(FontFallback, MixedTextIsMeasuredAndDrawnRunByRun)
 TEST(FontFallback, TextTheFaceDrawsIsDrawnAsBefore)
 {
     // The painter's usual path: the selected font drawn by textOutRotated.
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     QImage viaPainter(300, 300, QImage::Format_RGB32), direct(300, 300, QImage::Format_RGB32);
     viaPainter.fill(Qt::white);
     direct.fill(Qt::white);

@@ -11,6 +11,7 @@
 #include "core/frame/PicturePath.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
+#include "core/session/FreshDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ protected:
 
     QTemporaryDir dir;
     QDir start;
-    SealDocument doc;
+    SealDocument doc = freshDocument();
 };
 
 // A BMP header that claims a picture of 100000 x 100000 pixels, 24 bits.
@@ -205,12 +206,12 @@ TEST(FrameThickness, StepsByATenthNeverBelowZero)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.before);
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         doc.design.settings.frameThicknessText = QString::fromLatin1(c.before);
         stepFrameThickness(doc, c.direction);
         EXPECT_EQ(doc.design.settings.frameThicknessText, QString::fromLatin1(c.after));
     }
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.design.settings.frameThicknessText = QStringLiteral("один");
     EXPECT_THROW(stepFrameThickness(doc, 1), TamblorError);
 }

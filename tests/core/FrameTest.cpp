@@ -12,6 +12,7 @@
 #include "core/raster/Canvas.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
+#include "core/session/FreshDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ protected:
         doc.design.pathShape = ShapeRectangle;
     }
 
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     QStringList messages;
     bool english = false;
 };

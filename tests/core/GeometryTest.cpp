@@ -1,6 +1,7 @@
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/geometry/Trig.h"
+#include "core/session/FreshDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(TrigTables, KeyValues)
 
 TEST(DefaultContour, CircleOf63ModelUnits)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     EXPECT_DOUBLE_EQ(doc.design.modelScale, 768.0 / 132.0);
     EXPECT_EQ(doc.design.pathLast, 1439);
     EXPECT_EQ(doc.design.radiusXPx, 367);
@@ -43,7 +44,7 @@ TEST(DefaultContour, CircleOf63ModelUnits)
 
 TEST(Circling, CircleAgainstEllipse)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     buildRoundContour(doc, 63, 62.9);
     EXPECT_EQ(doc.design.pathLast, 1256);
     EXPECT_EQ(doc.design.pathAngle[0], 1350);
@@ -59,7 +60,7 @@ TEST(Circling, CircleAgainstEllipse)
 
 TEST(Mrect, TriangleAndDiamond)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     buildRegularPolygon(doc, 3, 60, 60, nullptr);
     ASSERT_EQ(doc.design.vertexCount, 4);
     EXPECT_EQ(doc.design.vertexX(1), 0);
@@ -83,7 +84,7 @@ TEST(Mrect, TriangleAndDiamond)
 
 TEST(Liningt, PieceThroughCentre)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.design.pathLast = -1;
     ASSERT_TRUE(sampleSide(doc, 0, 0, 100, 0));
     ASSERT_EQ(doc.design.pathLast, 150);
@@ -113,7 +114,7 @@ TEST(Liningt, DirectionCodesOfTheFoot)
         {-100, -50, -100, 50, 1080},
     };
     for (const Case &c : cases) {
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         doc.design.pathLast = -1;
         ASSERT_TRUE(sampleSide(doc, c.x1, c.y1, c.x2, c.y2));
         EXPECT_EQ(doc.design.pathAngle[0], c.code) << c.x1 << "," << c.y1;
@@ -122,7 +123,7 @@ TEST(Liningt, DirectionCodesOfTheFoot)
 
 TEST(Liningt, ZeroLengthAddsNothingAndFullPathRefuses)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.design.pathLast = -1;
     EXPECT_TRUE(sampleSide(doc, 5, 5, 5, 5));
     EXPECT_EQ(doc.design.pathLast, -1);
@@ -142,7 +143,7 @@ TEST(Rectangle, DirectionOfTravel)
                     static_cast<long long>(d.design.vertexX(k + 1)) * d.design.vertexY(k);
         return area;
     };
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     buildRectangle(doc, 100, 50);
     EXPECT_EQ(doc.design.vertexCount, 5);
     EXPECT_GT(signedArea(doc), 0); // clockwise on a y-down screen

@@ -2,6 +2,7 @@
 #include "core/raster/Canvas.h"
 #include "core/text/Fonts.h"
 #include "core/text/GlyphPainter.h"
+#include "core/session/FreshDocument.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -82,7 +83,7 @@ TEST(GlyphPlacement, OffsetsFromTheAnchor)
 
 TEST(GlyphFonts, PointsAreFixedAt96DotsPerInchAndScaleWithTheImage)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);
     glyphs.selectFont(30, QStringLiteral("Arial"), {});
     EXPECT_EQ(glyphs.font().pixelSize(), 40);
@@ -108,7 +109,7 @@ TEST(GlyphFonts, WindowsFacesResolveToInstalledCounterparts)
     EXPECT_EQ(defaultFamily(), QStringLiteral("Liberation Sans"));
 
     // The fallback measures like the default row font.
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);
     glyphs.selectFont(30, QStringLiteral("No Such Face 123"), {true, false});
     const int fallbackWidth = glyphs.textWidth(QStringLiteral("Печать"));
@@ -119,7 +120,7 @@ TEST(GlyphFonts, WindowsFacesResolveToInstalledCounterparts)
 
 TEST(GlyphFonts, BoldDrawsHeavierAndItalicLeans)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);
     const auto draw = [&](FontStyle style) {
         glyphs.selectFont(30, QStringLiteral("Arial"), style);
@@ -136,7 +137,7 @@ TEST(GlyphFonts, BoldDrawsHeavierAndItalicLeans)
 // Where the ink of "H" lands relative to its anchor (200, 200).
 TEST(Putchar, GlyphStandsOnOrHangsFromItsAnchor)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);
     glyphs.selectFont(30, QStringLiteral("Arial"), {});
     const QFontMetrics fm = QFontMetrics(glyphs.font());
@@ -190,7 +191,7 @@ TEST(Putchar, GlyphStandsOnOrHangsFromItsAnchor)
 
 TEST(Putchar, InkIsAndedIntoTheTargetWithoutAntialiasing)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.design.inkColour = 0x000FFFF0;
     GlyphPainter glyphs(doc.design);
     glyphs.selectFont(40, QStringLiteral("Times New Roman"), {false, true});
@@ -208,7 +209,7 @@ TEST(Putchar, InkIsAndedIntoTheTargetWithoutAntialiasing)
 
 TEST(Putchar, InverseIsWhiteOnInkAndInvisibleOnPaper)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);
     glyphs.selectFont(30, QStringLiteral("Arial"), {true, false});
 
@@ -232,7 +233,7 @@ TEST(Putchar, InverseIsWhiteOnInkAndInvisibleOnPaper)
 
 TEST(Putchar, LargeTextsAreNotClipped)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.design.imageSize = 2000;
     GlyphPainter glyphs(doc.design);
     glyphs.selectFont(300, QStringLiteral("Arial"), {}); // 781 points, 1041 pixels
@@ -252,7 +253,7 @@ TEST(Putchar, LargeTextsAreNotClipped)
 
 TEST(Putchar, EmptyOrOffImageTextsChangeNothing)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);
     glyphs.selectFont(30, QStringLiteral("Arial"), {});
     Sheet sheet;
@@ -269,7 +270,7 @@ TEST(Putchar, EmptyOrOffImageTextsChangeNothing)
 // TAMBLOR_GLYPH_SHEET set, the sheet (stars and turned glyphs) is written there.
 TEST(StarGlyphs, EveryStarHasItsOwnShape)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);
     Sheet sheet(600);
     std::vector<QImage> shapes;

@@ -10,6 +10,7 @@
 #include "core/effects/Rotation.h"
 #include "core/progress/Progress.h"
 #include "core/session/ImageEdits.h"
+#include "core/session/FreshDocument.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ bool equalUpTo766(const QImage &a, const QImage &b)
 }
 
 struct ImageEdits : ::testing::Test {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     ImageEdits()
     {
         doc.session.random.seed(20240611);
@@ -155,7 +156,7 @@ TEST_F(ImageEdits, AutoClearsTheStatusAfterEachPass)
 TEST_F(ImageEdits, AutoKeepsTheDirectionAndIsRepeatable)
 {
     setSmudgeDirection(doc, {-1, 1});
-    SealDocument twin;
+    SealDocument twin = freshDocument();
     twin.session.random.seed(20240611);
     testseal::drawTestSeal(twin.image.workImage, 0x00802010);
     setSmudgeDirection(twin, {-1, 1});
@@ -166,7 +167,7 @@ TEST_F(ImageEdits, AutoKeepsTheDirectionAndIsRepeatable)
     EXPECT_EQ(doc.design.smudgeDy, 1);
     EXPECT_EQ(doc.image.workImage, twin.image.workImage);
 
-    SealDocument other;
+    SealDocument other = freshDocument();
     other.session.random.seed(1);
     testseal::drawTestSeal(other.image.workImage, 0x00802010);
     autoAge(other, Progress());

@@ -6,6 +6,7 @@
 #include "core/effects/Negative.h"
 #include "core/raster/InkColour.h"
 #include "core/session/ImageEdits.h"
+#include "core/session/FreshDocument.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ TEST(InkColour, SlidersComposeTheColour)
         std::uint32_t ink;
     } cases[] = {{252, 0, 0, 252}, {0, 252, 0, 252u * 256}, {0, 0, 254, 254u * 65536}, {1, 2, 3, 0x030201}};
     for (const auto &c : cases) {
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         doc.design.settings.trackRed = c.r;
         doc.design.settings.trackGreen = c.g;
         doc.design.settings.trackBlue = c.b;
@@ -30,7 +31,7 @@ TEST(InkColour, SlidersComposeTheColour)
 
 TEST(InkColour, DialogColourIsExactUntilASliderMoves)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     bool sawSettingFlag = false;
     setInkFromDialog(doc, 0x0000FF, [&] {
         // The window moves its sliders here; their change handler must not recompose.
@@ -52,7 +53,7 @@ TEST(InkColour, DialogColourIsExactUntilASliderMoves)
 
 TEST(InkColour, DialogWhiteLimitsEverySlider)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     setInkFromDialog(doc, 0xFFFFFF);
     EXPECT_EQ(doc.design.inkColour, 0xFFFFFFu);
     EXPECT_EQ(doc.design.settings.trackRed, kTrackRedMax);
@@ -66,7 +67,7 @@ TEST(InkColour, DialogWhiteLimitsEverySlider)
 
 TEST(Negative, ComplementsEveryChannelAndTwiceRestores)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     testseal::drawTestSeal(doc.image.workImage, 0x00802010);
     doc.image.workImage.setPixel(5, 7, qRgb(10, 20, 30));
     const QImage before = doc.image.workImage.copy();
@@ -93,7 +94,7 @@ TEST(Negative, OnlyThe768Square)
 TEST(Negative, LeavesItsMessageInBothLanguages)
 {
     for (const bool english : {false, true}) {
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         QStringList texts;
         const LanguageScope language(english);
         negative(doc, Progress([&](const QString &t) { texts << t; }));

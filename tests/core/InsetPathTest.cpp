@@ -2,6 +2,7 @@
 #include "core/geometry/Contour.h"
 #include "core/geometry/InsetPath.h"
 #include "core/raster/Canvas.h"
+#include "core/session/FreshDocument.h"
 
 #include "SealTestSupport.h"
 
@@ -32,7 +33,7 @@ const std::vector<QPoint> kCounterClockwiseSquare{{-100, -100}, {-100, 100}, {10
 
 TEST(InsetPiece, TopOfTheSquareAtDepthTen)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     setVertices(doc, kClockwiseSquare);
     InsetPath path;
     sampleInsetPiece(doc.design, 1, 10, path);
@@ -74,7 +75,7 @@ TEST(InsetContour, SquareInBothDirections)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         setVertices(doc, c.vertices);
         InsetPath path;
         path.insetLength = 99.0; // sampling the contour starts afresh
@@ -94,7 +95,7 @@ TEST(InsetContour, SquareInBothDirections)
 
 TEST(InsetContour, LiftedAndEmptyPiecesAddNothing)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     setVertices(doc, {{-100, -100}, {100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}});
     doc.design.vertexFlags(5) = 1; // the piece from vertex 4 to vertex 5 is a lift of the pen
     InsetPath path;
@@ -106,7 +107,7 @@ TEST(InsetContour, LiftedAndEmptyPiecesAddNothing)
 TEST(InsetContour, LongPathsGrowTheStorage)
 {
     // A zig-zag broken line on a large image: far more than 40001 samples.
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     std::vector<QPoint> zigzag;
     for (int i = 0; i < 31; ++i)
         zigzag.emplace_back(i % 2 == 0 ? -1000 : 1000, -900 + i * 60);
@@ -128,7 +129,7 @@ TEST(InsetContour, ReversalKeepsCoordinatesBounded)
 {
     // A broken line that doubles back on itself has parallel neighbours whose
     // mitre lies very far away; the samples stay finite and bounded.
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     setVertices(doc, {{-200, -100}, {200, -100}, {-200, -100}});
     InsetPath path;
     sampleInsetContour(doc.design, 10, path);
@@ -161,7 +162,7 @@ TEST(InsetGeometry, NormalsLinesAndIntersections)
 
 TEST(RoundInset, CircleOfRadius367AtDepth60)
 {
-    SealDocument doc; // the default circle, 367 pixels
+    SealDocument doc = freshDocument(); // the default circle, 367 pixels
     InsetPath path;
     path.insetLast = 17;
     sampleRoundInset(doc.design, 60, path);
@@ -183,7 +184,7 @@ TEST(RoundInset, CircleOfRadius367AtDepth60)
 
 TEST(RoundInset, EllipseShrinksBothSemiAxes)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.design.radiusXPx = 367;
     doc.design.radiusYPx = 250;
     InsetPath path;
@@ -226,7 +227,7 @@ struct BandFixture : ::testing::Test {
         const int c = doc.design.imageSize / 2;
         return fromQRgb(doc.image.workImage.pixel(c + x, c + y));
     }
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     InsetPath path;
 };
 

@@ -12,6 +12,7 @@
 #include "core/raster/Canvas.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
+#include "core/session/FreshDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ QString lineOf(const std::function<void()> &action)
 // centre lines, a broken line, settings and a few dark pixels in the model view.
 SealDocument richDocument()
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     for (int k = 1; k <= kRowCount; ++k) {
         RingRow &row = doc.design.lines.at(u(k));
         row.text = {QStringLiteral("Верх %1").arg(k), QStringLiteral("Низ %1 №").arg(k)};
@@ -371,7 +372,7 @@ TEST(Cp1251, CharacterOutsideTheCodePageIsNamedNotDropped)
 TEST(ParameterFile, HandWrittenFileOpensToTheExpectedDocument)
 {
     const HandFile file = handWrittenFile();
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.editor.lineRow = doc.editor.linesPageRow = 20;
     decodeParameterFile(doc, file.bytes);
 
@@ -463,7 +464,7 @@ TEST(ParameterFile, MovedColourSlidersSetTheInkAndSpinEditsKeepTheirRange)
     qToLittleEndian<qint16>(300, file.bytes.data() + slider);    // beyond 252
     qToLittleEndian<qint16>(16, file.bytes.data() + slider + 2); // green
     qToLittleEndian<qint16>(-5, file.bytes.data() + slider + 4); // below 0
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     decodeParameterFile(doc, file.bytes);
     EXPECT_EQ(doc.design.settings.trackRed, 252);
     EXPECT_EQ(doc.design.settings.trackBlue, 0);
@@ -477,7 +478,7 @@ TEST(ParameterFile, FullRoundTripRestoresTextsParametersContourAndModelView)
     const QByteArray bytes = encodeParameterFile(saved, &notes);
     EXPECT_TRUE(notes.isEmpty());
 
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     decodeParameterFile(doc, bytes);
     for (int k = 1; k <= kRowCount; ++k) {
         const RingRow &a = saved.design.lines.at(u(k)), &b = doc.design.lines.at(u(k));
@@ -538,7 +539,7 @@ TEST(ParameterFile, FullRoundTripRestoresTextsParametersContourAndModelView)
 
 TEST(ParameterFile, NegativeValuesReadBackNegative)
 {
-    SealDocument saved;
+    SealDocument saved = freshDocument();
     saved.design.lines[1].angle = -30;
     saved.design.lines[2].angle = -360;
     saved.design.lines[3].size[0] = -1;
@@ -549,7 +550,7 @@ TEST(ParameterFile, NegativeValuesReadBackNegative)
     saved.design.smudgeDx = saved.design.smudgeDy = -1;
     loadParamsPage(saved);
 
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     decodeParameterFile(doc, encodeParameterFile(saved));
     EXPECT_EQ(doc.design.lines[1].angle, -30);
     EXPECT_EQ(doc.design.lines[2].angle, -360);
@@ -566,14 +567,14 @@ TEST(ParameterFile, NegativeValuesReadBackNegative)
 
 TEST(ParameterFile, StoredFlagsReplaceTheOpenDocumentsFlags)
 {
-    SealDocument saved; // centre line 1 without bold, both quote and star options off
+    SealDocument saved = freshDocument(); // centre line 1 without bold, both quote and star options off
     saved.design.settings.angleQuotes = false;
     saved.design.settings.cornerStars = false;
     saved.design.lines[1].text[0] = QStringLiteral("«ООО» «Рога»");
     loadLinesPage(saved);
     const QByteArray bytes = encodeParameterFile(saved);
 
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.design.centreLines[1].bold = true;
     doc.editor.centreSlots[0].bold = true;
     doc.design.settings.angleQuotes = true;
@@ -590,7 +591,7 @@ TEST(ParameterFile, StoredFlagsReplaceTheOpenDocumentsFlags)
 
 TEST(ParameterFile, TextLongerThan255IsStoredModulo256AndReported)
 {
-    SealDocument saved;
+    SealDocument saved = freshDocument();
     const QString text = QString(300, QChar(0x0416)); // 300 x "Ж", one byte each
     saved.design.lines[4].text[1] = text;
     QStringList notes;
@@ -599,16 +600,16 @@ TEST(ParameterFile, TextLongerThan255IsStoredModulo256AndReported)
     EXPECT_TRUE(notes[0].contains(QStringLiteral("row 4, lower text"))) << notes[0].toStdString();
     EXPECT_TRUE(notes[0].contains(QStringLiteral("44"))) << notes[0].toStdString();
 
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     decodeParameterFile(doc, bytes);
     EXPECT_EQ(doc.design.lines[4].text[1], text.left(44));
-    EXPECT_EQ(bytes.size(), encodeParameterFile(SealDocument()).size() + 44);
+    EXPECT_EQ(bytes.size(), encodeParameterFile(freshDocument()).size() + 44);
 }
 
 TEST(ParameterFile, FileCutAnywhereLeavesTheDocumentAsItWas)
 {
     const QByteArray bytes = encodeParameterFile(richDocument());
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.editor.lineRow = 12;
     doc.editor.linesPageRow = 12;
     doc.design.lines[30].text[0] = QStringLiteral("мой текст");
@@ -706,7 +707,7 @@ TEST(ParameterFile, DamagedCountsAndValuesAreRejectedBeforeUseNamingFieldAndOffs
          },
          "imageSize", "imageSize", "Invalid parameter file: 0 is outside 150..2000"},
     };
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     const QByteArray before = encodeParameterFile(doc);
     for (const Case &c : cases) {
         const HandFile f = c.make();
@@ -737,7 +738,7 @@ TEST(ParameterFile, ACutFileNamesTheFieldThatCouldNotBeRead)
         {"TrackBar2", 0, "TrackBar2"},
         {"modelCount", 1, "model view"},
     };
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     for (const auto &cut : cuts) {
         const qsizetype at = f.at.at(cut.mark);
         EXPECT_EQ(lineOf([&] { decodeParameterFile(doc, f.bytes.left(at + cut.extra)); }),
@@ -751,7 +752,7 @@ TEST(ParameterFile, ACutFileNamesTheFieldThatCouldNotBeRead)
 TEST(ParameterFile, OpenReportsAMissingFileAndReloadsPicturesAfterwards)
 {
     QTemporaryDir dir;
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     const QString missing = dir.filePath(QStringLiteral("nothing.t73"));
     EXPECT_EQ(messageOf([&] { openParameterFile(doc, missing); }), QStringLiteral("Cannot open file ") + missing);
 
@@ -773,7 +774,7 @@ TEST(ParameterFile, OpenReportsAMissingFileAndReloadsPicturesAfterwards)
 TEST(ParameterFile, SaveWritesThePagesBackAndAppliesTheNameRule)
 {
     QTemporaryDir dir;
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.editor.linesPageRow = doc.editor.lineRow = 5;
     loadLinesPage(doc);
     doc.editor.rowSlots[0].text[0] = QStringLiteral("строка пять");
@@ -781,7 +782,7 @@ TEST(ParameterFile, SaveWritesThePagesBackAndAppliesTheNameRule)
     const ParameterSaveResult result = saveParameterFile(doc, dir.filePath(QStringLiteral("seal")));
     EXPECT_EQ(result.fileName, dir.filePath(QStringLiteral("seal.t73")));
 
-    SealDocument opened;
+    SealDocument opened = freshDocument();
     openParameterFile(opened, result.fileName);
     EXPECT_EQ(opened.design.lines[5].text[0], QStringLiteral("строка пять"));
     EXPECT_EQ(opened.design.lines[1].angle, -15);
@@ -793,7 +794,7 @@ TEST(ParameterFile, BadBoxOrUnstorableTextStopsTheSaveAndKeepsTheOldFile)
     const QString path = dir.filePath(QStringLiteral("seal.t73"));
     writeFile(path, QByteArray("old contents"));
 
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.editor.rowSlots[2].underlineText = QStringLiteral("abc");
     EXPECT_EQ(messageOf([&] { saveParameterFile(doc, path); }), QStringLiteral("'abc' is not a valid floating point value"));
 
@@ -841,7 +842,7 @@ TEST(ParameterFile, SaveIntoAnUnwritableDirectoryKeepsTheOldFile)
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "permissions do not bind this user (root)";
     }
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     const QString message = messageOf([&] { writeParameterFile(doc, path); });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(message, QStringLiteral("Cannot create file ") + path);

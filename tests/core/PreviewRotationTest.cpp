@@ -7,6 +7,7 @@
 #include "core/effects/Rotation.h"
 #include "core/raster/Preview.h"
 #include "core/session/ImageEdits.h"
+#include "core/session/FreshDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using namespace tamblor;
 namespace {
 
 struct Fixture : ::testing::Test {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     std::vector<QString> messages;
     Progress progress{[this](const QString &t) { messages.push_back(t); }};
 
@@ -147,7 +148,7 @@ TEST_F(PreviewTest, ZoomedShowsWindowAtScrollPosition)
 
 TEST(CreateSeal, RepeatableAndRestoresSize)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     std::vector<QString> messages;
     Progress progress([&](const QString &t) { messages.push_back(t); });
     doc.image.workImage = QImage(100, 50, QImage::Format_Indexed8);
@@ -170,7 +171,7 @@ TEST(CreateSeal, RepeatableAndRestoresSize)
 
 TEST(CreateSeal, LastRowAndColumnAreNotWhitened)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     Canvas(doc.image.workImage).setPixel(767, 10, 0x00112233);
     Canvas(doc.image.workImage).setPixel(10, 767, 0x00112233);
     Canvas(doc.image.workImage).setPixel(766, 766, 0x00112233);

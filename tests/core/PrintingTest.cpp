@@ -1,5 +1,6 @@
 #include "core/document/SealDocument.h"
 #include "core/output/Printing.h"
+#include "core/session/FreshDocument.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(Printing, PanelClicksPlaceTheSealAndTheCross)
     for (const Case &c : {Case{45, 69, 150, 230, 45, 69}, Case{0, 0, 0, 0, 0, 0}, Case{63, 82, 210, 273, 63, 81},
                           Case{1, 2, 3, 6, 0, 1}, Case{2, 1, 6, 3, 1, 0}}) {
         SCOPED_TRACE(::testing::Message() << "click " << c.x << "," << c.y);
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         placeFromPanel(doc, c.x, c.y);
         EXPECT_EQ(doc.design.printPosX, c.mmX);
         EXPECT_EQ(doc.design.printPosY, c.mmY);
@@ -49,7 +50,7 @@ TEST(Printing, PanelClicksPlaceTheSealAndTheCross)
 // The page receives the whole working image, unsmoothed, in the destination rectangle.
 TEST(Printing, DrawsTheWorkingImageIntoTheDestination)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.image.workImage.fill(Qt::black);
     // A white top-left quarter shows the picture is not turned or mirrored.
     for (int y = 0; y < 384; ++y)

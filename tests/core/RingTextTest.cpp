@@ -9,6 +9,7 @@
 #include "core/text/GlyphPainter.h"
 #include "core/text/RingText.h"
 #include "core/util/Error.h"
+#include "core/session/FreshDocument.h"
 
 #include "SealTestSupport.h"
 
@@ -69,7 +70,7 @@ struct RingStage {
         return out;
     }
 
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     BuildFigures figures;
     Canvas canvas{doc.image.workImage};
     std::vector<LaidGlyph> glyphs;
@@ -123,7 +124,7 @@ TEST(RingRowDepth, IndentsAndGapAtTheDefaultScale)
 
 TEST(RingRowDepth, RowStepWithAndWithoutMinimumIndent)
 {
-    const SealDocument doc;
+    const SealDocument doc = freshDocument();
     GlyphPainter painter{doc.design};
     const auto heightOf = [&](int size) {
         painter.selectFont(size, QStringLiteral("Arial"), {});
@@ -533,7 +534,7 @@ TEST(RingTextSplit, UpperTextOnlyTakesEverySideFromSideOne)
 // A range of more than 100 sides lays what fits and says so after "Create".
 TEST(RingTextSplit, RangeBeyondTheLimitIsReportedInTheStatusBar)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     std::vector<QPoint> corners;
     const int sides = 120;
     for (int k = 0; k <= sides; ++k) {

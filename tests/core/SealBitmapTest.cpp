@@ -6,6 +6,7 @@
 #include "core/io/BmpReader.h"
 #include "core/io/SealBitmap.h"
 #include "core/util/Error.h"
+#include "core/session/FreshDocument.h"
 
 #include <QFile>
 #include <QSet>
@@ -74,7 +75,7 @@ TEST(SealBitmap, SavesUnderTheRuleAndAlwaysWritesBitmapData)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("archive.2024")));
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.image.workImage = sampleSeal();
     doc.session.builtOnce = true;
 
@@ -96,7 +97,7 @@ TEST(SealBitmap, SavesUnderTheRuleAndAlwaysWritesBitmapData)
 TEST(SealBitmap, BuiltSealSavedAtEightBits)
 {
     QTemporaryDir dir;
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     const QImage before = sampleSeal();
     doc.image.workImage = before;
     doc.session.builtOnce = true;
@@ -144,7 +145,7 @@ TEST(SealBitmap, OpenedSealKeepsItsDepth)
                           Case{"pal8os2.bmp", 8}, Case{"rgb16.bmp", 16}, Case{"rgb16-565.bmp", 16},
                           Case{"rgb24.bmp", 24}, Case{"rgb32bf.bmp", 32}}) {
         SCOPED_TRACE(c.file);
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         const QString source = bmpSuiteDir("g") + QLatin1Char('/') + QLatin1String(c.file);
         openFinishedSeal(doc, source);
         const QImage opened = doc.image.workImage;
@@ -172,7 +173,7 @@ TEST(SealBitmap, FailedSaveLeavesOldFileAndImageWhole)
     const QByteArray old = encodeBmp24(QImage(5, 5, QImage::Format_RGB32));
     writeFile(path, old);
 
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.image.workImage = sampleSeal();
     doc.session.builtOnce = true;
     const QImage before = doc.image.workImage;
@@ -198,7 +199,7 @@ TEST(SealBitmap, OpeningSetsScrollRangesPathAndCommands)
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         const QString path = dir.filePath(QStringLiteral("open.bmp"));
         writeFile(path, encodeBmp24(QImage(c.w, c.h, QImage::Format_RGB32)));
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         doc.session.builtOnce = true;
         doc.image.undoAvailable = true;
         doc.design.sealSizeMm = 60;
@@ -230,7 +231,7 @@ TEST(SealBitmap, WidthOf769GivesPathXWithinBounds)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.bmp"));
     writeFile(path, encodeBmp24(QImage(769, 10, QImage::Format_RGB32)));
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.session.random.seed(7);
     openFinishedSeal(doc, path);
     for (int i = 0; i <= 2000; ++i) {
@@ -254,7 +255,7 @@ TEST(SealBitmap, FailedOpenChangesNothing)
                           Case{dir.filePath(QStringLiteral("missing.bmp")),
                                QStringLiteral("Cannot open file ") + dir.filePath(QStringLiteral("missing.bmp"))}}) {
         SCOPED_TRACE(c.path.toStdString());
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         doc.image.workImage = sampleSeal(768);
         doc.session.builtOnce = true;
         doc.image.undoAvailable = true;

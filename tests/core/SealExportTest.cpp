@@ -3,6 +3,7 @@
 // with every ink colour kept exactly, and the clipboard's two forms.
 #include "core/document/SealDocument.h"
 #include "core/output/SealExport.h"
+#include "core/session/FreshDocument.h"
 
 #include <QMimeData>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 // A working image with paper, black, a near-white and a coloured ink.
 SealDocument documentWithInk()
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.image.workImage = QImage(768, 768, QImage::Format_RGB32);
     doc.image.workImage.fill(Qt::white);
     doc.image.workImage.setPixel(10, 10, qRgb(0, 0, 0));
@@ -34,7 +35,7 @@ TEST(SealExport, ResolutionIsTheSealsOwn)
     for (const Case &c : {Case{768, 40, 19200}, Case{768, 60, 12800}, Case{768, 20, 38400}, Case{768, 160, 4800},
                           Case{1000, 40, 25000}, Case{768, 70, 10971}}) {
         SCOPED_TRACE(::testing::Message() << c.imageSize << " px, " << c.sealSizeMm << " mm");
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         doc.design.imageSize = c.imageSize;
         doc.design.sealSizeMm = c.sealSizeMm;
         EXPECT_EQ(sealDotsPerMetre(doc), c.dotsPerMetre);
@@ -77,7 +78,7 @@ TEST(SealExport, PngKeepsAlphaColoursAndResolution)
 // A finished seal of another size keeps the document's scale: imageSize pixels to sealSizeMm.
 TEST(SealExport, FinishedSealOfAnotherSizeKeepsTheScale)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.image.workImage = QImage(100, 50, QImage::Format_Indexed8);
     doc.image.workImage.setColorTable({qRgb(255, 255, 255), qRgb(200, 0, 0)});
     doc.image.workImage.fill(0);

@@ -8,6 +8,7 @@
 #include "core/geometry/ShapeEditor.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
+#include "core/session/FreshDocument.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ protected:
     }
 
     QChar savedSeparator;
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     Canvas model{doc.editor.modelView};
 };
 
@@ -278,7 +279,7 @@ TEST_F(ShapeEditor, BrokenLineDrawsStretchesEndedByRightClicks)
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(doc.design.vertexFlags(k), flags[k - 1]) << k;
 
-    SealDocument reference;
+    SealDocument reference = freshDocument();
     reference.design.pathLast = -1;
     const auto img = [&](QPoint p) { return QPoint(roundi((p.x() - 66) * doc.design.modelScale), roundi((p.y() - 66) * doc.design.modelScale)); };
     for (auto [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{d, e}})

@@ -3,6 +3,7 @@
 // centre at the place asked for with its top towards the shown page's top.
 #include "core/document/SealDocument.h"
 #include "core/output/StampPlacement.h"
+#include "core/session/FreshDocument.h"
 
 #include <QPointF>
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ TEST(StampPlacement, SignaturePlace)
 
 TEST(StampPlacement, SealSizeFromTheDocumentsScale)
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.design.sealSizeMm = 60;
     EXPECT_EQ(sealSizeOnPaperMm(doc), QSizeF(60, 60));
     doc.image.workImage = QImage(384, 192, QImage::Format_RGB32); // a finished seal of another size

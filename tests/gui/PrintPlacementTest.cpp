@@ -4,6 +4,7 @@
 // The printed PDF is rendered back by pdftoppm and the seal's ink box measured.
 #include "core/document/SealDocument.h"
 #include "core/output/Printing.h"
+#include "core/session/FreshDocument.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -21,7 +22,7 @@ constexpr int kDpi = 300;
 // A black seal with a white top-left quarter, so that a turned picture shows.
 SealDocument markedSeal()
 {
-    SealDocument doc;
+    SealDocument doc = freshDocument();
     doc.image.workImage.fill(Qt::black);
     QPainter(&doc.image.workImage).fillRect(0, 0, 384, 384, Qt::white);
     return doc;

@@ -6,6 +6,7 @@
 // it is given.
 #include "WindowTestKit.h"
 #include "core/document/SealDocument.h"
+#include "core/session/FreshDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
@@ -245,7 +246,7 @@ private slots:
 
     void stampDialogReadsTheDocument()
     {
-        SealDocument doc;
+        SealDocument doc = freshDocument();
         doc.design.printPosX = 40;
         doc.design.printPosY = 60;
         StampDialog dialog(doc);

@@ -1,8 +1,6 @@
 #include "core/document/SealDocument.h"
 
 #include "core/document/EditorPages.h"
-#include "core/geometry/Contour.h"
-#include "core/raster/Canvas.h"
 #include "core/util/Numbers.h"
 
 #include <QDir>
@@ -25,12 +23,6 @@ SealDocument::SealDocument()
     design.imageSize = settings.imageSizeControl;
     design.sealSizeMm = settings.sealSizeMmControl;
     design.modelScale = design.imageSize / 132.0;
-
-    // Default contour: a circle of 63 model units, drawn on the model view too.
-    Canvas model(editor.modelView);
-    buildRoundContour(*this, 63.0, 63.0, &model);
-    design.pathShape = ShapeCircle;
-    design.shapeType = ShapeNone;
 
     design.lines[1].topIndent = 0.2;
 

@@ -273,7 +273,9 @@ struct SessionState {
 
 // Everything one window (or one renderer run) works on, by concern.
 struct SealDocument {
-    SealDocument(); // builds every default of a fresh start
+    // Every default of a fresh start but the contour, which is geometry's to
+    // build: freshDocument() (session/FreshDocument.h) adds the default circle.
+    SealDocument();
 
     SealDesign design;
     SealPictures pictures;

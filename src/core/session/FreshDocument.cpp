@@ -1,0 +1,18 @@
+#include "core/session/FreshDocument.h"
+
+#include "core/geometry/Contour.h"
+#include "core/raster/Canvas.h"
+
+namespace tamblor {
+
+SealDocument freshDocument()
+{
+    SealDocument doc;
+    Canvas model(doc.editor.modelView);
+    buildRoundContour(doc, 63.0, 63.0, &model);
+    doc.design.pathShape = ShapeCircle;
+    doc.design.shapeType = ShapeNone;
+    return doc;
+}
+
+} // namespace tamblor

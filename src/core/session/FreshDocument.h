@@ -1,0 +1,12 @@
+#pragma once
+// The document of a fresh start, as the window and the renderer begin with.
+
+#include "core/document/SealDocument.h"
+
+namespace tamblor {
+
+// Every default of SealDocument, with the default contour: a circle of 63 model
+// units (the radius boxes' 19,1 mm on a 40 mm seal), drawn on the model view.
+SealDocument freshDocument();
+
+} // namespace tamblor
