@@ -19,7 +19,7 @@ constexpr QRgb kInk = qRgb(0x1f, 0x3c, 0x9c);
 // Text laid along the upper arc of a circle round centre, one glyph at a time.
 void drawArcText(QPainter &p, QPointF centre, double radius, const QString &text, double spanDegrees)
 {
-    const double step = spanDegrees / std::max<qsizetype>(1, text.size() - 1);
+    const double step = spanDegrees / static_cast<double>(std::max<qsizetype>(1, text.size() - 1));
     double angle = -90.0 - spanDegrees / 2.0;
     const QFontMetricsF metrics(p.font());
     for (const QChar c : text) {

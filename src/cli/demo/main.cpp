@@ -36,7 +36,7 @@ int compile(const QString &scriptPath, const QString &outPath)
     for (const DemoRecord &r : records)
         bytes += encodeDemoRecord(r);
     writeFileAtomically(outPath, bytes);
-    std::printf("%zu records, %.1f s\n", records.size(), records.size() * kDemoTickMs / 1000.0);
+    std::printf("%zu records, %.1f s\n", records.size(), static_cast<double>(records.size()) * kDemoTickMs / 1000.0);
     return 0;
 }
 

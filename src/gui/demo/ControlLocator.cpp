@@ -118,7 +118,7 @@ std::optional<QPoint> centreOnItsPage(QWidget *widget)
 
 std::optional<QPoint> locateControl(QWidget *window, const QString &target)
 {
-    const int colon = target.indexOf(QLatin1Char(':'));
+    const qsizetype colon = target.indexOf(QLatin1Char(':'));
     if (colon > 0) {
         bool ok = false;
         const int index = target.mid(colon + 1).toInt(&ok);
