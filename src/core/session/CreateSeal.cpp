@@ -7,6 +7,7 @@
 #include "core/render/RenderSeal.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tamblor {
 
@@ -60,7 +61,8 @@ void createSeal(SealDocument &doc, const Progress &progress)
     doc.statusNotice.clear();
     restoreWorkImage(doc);
 
-    SealRender render = renderSeal(doc.design, doc.pictures, doc.image.workImage, progress);
+    // The working image is handed over, not shared, so drawing does not copy it.
+    SealRender render = renderSeal(doc.design, doc.pictures, std::move(doc.image.workImage), progress);
     doc.image.workImage = std::move(render.image);
     recordBuild(doc.design, render.figures);
     if (render.failure)
