@@ -272,6 +272,10 @@
         <source>Создание и редактирование</source>
         <translation>Creation and editing</translation>
     </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>ParamsPage</name>
@@ -330,6 +334,25 @@
     <message>
         <source>&quot;Звёздочки&quot; в улах</source>
         <translation>Star in hives</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Просмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>По размеру окна</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Натуральный размер</source>
+        <translation>True size</translation>
+    </message>
+    <message>
+        <source>Следить за изменениями</source>
+        <translation>Follow edits</translation>
     </message>
 </context>
 <context>
@@ -473,6 +496,13 @@
     <message>
         <source>Разбиение по сторонам, строка %1: </source>
         <translation>Split by sides, row %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Просмотр</source>
+        <translation>Preview</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,18 @@ inline constexpr Name kMainWindow{"Form1"};
 inline constexpr Name kLanguageWindow{"Form2"};
 inline constexpr Name kAboutWindow{"Form4"};
 
+// ---- The preview window ("Просмотр") ----
+inline constexpr Name kPreviewWindow{"PreviewWindow"};
+inline constexpr Name kPreviewView{"PreviewView"};           // the seal, zoomed and panned
+inline constexpr Name kPreviewFit{"PreviewFit"};             // "По размеру окна"
+inline constexpr Name kPreviewActual{"PreviewActual"};       // "100%"
+inline constexpr Name kPreviewTrueSize{"PreviewTrueSize"};   // "Натуральный размер"
+inline constexpr Name kPreviewZoomOut{"PreviewZoomOut"};     // "-"
+inline constexpr Name kPreviewZoomIn{"PreviewZoomIn"};       // "+"
+inline constexpr Name kPreviewFollow{"PreviewFollow"};       // "Следить за изменениями"
+inline constexpr Name kPreviewZoomLabel{"PreviewZoomLabel"}; // the zoom in per cent
+inline constexpr Name kPreviewMessage{"PreviewMessage"};     // what the last build could not do
+
 // ---- The language chooser ----
 inline constexpr Name kLanguagePrompt{"Label1"};      // "Choose your language:"
 inline constexpr Name kEnglishButton{"Button1"};      // "English"
@@ -46,6 +58,9 @@ inline constexpr Name kHelpItemsMenu{"N1Items"};
 inline constexpr Name kHelpItem{"About1"};           // "Помощь"
 inline constexpr Name kHelpSeparator{"N8"};
 inline constexpr Name kAboutItem{"About2"};          // "О программе"
+// After the menus above, never moving them.
+inline constexpr Name kViewMenu{"ViewMenu"};       // "Вид"
+inline constexpr Name kPreviewItem{"PreviewItem"}; // "Просмотр", F5
 inline constexpr Name kStatusBar{"StatusBar1"};
 inline constexpr Name kPageTabs{"TabbedNotebook1"};
 inline constexpr Name kDemoTimer{"Timer1"};

@@ -109,6 +109,7 @@ void CreatePageReactions::chooseColour(const QColor &colour)
             findControl<QSlider>(kSliders[i])->setValue(positions[i]);
     });
     showInkColour();
+    window_.noteEdited(); // the exact colour, beyond what the sliders hold
 }
 
 // The swatch's fill and the cross on the sheet take the ink colour.

@@ -93,6 +93,7 @@ void EditorReactions::connectButton(const QString &name, void (*action)(SealDocu
         // clearing changes the slots: show them either way.
         binder_.refreshAll();
         refreshDerived();
+        emit slotsChanged();
     });
 }
 

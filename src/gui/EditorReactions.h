@@ -24,6 +24,10 @@ public:
     // numbers and font previews follow the slots.
     void refreshDerived();
 
+signals:
+    // An arrow or clear button changed the rows shown or the records.
+    void slotsChanged();
+
 private:
     struct NumberPair {
         QString box;

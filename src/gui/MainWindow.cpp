@@ -24,6 +24,7 @@
 #include "gui/pages/LinesPage.h"
 #include "gui/pages/ParamsPage.h"
 #include "gui/pages/ShapePage.h"
+#include "gui/preview/PreviewWindow.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "core/io/DemoRecording.h"
@@ -89,6 +90,8 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     pictures_ = new PictureReactions(*doc_, *binder_, *this);
     demo_ = new DemoController(this);
     connectCommands();
+    connect(binder_, &ControlBinder::changed, this, &MainWindow::documentEdited);
+    connect(reactions_, &EditorReactions::slotsChanged, this, &MainWindow::documentEdited);
 
     about_ = std::make_unique<AboutWindow>();
     connect(about_.get(), &AboutWindow::hidden, this, [this] { setEnabled(true); });
@@ -152,6 +155,36 @@ void MainWindow::buildMenu()
     QAction *about2 = add(items, control::kAboutItem, uiText("HelpMenu", "О программе"));
     about2->setVisible(false);
     connect(about2, &QAction::triggered, this, &MainWindow::showAbout);
+    buildViewMenu();
+}
+
+void MainWindow::buildViewMenu()
+{
+    QMenu *view = menuBar()->addMenu(QString());
+    view->setObjectName(control::kViewMenu);
+    setCaption(view, uiText("MainWindow", "Вид"));
+    QAction *preview = view->addAction(QString());
+    preview->setObjectName(control::kPreviewItem);
+    setCaption(preview, uiText("ViewMenu", "Просмотр"));
+    preview->setShortcut(Qt::Key_F5);
+    preview->setShortcutContext(Qt::ApplicationShortcut); // from the preview window too
+    connect(preview, &QAction::triggered, this, &MainWindow::openPreview);
+}
+
+void MainWindow::openPreview()
+{
+    if (!previewWindow_) {
+        previewWindow_ = new PreviewWindow(
+            *doc_, [this] { return static_cast<EditorPage>(pages_->currentIndex()); }, this);
+        followDocumentLanguage();
+        translateWindow(previewWindow_); // in the document's language, as the pages
+        connect(this, &MainWindow::documentEdited, previewWindow_, &PreviewWindow::documentEdited);
+        connect(this, &MainWindow::workImageShown, previewWindow_, &PreviewWindow::workImageChanged);
+        auto *play = findControl<QCheckBox>(control::kPlayBox);
+        connect(play, &QCheckBox::toggled, previewWindow_, &PreviewWindow::letInputThrough);
+        previewWindow_->letInputThrough(play->isChecked());
+    }
+    previewWindow_->open();
 }
 
 void MainWindow::buildPages()
@@ -231,6 +264,7 @@ void MainWindow::refreshFromDocument()
     pictures_->refresh();
     syncSealControls();
     modelView_->update();
+    noteEdited();
 }
 
 bool MainWindow::changePage(int index)
@@ -272,6 +306,7 @@ void MainWindow::followDocumentLanguage()
 void MainWindow::showImage()
 {
     preview_->setImage(renderPreview(*doc_));
+    emit workImageShown();
 }
 
 void MainWindow::createCommand()
@@ -414,6 +449,8 @@ void MainWindow::closeDown()
     demo_->finishRecording();
     about_->hide();
     fullScreen_->hide();
+    if (previewWindow_)
+        previewWindow_->hide();
     emit exitRequested(0);
 }
 

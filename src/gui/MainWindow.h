@@ -26,6 +26,7 @@ class ShapeEditorReactions;
 class ImageView;
 class ModelViewWidget;
 class PageTabs;
+class PreviewWindow;
 class Progress;
 
 class MainWindow : public QMainWindow {
@@ -69,9 +70,19 @@ public:
     // named on the command line), as a drop of it would.
     void openWhenShown(const QString &path);
 
+    // "Просмотр" (F5): the preview window, made the first time it is opened.
+    void openPreview();
+    PreviewWindow *previewWindow() const { return previewWindow_; }
+    // A command of the pages changed the document (controls report their own changes).
+    void noteEdited() { emit documentEdited(); }
+
 signals:
     // The program is to end with this exit code ("Выход" gives 1, closing the window 0).
     void exitRequested(int code);
+    // The document may have changed: a control, a command of the pages, a file opened.
+    void documentEdited();
+    // The working image was shown again (after "Create", an effect, Undo, a seal opened).
+    void workImageShown();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -79,6 +90,7 @@ protected:
 
 private:
     void buildMenu();
+    void buildViewMenu();
     void buildPages();
     void buildStatusAndTimer();
     void connectCommands();
@@ -119,6 +131,7 @@ private:
     ModelViewWidget *modelView_ = nullptr;
     QTimer *timer_ = nullptr;
     DemoController *demo_ = nullptr;
+    PreviewWindow *previewWindow_ = nullptr;
     bool firstShow_ = true;
     QString openOnShow_;
 };

@@ -42,7 +42,9 @@ QString PictureReactions::pictureFilter() const
 
 bool PictureReactions::run(const std::function<void()> &command)
 {
-    return runReported(&window_, command);
+    const bool done = runReported(&window_, command);
+    window_.noteEdited();
+    return done;
 }
 
 void PictureReactions::loadStartupPictures()

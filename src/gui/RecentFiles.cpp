@@ -1,21 +1,15 @@
 #include "gui/RecentFiles.h"
 
+#include "gui/ProgramSettings.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace tamblor {
 
 namespace {
-
-// The user's settings of the program (tests point QSettings::setPath elsewhere).
-QSettings programSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tamblor"),
-                     QStringLiteral("Tamblor"));
-}
 
 QString absolute(const QString &path)
 {

@@ -164,6 +164,7 @@ void ShapeEditorReactions::run(const std::function<void()> &handler)
     runReported(&window_, handler);
     view_->update();
     binder_.refresh(kRadiusBoxes);
+    window_.noteEdited();
 }
 
 } // namespace tamblor

@@ -55,6 +55,8 @@ inline constexpr auto kTexts = std::to_array<EnglishText>({
     caption("About1", "Tamblor help"),
     caption("About2", "About..."),
     caption("RecentMenu", "Recent"),
+    caption("ViewMenu", "View"),
+    caption("PreviewItem", "Preview"),
     // notebook pages
     page(0, "Lines"),
     page(1, "Lines' settings"),

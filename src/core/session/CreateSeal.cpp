@@ -24,6 +24,27 @@ void storeVertexWrapCopies(SealDesign &design)
     design.vertexY(count + 1) = design.vertexY(2);
 }
 
+// The sheet "Create" draws on: the working image when it is 768 x 768 at 32
+// bits (its right and bottom edge lines stay), else a new white one.
+QImage drawingSheet(QImage work)
+{
+    if (work.width() == kDefaultImageSize && work.height() == kDefaultImageSize &&
+        work.format() == QImage::Format_RGB32)
+        return work;
+    QImage sheet(kDefaultImageSize, kDefaultImageSize, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    return sheet;
+}
+
+// The first build makes the contour from the radius box before drawing.
+void makeFirstContour(SealDocument &doc)
+{
+    if (doc.session.builtOnce)
+        return;
+    Canvas model(doc.editor.modelView);
+    applyTypedRadius(doc, RadiusBox::X, model);
+}
+
 } // namespace
 
 void recordBuild(SealDesign &design, const BuildFigures &figures)
@@ -43,20 +64,12 @@ void restoreWorkImage(SealDocument &doc)
     doc.image.workImageColourTable.clear();
     doc.editor.scrollX = std::min(doc.editor.scrollX, doc.editor.scrollMax);
     doc.editor.scrollY = std::min(doc.editor.scrollY, doc.editor.scrollMax);
-    QImage &work = doc.image.workImage;
-    if (work.width() != kDefaultImageSize || work.height() != kDefaultImageSize ||
-        work.format() != QImage::Format_RGB32) {
-        work = QImage(kDefaultImageSize, kDefaultImageSize, QImage::Format_RGB32);
-        work.fill(Qt::white);
-    }
+    doc.image.workImage = drawingSheet(std::move(doc.image.workImage));
 }
 
 void createSeal(SealDocument &doc, const Progress &progress)
 {
-    if (!doc.session.builtOnce) {
-        Canvas model(doc.editor.modelView);
-        applyTypedRadius(doc, RadiusBox::X, model);
-    }
+    makeFirstContour(doc);
     doc.session.builtOnce = true;
     doc.statusNotice.clear();
     restoreWorkImage(doc);
@@ -74,6 +87,20 @@ void createSeal(SealDocument &doc, const Progress &progress)
         progress.message(doc.statusNotice);
     doc.image.undoAvailable = false;
     doc.editor.sealCommandsShown = true;
+}
+
+SealRender renderOnCopy(SealDocument copy, EditorPage shownPage)
+{
+    try {
+        if (shownPage != EditorPage::Create)
+            beforePageChange(copy, static_cast<int>(EditorPage::Create));
+        makeFirstContour(copy);
+    } catch (const TamblorError &e) {
+        SealRender refused;
+        refused.failure = e;
+        return refused;
+    }
+    return renderSeal(copy.design, copy.pictures, drawingSheet(std::move(copy.image.workImage)), Progress());
 }
 
 } // namespace tamblor

@@ -17,7 +17,17 @@ QWindow *windowUnder(QPoint global)
 {
     if (QWidget *popup = QApplication::activePopupWidget())
         return popup->windowHandle();
-    return QGuiApplication::topLevelAt(global);
+    QWindow *top = QGuiApplication::topLevelAt(global);
+    if (!top || !top->flags().testFlag(Qt::WindowTransparentForInput))
+        return top;
+    // A window that lets input through is not there for a click, as for the X server.
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWindow *w = *it;
+        if (w->isVisible() && !w->flags().testFlag(Qt::WindowTransparentForInput) && w->geometry().contains(global))
+            return w;
+    }
+    return nullptr;
 }
 
 void postMouse(QWindow *window, QEvent::Type type, QPoint global, Qt::MouseButtons buttons)

@@ -1,0 +1,213 @@
+// From a keystroke to the preview window showing the seal built after it, in
+// the whole window on the offscreen platform: 200 keystrokes typed into the
+// first row at a typing pace (a letter, then Backspace, in turn), for
+// examples/round-company.json and for a seal with all 50 rows and 50 centre
+// lines filled. Reported: the latency's median and 95th percentile, and the
+// longest time the GUI thread was busy with one event, and in all, per keystroke.
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "gui/FileCommands.h"
+#include "gui/MainWindow.h"
+#include "gui/MessageReport.h"
+#include "gui/preview/LivePreview.h"
+#include "gui/preview/PreviewWindow.h"
+#include "gui/preview/ZoomView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <vector>
+
+using namespace tamblor;
+
+namespace {
+
+constexpr int kKeystrokes = 200;
+constexpr int kKeyGapMs = 125; // eight keys a second
+
+// Times every event the GUI thread handles, outermost deliveries only, and
+// notes when the preview's view has been painted.
+class TimingApp : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    QElapsedTimer clock;
+    QWidget *watchedView = nullptr;
+    std::vector<std::pair<qint64, qint64>> busy; // start, length in ns
+    std::vector<qint64> viewPainted;             // ends of the view's paints, ns
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (depth_++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --depth_;
+            return handled;
+        }
+        const qint64 start = clock.nsecsElapsed();
+        const bool paint = event->type() == QEvent::Paint && receiver == watchedView;
+        const bool handled = QApplication::notify(receiver, event);
+        const qint64 end = clock.nsecsElapsed();
+        --depth_;
+        busy.emplace_back(start, end - start);
+        if (paint)
+            viewPainted.push_back(end);
+        return handled;
+    }
+
+private:
+    int depth_ = 0;
+};
+
+TimingApp &app()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static TimingApp instance(argc, argv);
+    // The recent files and the preview's settings stay out of the user's.
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    return instance;
+}
+
+void fillEveryRowAndCentreLine(SealDocument &doc)
+{
+    for (int i = 1; i <= kRowCount; ++i) {
+        RingRow &row = doc.design.lines[static_cast<std::size_t>(i)];
+        row.text = {QStringLiteral("ВЕРХНЯЯ СТРОКА %1").arg(i), QStringLiteral("НИЖНЯЯ %1").arg(i)};
+        row.size = {8, 8};
+        row.topIndent = row.bottomIndent = 0;
+    }
+    for (int i = 1; i <= kCentreLineCount; ++i) {
+        CentreLine &line = doc.design.centreLines[static_cast<std::size_t>(i)];
+        line.text = QStringLiteral("Центральная строка %1").arg(i);
+        line.size = 6;
+    }
+    doc.design.settings.centrePicture = false;
+    loadLinesPage(doc);
+    loadParamsPage(doc);
+    loadCentrePage(doc);
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+void press(QWidget *target, int key, const QString &text)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+    QApplication::sendEvent(target, &up);
+}
+
+void typeAndMeasure(benchmark::State &state, bool fullSeal)
+{
+    TimingApp &a = app();
+    setMessageReporter([](QWidget *, const QString &) {});
+    MainWindow window(nullptr, QStringLiteral(TAMBLOR_SOURCE_DIR "/data"));
+    window.show();
+    if (fullSeal) {
+        fillEveryRowAndCentreLine(window.document());
+        window.refreshFromDocument();
+    } else {
+        window.fileCommands()->openDocument(QStringLiteral(TAMBLOR_SOURCE_DIR "/examples/round-company.json"));
+    }
+    window.openPreview();
+    PreviewWindow *preview = window.previewWindow();
+    preview->setFollowingEdits(true);
+    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    while (preview->live()->busy())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    a.clock.start();
+    a.watchedView = preview->view();
+    a.busy.clear();
+    a.viewPainted.clear();
+    std::map<quint64, qint64> startedAt, builtAt;
+    QObject::connect(preview->live(), &LivePreview::buildStarted,
+                     [&](quint64 g) { startedAt[g] = a.clock.nsecsElapsed(); });
+    QObject::connect(preview->live(), &LivePreview::built,
+                     [&](const QImage &, const QString &, quint64 g) { builtAt[g] = a.clock.nsecsElapsed(); });
+
+    std::vector<qint64> keyAt;
+    for (auto _ : state) {
+        QTimer keys;
+        keys.setInterval(kKeyGapMs);
+        QObject::connect(&keys, &QTimer::timeout, [&] {
+            keyAt.push_back(a.clock.nsecsElapsed());
+            if (keyAt.size() % 2)
+                press(edit, Qt::Key_A, QStringLiteral("Ж"));
+            else
+                press(edit, Qt::Key_Backspace, QString());
+            if (keyAt.size() == kKeystrokes)
+                keys.stop();
+        });
+        keys.start();
+        while (keys.isActive() || preview->live()->busy())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QApplication::processEvents(); // the last paint
+    }
+
+    // A keystroke is shown by the first paint after the result of a build started after it.
+    std::vector<double> latencyMs;
+    for (const qint64 key : keyAt) {
+        const auto build = std::find_if(startedAt.begin(), startedAt.end(), [&](auto &s) { return s.second > key; });
+        if (build == startedAt.end() || !builtAt.count(build->first))
+            continue;
+        const qint64 result = builtAt[build->first];
+        const auto paint = std::lower_bound(a.viewPainted.begin(), a.viewPainted.end(), result);
+        if (paint != a.viewPainted.end())
+            latencyMs.push_back(static_cast<double>(*paint - key) / 1e6);
+    }
+    // GUI-thread busy time between one keystroke and the next: the longest single event and the sum.
+    std::vector<double> longestMs, totalMs;
+    for (std::size_t k = 0; k < keyAt.size(); ++k) {
+        const qint64 from = keyAt[k];
+        const qint64 to = k + 1 < keyAt.size() ? keyAt[k + 1] : a.clock.nsecsElapsed();
+        double longest = 0, total = 0;
+        for (const auto &[start, length] : a.busy)
+            if (start >= from && start < to) {
+                longest = std::max(longest, static_cast<double>(length) / 1e6);
+                total += static_cast<double>(length) / 1e6;
+            }
+        longestMs.push_back(longest);
+        totalMs.push_back(total);
+    }
+    state.counters["keys"] = static_cast<double>(keyAt.size());
+    state.counters["builds"] = static_cast<double>(builtAt.size());
+    state.counters["latency_median_ms"] = percentile(latencyMs, 0.5);
+    state.counters["latency_p95_ms"] = percentile(latencyMs, 0.95);
+    state.counters["gui_longest_event_max_ms"] = percentile(longestMs, 1.0);
+    state.counters["gui_longest_event_p95_ms"] = percentile(longestMs, 0.95);
+    state.counters["gui_busy_per_key_median_ms"] = percentile(totalMs, 0.5);
+    state.counters["gui_busy_per_key_max_ms"] = percentile(totalMs, 1.0);
+    a.watchedView = nullptr;
+}
+
+void BM_PreviewLatencyRoundCompany(benchmark::State &state)
+{
+    typeAndMeasure(state, false);
+}
+void BM_PreviewLatencyFullSeal(benchmark::State &state)
+{
+    typeAndMeasure(state, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_PreviewLatencyRoundCompany)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewLatencyFullSeal)->Iterations(1)->Unit(benchmark::kMillisecond);
