@@ -3,7 +3,8 @@
 // first row at a typing pace (a letter, then Backspace, in turn), for
 // examples/round-company.json and for a seal with all 50 rows and 50 centre
 // lines filled. Reported: the latency's median and 95th percentile, and the
-// longest time the GUI thread was busy with one event, and in all, per keystroke.
+// longest time the GUI thread was busy with one event, and in all, per keystroke;
+// the same typing with the window closed shows what the pages cost alone.
 #include "core/document/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/FileCommands.h"
@@ -15,12 +16,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <vector>
@@ -42,20 +45,24 @@ public:
     QWidget *watchedView = nullptr;
     std::vector<std::pair<qint64, qint64>> busy; // start, length in ns
     std::vector<qint64> viewPainted;             // ends of the view's paints, ns
+    std::pair<QString, qint64> slowest;          // the longest event: its type and receiver, its length
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (depth_++ > 0) {
-            const bool handled = QApplication::notify(receiver, event);
-            --depth_;
-            return handled;
-        }
-        const qint64 start = clock.nsecsElapsed();
+        const bool outermost = depth_++ == 0;
         const bool paint = event->type() == QEvent::Paint && receiver == watchedView;
+        const qint64 start = clock.nsecsElapsed();
         const bool handled = QApplication::notify(receiver, event);
         const qint64 end = clock.nsecsElapsed();
         --depth_;
-        busy.emplace_back(start, end - start);
+        if (outermost) {
+            busy.emplace_back(start, end - start);
+            if (end - start > slowest.second)
+                slowest = {QStringLiteral("%1 to %2")
+                               .arg(int(event->type()))
+                               .arg(QString::fromLatin1(receiver->metaObject()->className())),
+                           end - start};
+        }
         if (paint)
             viewPainted.push_back(end);
         return handled;
@@ -106,6 +113,19 @@ double percentile(std::vector<double> values, double p)
     return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
+// Runs the event loop, sleeping while there is nothing to do, until done() holds.
+void runUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(20);
+    loop.exec();
+}
+
 void press(QWidget *target, int key, const QString &text)
 {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -114,7 +134,7 @@ void press(QWidget *target, int key, const QString &text)
     QApplication::sendEvent(target, &up);
 }
 
-void typeAndMeasure(benchmark::State &state, bool fullSeal)
+void typeAndMeasure(benchmark::State &state, bool fullSeal, bool withPreview = true)
 {
     TimingApp &a = app();
     setMessageReporter([](QWidget *, const QString &) {});
@@ -129,14 +149,16 @@ void typeAndMeasure(benchmark::State &state, bool fullSeal)
     window.openPreview();
     PreviewWindow *preview = window.previewWindow();
     preview->setFollowingEdits(true);
+    if (!withPreview)
+        preview->close();
     auto *edit = window.findChild<QLineEdit *>(QStringLiteral("Edit1"));
-    while (preview->live()->busy())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    runUntil([&] { return !preview->live()->busy(); });
 
     a.clock.start();
     a.watchedView = preview->view();
     a.busy.clear();
     a.viewPainted.clear();
+    a.slowest = {};
     std::map<quint64, qint64> startedAt, builtAt;
     QObject::connect(preview->live(), &LivePreview::buildStarted,
                      [&](quint64 g) { startedAt[g] = a.clock.nsecsElapsed(); });
@@ -157,9 +179,8 @@ void typeAndMeasure(benchmark::State &state, bool fullSeal)
                 keys.stop();
         });
         keys.start();
-        while (keys.isActive() || preview->live()->busy())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        QApplication::processEvents(); // the last paint
+        runUntil([&] { return !keys.isActive() && !preview->live()->busy(); });
+        runUntil([] { return true; }); // the last paint
     }
 
     // A keystroke is shown by the first paint after the result of a build started after it.
@@ -195,6 +216,7 @@ void typeAndMeasure(benchmark::State &state, bool fullSeal)
     state.counters["gui_longest_event_p95_ms"] = percentile(longestMs, 0.95);
     state.counters["gui_busy_per_key_median_ms"] = percentile(totalMs, 0.5);
     state.counters["gui_busy_per_key_max_ms"] = percentile(totalMs, 1.0);
+    state.SetLabel(QStringLiteral("slowest event: type %1").arg(a.slowest.first).toStdString());
     a.watchedView = nullptr;
 }
 
@@ -207,7 +229,14 @@ void BM_PreviewLatencyFullSeal(benchmark::State &state)
     typeAndMeasure(state, true);
 }
 
+// The same typing with the preview window closed: what the pages cost alone.
+void BM_KeystrokesWithoutPreviewRoundCompany(benchmark::State &state)
+{
+    typeAndMeasure(state, false, false);
+}
+
 } // namespace
 
 BENCHMARK(BM_PreviewLatencyRoundCompany)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewLatencyFullSeal)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokesWithoutPreviewRoundCompany)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -458,5 +458,42 @@ private:
     QStringList messages;
 };
 
-QTEST_MAIN(PreviewWindowTest)
+// For looking at the window: the example seal typed into, the preview at fit,
+// 100% and true size, and the whole screen with both windows.
+int saveShots(const QString &folder)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    auto window = windowtest::shownWindow();
+    control<QAction>(window.get(), control::kPreviewItem)->trigger();
+    PreviewWindow *preview = window->previewWindow();
+    if (!QTest::qWaitForWindowExposed(preview))
+        return 1;
+    typeInto(control<QLineEdit>(window.get(), QStringLiteral("Edit1")),
+             QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ"));
+    typeInto(control<QLineEdit>(window.get(), QStringLiteral("Edit4")), QStringLiteral("ТАМБЛОР"));
+    QTest::qWait(1000);
+    const std::pair<PreviewWindow::ZoomChoice, const char *> zooms[] = {
+        {PreviewWindow::ZoomChoice::Fit, "fit"},
+        {PreviewWindow::ZoomChoice::Actual, "100"},
+        {PreviewWindow::ZoomChoice::TrueSize, "true-size"},
+    };
+    for (auto [choice, name] : zooms) {
+        preview->choose(choice);
+        QTest::qWait(300);
+        preview->grab().save(folder + QStringLiteral("/preview-%1.png").arg(QLatin1String(name)));
+    }
+    preview->choose(PreviewWindow::ZoomChoice::Fit);
+    QTest::qWait(300);
+    if (QScreen *screen = window->screen())
+        screen->grabWindow(0).save(folder + QStringLiteral("/screen.png"));
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    PreviewWindowTest test;
+    return windowtest::runWindowTest(test, argc, argv, saveShots);
+}
 #include "PreviewWindowTest.moc"

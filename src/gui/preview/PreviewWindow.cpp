@@ -67,6 +67,8 @@ PreviewWindow::PreviewWindow(const SealDocument &doc, std::function<EditorPage()
     message_ = new QLabel(this);
     message_->setObjectName(control::kPreviewMessage);
     message_->setWordWrap(true);
+    // Two lines, whatever the message: a new one never lays the window out again.
+    message_->setFixedHeight(2 * message_->fontMetrics().lineSpacing());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -181,7 +183,10 @@ void PreviewWindow::showBuilt(const QImage &image, const QString &message)
 {
     if (!image.isNull())
         view_->setImage(image);
-    message_->setText(message);
+    if (message_->text() != message) { // an unchanged label costs no layout
+        message_->setText(message);
+        message_->setToolTip(message);
+    }
     if (choice_ == ZoomChoice::TrueSize) // the seal's size in millimetres may have changed
         choose(choice_);
 }
