@@ -3,7 +3,8 @@
 // first row at a typing pace (a letter, then Backspace, in turn), for
 // examples/round-company.json and for a seal with all 50 rows and 50 centre
 // lines filled. Reported: the latency's median and 95th percentile, and the
-// longest time the GUI thread was busy with one event, and in all, per keystroke;
+// longest time the GUI thread was busy with one event (wall clock, and the
+// thread's own CPU time, which leaves out other programs' turns), and in all, per keystroke;
 // the same typing with the window closed shows what the pages cost alone.
 #include "core/document/EditorPages.h"
 #include "core/document/SealDocument.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -37,30 +39,42 @@ constexpr int kKeyGapMs = 125; // eight keys a second
 
 // Times every event the GUI thread handles, outermost deliveries only, and
 // notes when the preview's view has been painted.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 class TimingApp : public QApplication {
 public:
     using QApplication::QApplication;
 
     QElapsedTimer clock;
     QWidget *watchedView = nullptr;
-    std::vector<std::pair<qint64, qint64>> busy; // start, length in ns
-    std::vector<qint64> viewPainted;             // ends of the view's paints, ns
-    std::pair<QString, qint64> slowest;          // the longest event: its type and receiver, its length
+    struct Busy {
+        qint64 start, wall, cpu; // ns; cpu leaves out the time the thread was not running
+    };
+    std::vector<Busy> busy;
+    std::vector<qint64> viewPainted;    // ends of the view's paints, ns
+    std::pair<QString, qint64> slowest; // the longest event: its type and receiver, its length
 
     bool notify(QObject *receiver, QEvent *event) override
     {
         const bool outermost = depth_++ == 0;
         const bool paint = event->type() == QEvent::Paint && receiver == watchedView;
         const qint64 start = clock.nsecsElapsed();
+        const qint64 cpuStart = threadCpuNs();
         const bool handled = QApplication::notify(receiver, event);
         const qint64 end = clock.nsecsElapsed();
         --depth_;
         if (outermost) {
-            busy.emplace_back(start, end - start);
+            busy.push_back({start, end - start, threadCpuNs() - cpuStart});
             if (end - start > slowest.second)
-                slowest = {QStringLiteral("%1 to %2")
+                slowest = {QStringLiteral("%1 to %2 at %3 ms")
                                .arg(int(event->type()))
-                               .arg(QString::fromLatin1(receiver->metaObject()->className())),
+                               .arg(QString::fromLatin1(receiver->metaObject()->className()))
+                               .arg(start / 1000000),
                            end - start};
         }
         if (paint)
@@ -195,17 +209,19 @@ void typeAndMeasure(benchmark::State &state, bool fullSeal, bool withPreview = t
             latencyMs.push_back(static_cast<double>(*paint - key) / 1e6);
     }
     // GUI-thread busy time between one keystroke and the next: the longest single event and the sum.
-    std::vector<double> longestMs, totalMs;
+    std::vector<double> longestMs, longestCpuMs, totalMs;
     for (std::size_t k = 0; k < keyAt.size(); ++k) {
         const qint64 from = keyAt[k];
         const qint64 to = k + 1 < keyAt.size() ? keyAt[k + 1] : a.clock.nsecsElapsed();
-        double longest = 0, total = 0;
-        for (const auto &[start, length] : a.busy)
-            if (start >= from && start < to) {
-                longest = std::max(longest, static_cast<double>(length) / 1e6);
-                total += static_cast<double>(length) / 1e6;
+        double longest = 0, longestCpu = 0, total = 0;
+        for (const TimingApp::Busy &b : a.busy)
+            if (b.start >= from && b.start < to) {
+                longest = std::max(longest, static_cast<double>(b.wall) / 1e6);
+                longestCpu = std::max(longestCpu, static_cast<double>(b.cpu) / 1e6);
+                total += static_cast<double>(b.wall) / 1e6;
             }
         longestMs.push_back(longest);
+        longestCpuMs.push_back(longestCpu);
         totalMs.push_back(total);
     }
     state.counters["keys"] = static_cast<double>(keyAt.size());
@@ -214,6 +230,7 @@ void typeAndMeasure(benchmark::State &state, bool fullSeal, bool withPreview = t
     state.counters["latency_p95_ms"] = percentile(latencyMs, 0.95);
     state.counters["gui_longest_event_max_ms"] = percentile(longestMs, 1.0);
     state.counters["gui_longest_event_p95_ms"] = percentile(longestMs, 0.95);
+    state.counters["gui_longest_event_cpu_max_ms"] = percentile(longestCpuMs, 1.0);
     state.counters["gui_busy_per_key_median_ms"] = percentile(totalMs, 0.5);
     state.counters["gui_busy_per_key_max_ms"] = percentile(totalMs, 1.0);
     state.SetLabel(QStringLiteral("slowest event: type %1").arg(a.slowest.first).toStdString());
