@@ -23,8 +23,8 @@ QString layoutText(const QString &text)
 } // namespace
 
 RingTextLayout::RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures,
-                               const Progress &progress)
-    : design_(design), figures_(figures), canvas_(canvas), progress_(progress), painter_(design)
+                               const Progress &progress, DrawingCache *cache)
+    : design_(design), figures_(figures), canvas_(canvas), progress_(progress), cache_(cache), painter_(design, cache)
 {
 }
 
@@ -108,7 +108,7 @@ void RingTextLayout::layRow(int rowNumber)
         rowStep_ = hU > 0 ? hU : hL;
 
     if (r.inverse)
-        drawBand(design_, canvas_, figures_.ringInset, rowStep_, path_);
+        drawBand(design_, canvas_, figures_.ringInset, rowStep_, path_, cache_);
     figures_.ringInset += rowStep_;
 
     upperWidth_ = measureLine(upper, 1);
@@ -292,7 +292,7 @@ void RingTextLayout::finishRow()
         figures_.ringInset += design_.mmToPx(r.bottomIndent);
     const int underline = design_.mmToPx(r.underline);
     if (r.underline > 0)
-        drawBand(design_, canvas_, figures_.ringInset, underline, path_);
+        drawBand(design_, canvas_, figures_.ringInset, underline, path_, cache_);
     figures_.ringInset += underline;
     if (row_ == kRowCount)
         drawOutline();
@@ -302,13 +302,14 @@ void RingTextLayout::drawOutline()
 {
     const int t = design_.mmToPx(outlineThicknessMm(design_));
     if (t > 0)
-        drawBand(design_, canvas_, figures_.ringInset, t, path_);
+        drawBand(design_, canvas_, figures_.ringInset, t, path_, cache_);
     figures_.ringInset += t;
 }
 
-void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress)
+void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                  DrawingCache *cache)
 {
-    RingTextLayout layout(design, canvas, figures, progress);
+    RingTextLayout layout(design, canvas, figures, progress, cache);
     layout.layAllRows();
     figures.notices << layout.notices();
 }

@@ -45,7 +45,9 @@ class RingTextLayout {
 public:
     // Starts at depth figures.ringInset (where the frame left it) and counts the
     // characters laid in figures.
-    RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress);
+    // Glyphs and bands are drawn through cache when one is given (GlyphPainter, drawBand).
+    RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                   DrawingCache *cache = nullptr);
 
     // Called for every glyph and corner star before it is drawn.
     void setGlyphObserver(GlyphObserver observer) { observer_ = std::move(observer); }
@@ -95,6 +97,7 @@ private:
     BuildFigures &figures_;
     Canvas &canvas_;
     const Progress &progress_;
+    DrawingCache *cache_;
     GlyphPainter painter_;
     GlyphObserver observer_;
     InsetPath path_;
@@ -114,6 +117,7 @@ private:
 
 // layAllRows, the ring text stage of "Create": the whole layout above, its notices
 // added to figures.notices.
-void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress);
+void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                  DrawingCache *cache = nullptr);
 
 } // namespace tamblor
