@@ -116,7 +116,7 @@ void RingTextLayout::layRow(int rowNumber)
     textSpan_ = upperWidth_ + lowerWidth_;
 
     if (design_.contourRound) {
-        sampleRoundInset(design_, figures_.ringInset, path_);
+        sampleRound();
         layLines(upper, lower);
     } else if (design_.settings.splitBySides) {
         laySplitRow();
@@ -129,6 +129,32 @@ void RingTextLayout::layRow(int rowNumber)
         layLines(upper, lower);
     }
     finishRow();
+}
+
+// The round inset path at the row's depth. A row without text leaves the depth
+// as it was, so with a cache the walk of the row before is taken again when the
+// depth is the same.
+void RingTextLayout::sampleRound()
+{
+    const int depth = figures_.ringInset;
+    if (cache_ && walk_.depth == depth) {
+        const auto count = static_cast<std::ptrdiff_t>(walk_.x.size());
+        std::copy_n(walk_.x.begin(), count, path_.insetX.begin());
+        std::copy_n(walk_.y.begin(), count, path_.insetY.begin());
+        std::copy_n(walk_.angle.begin(), count, path_.insetAngle.begin());
+        path_.insetLast = static_cast<int>(count) - 1;
+        path_.insetLength = walk_.length;
+        return;
+    }
+    sampleRoundInset(design_, depth, path_);
+    if (!cache_)
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(path_.count());
+    walk_.depth = depth;
+    walk_.x.assign(path_.insetX.begin(), path_.insetX.begin() + count);
+    walk_.y.assign(path_.insetY.begin(), path_.insetY.begin() + count);
+    walk_.angle.assign(path_.insetAngle.begin(), path_.insetAngle.begin() + count);
+    walk_.length = path_.insetLength;
 }
 
 // The whole segmented contour at the row's depth, piece by piece, with a corner

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace tamblor {
 
@@ -85,6 +86,7 @@ private:
     // and returns the text to measure and draw.
     QString selectGlyph(QChar c, int line);
     int lineHeight(int line);
+    void sampleRound();
     void sampleSegmented();
     void laySplitRow();
     void cornerStar();
@@ -101,6 +103,12 @@ private:
     GlyphPainter painter_;
     GlyphObserver observer_;
     InsetPath path_;
+    // The last round walk sampleRound made, at depth (-1: none yet).
+    struct RoundWalk {
+        int depth = -1;
+        std::vector<int> x, y, angle;
+        double length = 0.0;
+    } walk_;
     QStringList notices_;
 
     int row_ = 1;
