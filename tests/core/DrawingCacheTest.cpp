@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 using namespace tamblor;
@@ -149,6 +150,28 @@ TEST(DrawingCache, FullSealsDrawTheSameWithAndWithout)
         c.fill(doc);
         expectFastIsPlain(doc);
     }
+}
+
+// A render on another thread (a batch job, the live preview) fills that thread's
+// cache, not this one's, and draws the same pixels.
+TEST(DrawingCache, EachThreadKeepsItsOwn)
+{
+    SealDocument doc = openExample(QStringLiteral("hexagon-stars.json"));
+    createSeal(doc, Progress());
+    const SealRender plain = render(doc, false);
+    threadDrawingCache().clear();
+    std::vector<SealRender> onThread;
+    std::size_t masksThere = 0;
+    std::thread worker([&] {
+        onThread.push_back(render(doc, true));
+        onThread.push_back(render(doc, true));
+        masksThere = threadDrawingCache().maskCount();
+    });
+    worker.join();
+    EXPECT_GT(masksThere, 0u);
+    EXPECT_EQ(threadDrawingCache().maskCount(), 0u);
+    for (const SealRender &r : onThread)
+        expectSameRender(r, plain, "on another thread");
 }
 
 // Single glyphs where the composing area is cut by the image's edge: the same
