@@ -23,25 +23,24 @@ bool isGlyphPixel(QRgb pixel)
     return (pixel | kOpaque) != kPaper;
 }
 
-// Combines the glyph mask (top-left size of scratch) into target at topLeft:
-// with ink, target AND ink; white on ink, target OR NOT ink. Paper pixels of the
-// mask leave the target as it is.
+// A target pixel under a glyph pixel: with ink, target AND ink; white on ink,
+// target OR NOT ink.
+QRgb underGlyph(QRgb target, QRgb ink, bool inverse)
+{
+    return (inverse ? (target | ~ink) : (target & ink)) | kOpaque;
+}
+
+// Combines the glyph mask (top-left size of scratch) into target at topLeft.
+// Paper pixels of the mask leave the target as it is.
 void combineGlyph(const QImage &scratch, QSize size, QImage &target, QPoint topLeft, bool inverse, WinColour ink)
 {
     const QRgb inkRgb = toQRgb(ink);
     for (int row = 0; row < size.height(); ++row) {
         const auto *mask = reinterpret_cast<const QRgb *>(scratch.constScanLine(row));
         auto *out = reinterpret_cast<QRgb *>(target.scanLine(topLeft.y() + row)) + topLeft.x();
-        if (inverse) {
-            for (int i = 0; i < size.width(); ++i) {
-                if (isGlyphPixel(mask[i]))
-                    out[i] = (out[i] | ~inkRgb) | kOpaque;
-            }
-        } else {
-            for (int i = 0; i < size.width(); ++i) {
-                if (isGlyphPixel(mask[i]))
-                    out[i] = (out[i] & inkRgb) | kOpaque;
-            }
+        for (int i = 0; i < size.width(); ++i) {
+            if (isGlyphPixel(mask[i]))
+                out[i] = underGlyph(out[i], inkRgb, inverse);
         }
     }
 }
@@ -326,12 +325,8 @@ void GlyphPainter::drawGlyph(const QString &text, int angle, int x, int y, bool 
         composeGlyph(text, cell, p.escapement, area.size());
         return maskOfInk(scratch_, QRect(QPoint(0, 0), area.size()));
     });
-    // combineGlyph's operations on the mask's pixels.
     const QRgb inkRgb = toQRgb(ink_);
-    if (inverse)
-        applyMask(mask, target, area.topLeft(), [inkRgb](QRgb pixel) { return (pixel | ~inkRgb) | kOpaque; });
-    else
-        applyMask(mask, target, area.topLeft(), [inkRgb](QRgb pixel) { return (pixel & inkRgb) | kOpaque; });
+    applyMask(mask, target, area.topLeft(), [=](QRgb pixel) { return underGlyph(pixel, inkRgb, inverse); });
 }
 
 } // namespace tamblor

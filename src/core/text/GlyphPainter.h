@@ -5,8 +5,8 @@
 // height the layout uses is measured with the font chosen by selectFont.
 
 #include "core/raster/Canvas.h"
-#include "core/text/Fonts.h"
 #include "core/raster/DrawingCache.h"
+#include "core/text/Fonts.h"
 
 #include <QFont>
 #include <QFontMetrics>
