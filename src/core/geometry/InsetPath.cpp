@@ -2,11 +2,13 @@
 
 #include "core/document/SealDocument.h"
 #include "core/raster/Canvas.h"
+#include "core/raster/DrawingCache.h"
 #include "core/util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace tamblor {
 
@@ -75,28 +77,55 @@ void InsetPath::append(int x, int y, int angle)
     insetAngle[i] = angle;
 }
 
+namespace {
+
+constexpr double kWalkStart = 1.5707963267948966;
+
+// One step of the walk round an ellipse: the angle goes on by 0.005 from a
+// quarter turn to past a whole turn more. The angles are the same on every
+// walk, so their cosines, sines and angle codes are worked out once.
+struct WalkStep {
+    double cos = 0.0;
+    double sin = 0.0;
+    int angle = 0;
+};
+
+const std::vector<WalkStep> &ellipseWalk()
+{
+    static const std::vector<WalkStep> steps = [] {
+        std::vector<WalkStep> walk;
+        double theta = kWalkStart;
+        do {
+            theta += 0.005;
+            walk.push_back({std::cos(theta), std::sin(theta), roundi(theta * 1440.0 / kPi / 2.0)});
+        } while (theta < 7.848981633974483);
+        return walk;
+    }();
+    return steps;
+}
+
+} // namespace
+
 void sampleRoundInset(const SealDesign &design, int d, InsetPath &path)
 {
     const int a = design.radiusXPx - d;
     const int b = design.radiusYPx - d;
-    double theta = 1.5707963267948966;
-    double x = std::cos(theta) * a;
-    double y = std::sin(theta) * b;
+    double x = std::cos(kWalkStart) * a;
+    double y = std::sin(kWalkStart) * b;
     path.clear();
-    path.append(roundi(x), roundi(y), roundi(theta * 1440.0 / (2.0 * kPi)) % 1440);
+    path.append(roundi(x), roundi(y), roundi(kWalkStart * 1440.0 / (2.0 * kPi)) % 1440);
     double s = 0.0;
-    do {
+    for (const WalkStep &step : ellipseWalk()) {
         const double px = x, py = y;
-        theta += 0.005;
-        x = std::cos(theta) * a;
-        y = std::sin(theta) * b;
+        x = step.cos * a;
+        y = step.sin * b;
         s += std::sqrt((px - x) * (px - x) + (py - y) * (py - y));
         if (s >= 0.2) {
             path.insetLength += s;
             s = 0.0;
-            path.append(roundi(x), roundi(y), roundi(theta * 1440.0 / kPi / 2.0));
+            path.append(roundi(x), roundi(y), step.angle);
         }
-    } while (theta < 7.848981633974483);
+    }
 }
 
 QPoint pieceNormal(int x1, int y1, int x2, int y2, int d)
@@ -205,7 +234,27 @@ void drawRoundBand(const SealDesign &design, Canvas &canvas, int inset, int t)
     canvas.setBrushColour(design.inkColour);
 }
 
-void drawSegmentedBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path)
+// The band's quadrilaterals in one colour in copy mode: the pixels they cover
+// do not depend on the colour or on what the image held, so they are drawn once
+// black on white and kept as a mask.
+void fillBandFromCache(Canvas &canvas, std::vector<QPoint> quads, int count, DrawingCache &cache)
+{
+    QImage &image = canvas.image();
+    BandMaskKey key{std::move(quads), image.size()};
+    const PixelMask &mask = cache.bandMask(key, [&] {
+        QImage sheet(image.size(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        Canvas blank(sheet);
+        blank.setPenColour(kBlack);
+        blank.setBrushColour(kBlack);
+        blank.polygons(key.corners.data(), count, 4);
+        return maskOfInk(sheet, sheet.rect());
+    });
+    const QRgb ink = toQRgb(canvas.penColour());
+    applyMask(mask, image, QPoint(0, 0), [ink](QRgb) { return ink; });
+}
+
+void drawSegmentedBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path, DrawingCache *cache)
 {
     sampleInsetContour(design, inset, path);
     const int h = design.imageSize / 2; // working-image to bitmap coordinates, as fillQuadrilateral() shifts them
@@ -225,12 +274,16 @@ void drawSegmentedBand(const SealDesign &design, Canvas &canvas, int inset, int 
         quads.emplace_back(path.insetX[i + 1] + h, path.insetY[i + 1] + h);
         quads.push_back(outer[i + 1]);
     }
-    canvas.polygons(quads.data(), last > 0 ? last : 0, 4);
+    const int count = last > 0 ? last : 0;
+    if (cache && canvas.penMode() == Canvas::PenMode::Copy && canvas.penColour() == canvas.brushColour())
+        fillBandFromCache(canvas, std::move(quads), count, *cache);
+    else
+        canvas.polygons(quads.data(), count, 4);
 }
 
 } // namespace
 
-void drawBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path)
+void drawBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path, DrawingCache *cache)
 {
     canvas.setPenColour(design.inkColour);
     canvas.setPenWidth(1);
@@ -238,7 +291,7 @@ void drawBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetP
     if (design.contourRound)
         drawRoundBand(design, canvas, inset, t);
     else
-        drawSegmentedBand(design, canvas, inset, t, path);
+        drawSegmentedBand(design, canvas, inset, t, path, cache);
 }
 
 } // namespace tamblor

@@ -10,6 +10,7 @@ namespace tamblor {
 
 struct SealDesign;
 class Canvas;
+class DrawingCache;
 
 // Samples of one inset path. Direction codes are quarter degrees measured
 // clockwise on screen from +x, pointing away from the contour's centre, not
@@ -68,7 +69,9 @@ int cornerAngle(int x, int y);
 // Fills with ink the ring between depth inset and inset + t on canvas (the
 // working image's canvas). On a segmented
 // contour path ends up holding the inner edge. The canvas's pen and brush are
-// left in the ink colour, pen one pixel wide.
-void drawBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path);
+// left in the ink colour, pen one pixel wide. With a cache, the pixels of a
+// segmented band drawn before in copy mode are taken from it.
+void drawBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path,
+              DrawingCache *cache = nullptr);
 
 } // namespace tamblor

@@ -5,6 +5,7 @@
 #include "core/frame/Frame.h"
 #include "core/raster/Canvas.h"
 #include "core/text/CentreLines.h"
+#include "core/raster/DrawingCache.h"
 #include "core/text/RingText.h"
 
 namespace tamblor {
@@ -12,18 +13,20 @@ namespace tamblor {
 namespace {
 
 void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, BuildFigures &figures,
-               const Progress &progress)
+               const Progress &progress, const RenderOptions &options)
 {
+    DrawingCache *cache = options.drawingCache ? &threadDrawingCache() : nullptr;
     buildFrame(design, pictures, canvas, design.imageSize, figures, progress);
-    drawRingText(design, canvas, figures, progress);
+    drawRingText(design, canvas, figures, progress, cache);
     if (design.settings.centrePicture)
         imposeCentrePicture(design, pictures, canvas, figures.ringInset, progress);
-    drawCentreLines(design, canvas, progress);
+    drawCentreLines(design, canvas, progress, cache);
 }
 
 } // namespace
 
-SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress)
+SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress,
+                      const RenderOptions &options)
 {
     SealRender render;
     render.figures.ringInset = design.ringInset;
@@ -36,7 +39,7 @@ SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QI
         canvas.setPenColour(design.inkColour);
         canvas.setBrushColour(design.inkColour);
         try {
-            runStages(design, pictures, canvas, render.figures, progress);
+            runStages(design, pictures, canvas, render.figures, progress, options);
         } catch (const TamblorError &error) {
             render.failure = error;
         }

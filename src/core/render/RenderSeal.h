@@ -15,6 +15,14 @@ struct SealDesign;
 struct SealPictures;
 class Progress;
 
+// How a render goes about its work; every choice gives the same pixels.
+struct RenderOptions {
+    // Glyph and band masks, glyph measurements and chosen fonts are reused from
+    // this thread's drawing cache (DrawingCache.h). Off: the plain path, every
+    // glyph and band drawn afresh.
+    bool drawingCache = true;
+};
+
 struct SealRender {
     QImage image;           // the sheet with the seal drawn on it
     BuildFigures figures;   // ring depth, character counts, notices of the build
@@ -29,6 +37,7 @@ struct SealRender {
 // figures start from those the design holds from its last build, so a failed
 // build reports what it got to.
 // sheet must be 768 x 768 pixels in Format_RGB32.
-SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress);
+SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress,
+                      const RenderOptions &options = {});
 
 } // namespace tamblor

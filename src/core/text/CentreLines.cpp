@@ -47,9 +47,9 @@ CentreBlock measureCentreBlock(const SealDesign &design, GlyphPainter &painter)
     return block;
 }
 
-void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &progress)
+void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &progress, DrawingCache *cache)
 {
-    GlyphPainter painter(design);
+    GlyphPainter painter(design, cache);
     const CentreBlock block = measureCentreBlock(design, painter);
     const auto report = [&](int pos) {
         if (block.total > 0)

@@ -9,6 +9,7 @@ namespace tamblor {
 
 struct SealDesign;
 class Canvas;
+class DrawingCache;
 class GlyphPainter;
 class Progress;
 
@@ -25,7 +26,8 @@ struct CentreBlock {
 // The first pass: measures every line with its own font (the height of "Q").
 CentreBlock measureCentreBlock(const SealDesign &design, GlyphPainter &painter);
 
-// drawCentreLines, the centre line stage of "Create": the block drawn on canvas.
-void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &progress);
+// drawCentreLines, the centre line stage of "Create": the block drawn on canvas,
+// the glyphs through cache when one is given (GlyphPainter).
+void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &progress, DrawingCache *cache = nullptr);
 
 } // namespace tamblor

@@ -23,27 +23,34 @@ bool isGlyphPixel(QRgb pixel)
     return (pixel | kOpaque) != kPaper;
 }
 
-// Combines the glyph mask (top-left size of scratch) into target at topLeft:
-// with ink, target AND ink; white on ink, target OR NOT ink. Paper pixels of the
-// mask leave the target as it is.
+// A target pixel under a glyph pixel: with ink, target AND ink; white on ink,
+// target OR NOT ink.
+QRgb underGlyph(QRgb target, QRgb ink, bool inverse)
+{
+    return (inverse ? (target | ~ink) : (target & ink)) | kOpaque;
+}
+
+// Combines the glyph mask (top-left size of scratch) into target at topLeft.
+// Paper pixels of the mask leave the target as it is.
 void combineGlyph(const QImage &scratch, QSize size, QImage &target, QPoint topLeft, bool inverse, WinColour ink)
 {
     const QRgb inkRgb = toQRgb(ink);
     for (int row = 0; row < size.height(); ++row) {
         const auto *mask = reinterpret_cast<const QRgb *>(scratch.constScanLine(row));
         auto *out = reinterpret_cast<QRgb *>(target.scanLine(topLeft.y() + row)) + topLeft.x();
-        if (inverse) {
-            for (int i = 0; i < size.width(); ++i) {
-                if (isGlyphPixel(mask[i]))
-                    out[i] = (out[i] | ~inkRgb) | kOpaque;
-            }
-        } else {
-            for (int i = 0; i < size.width(); ++i) {
-                if (isGlyphPixel(mask[i]))
-                    out[i] = (out[i] & inkRgb) | kOpaque;
-            }
+        for (int i = 0; i < size.width(); ++i) {
+            if (isGlyphPixel(mask[i]))
+                out[i] = underGlyph(out[i], inkRgb, inverse);
         }
     }
+}
+
+// What tells a seal font from any other: sealFont fixes all but the face, size
+// and style, and the key names those with the rest.
+QString fontKey(const QFont &font)
+{
+    return font.toString() + QLatin1Char('/') + QString::number(static_cast<int>(font.hintingPreference())) +
+           QLatin1Char(font.kerning() ? 'K' : '-');
 }
 
 QTransform cellTransform(double x, double y, int escapement)
@@ -111,9 +118,10 @@ void runsOutRotated(QImage &image, const QList<GlyphRun> &runs, int x, int y, in
     }
 }
 
-GlyphPainter::GlyphPainter(const SealDesign &design)
-    : design_(design), scratch_(64, 64, QImage::Format_RGB32), font_(sealFont(QStringLiteral("Arial"), 10, {})),
-      metrics_(font_, &scratch_), family_(resolveFamily(QStringLiteral("Arial")))
+GlyphPainter::GlyphPainter(const SealDesign &design, DrawingCache *cache)
+    : design_(design), cache_(cache), scratch_(64, 64, QImage::Format_RGB32),
+      font_(sealFont(QStringLiteral("Arial"), 10, {})), metrics_(font_, &scratch_),
+      family_(resolveFamily(QStringLiteral("Arial")))
 {
 }
 
@@ -128,15 +136,38 @@ void GlyphPainter::useFont(const QFont &font, const QString &family, FontStyle s
     metrics_ = QFontMetrics(font_, &scratch_);
 }
 
+void GlyphPainter::chooseFont(int points, const QString &name, FontStyle style)
+{
+    if (!cache_) {
+        useFont(sealFont(name, points, style), resolveFamily(name), style);
+        return;
+    }
+    const auto same = [&](const ChosenFont &f) {
+        return f.points == points && f.style.bold == style.bold && f.style.italic == style.italic && f.name == name;
+    };
+    auto it = std::find_if(chosenFonts_.begin(), chosenFonts_.end(), same);
+    if (it == chosenFonts_.end()) {
+        const QFont font = sealFont(name, points, style);
+        chosenFonts_.push_back({points, name, style, font, resolveFamily(name), fontKey(font)});
+        it = chosenFonts_.end() - 1;
+    }
+    const int index = static_cast<int>(it - chosenFonts_.begin());
+    if (index != chosen_) {
+        useFont(it->font, it->family, style);
+        fontKey_ = it->key;
+        chosen_ = index;
+    }
+    ink_ = design_.inkColour;
+}
+
 void GlyphPainter::selectFont(int size, const QString &name, FontStyle style)
 {
-    useFont(sealFont(name, size * design_.imageSize / kDefaultImageSize, style), resolveFamily(name), style);
+    chooseFont(size * design_.imageSize / kDefaultImageSize, name, style);
 }
 
 QString GlyphPainter::selectStar(int size, int starIndex, FontStyle style)
 {
-    const QString family = starFamily(starIndex);
-    useFont(sealFont(family, size * design_.imageSize / kDefaultImageSize, style), resolveFamily(family), style);
+    chooseFont(size * design_.imageSize / kDefaultImageSize, starFamily(starIndex), style);
     return starText(starIndex);
 }
 
@@ -193,15 +224,30 @@ int GlyphPainter::runsWidth(const QList<GlyphRun> &runs) const
     return width;
 }
 
-int GlyphPainter::textWidth(const QString &text) const
+int GlyphPainter::measureWidth(const QString &text) const
 {
     if (faceDrawsAll(text))
         return metrics_.horizontalAdvance(text);
     return runsWidth(runsOf(text));
 }
 
-// The ink bounds of the text in its cell (top-left origin).
+int GlyphPainter::textWidth(const QString &text) const
+{
+    return cache_ ? cachedMetrics(text).width : measureWidth(text);
+}
+
+GlyphMetrics GlyphPainter::cachedMetrics(const QString &text) const
+{
+    return cache_->metrics({fontKey_, text}, [&] { return GlyphMetrics{measureWidth(text), measureInkBounds(text)}; });
+}
+
 QRectF GlyphPainter::inkBounds(const QString &text) const
+{
+    return cache_ ? cachedMetrics(text).inkBounds : measureInkBounds(text);
+}
+
+// The ink bounds of the text in its cell (top-left origin).
+QRectF GlyphPainter::measureInkBounds(const QString &text) const
 {
     if (faceDrawsAll(text))
         return metrics_.boundingRect(text).translated(0, metrics_.ascent());
@@ -248,6 +294,18 @@ void GlyphPainter::prepareScratch(QSize size)
     }
 }
 
+// Composes the glyph in black on white in the top-left area of the scratch
+// image, its cell's top-left corner at cell, clipped to the area.
+void GlyphPainter::composeGlyph(const QString &text, QPoint cell, int escapement, QSize area)
+{
+    prepareScratch(area);
+    const QRect clip(QPoint(0, 0), area);
+    if (faceDrawsAll(text))
+        textOutRotated(scratch_, font_, cell.x(), cell.y(), escapement, text, kBlack, clip);
+    else
+        runsOutRotated(scratch_, runsOf(text), cell.x(), cell.y(), escapement, kBlack, clip);
+}
+
 void GlyphPainter::drawGlyph(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas)
 {
     if (text.isEmpty())
@@ -257,14 +315,18 @@ void GlyphPainter::drawGlyph(const QString &text, int angle, int x, int y, bool 
     const QRect area = glyphArea(text, p, x, y, target);
     if (area.isEmpty())
         return;
-    prepareScratch(area.size());
     const QPoint cell(x + p.dx - area.left(), y + p.dy - area.top());
-    const QRect clip(QPoint(0, 0), area.size());
-    if (faceDrawsAll(text))
-        textOutRotated(scratch_, font_, cell.x(), cell.y(), p.escapement, text, kBlack, clip);
-    else
-        runsOutRotated(scratch_, runsOf(text), cell.x(), cell.y(), p.escapement, kBlack, clip);
-    combineGlyph(scratch_, area.size(), target, area.topLeft(), inverse, ink_);
+    if (!cache_) {
+        composeGlyph(text, cell, p.escapement, area.size());
+        combineGlyph(scratch_, area.size(), target, area.topLeft(), inverse, ink_);
+        return;
+    }
+    const PixelMask &mask = cache_->mask({fontKey_, text, p.escapement, cell, area.size()}, [&] {
+        composeGlyph(text, cell, p.escapement, area.size());
+        return maskOfInk(scratch_, QRect(QPoint(0, 0), area.size()));
+    });
+    const QRgb inkRgb = toQRgb(ink_);
+    applyMask(mask, target, area.topLeft(), [=](QRgb pixel) { return underGlyph(pixel, inkRgb, inverse); });
 }
 
 } // namespace tamblor

@@ -5,6 +5,7 @@
 // height the layout uses is measured with the font chosen by selectFont.
 
 #include "core/raster/Canvas.h"
+#include "core/raster/DrawingCache.h"
 #include "core/text/Fonts.h"
 
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <vector>
 
 namespace tamblor {
 
@@ -47,7 +49,11 @@ struct GlyphRun {
 class GlyphPainter {
 public:
     // Reads imageSize and inkColour of the design whenever a font is selected.
-    explicit GlyphPainter(const SealDesign &design);
+    // With a cache, chosen fonts are remembered and measurements and glyph masks
+    // are taken from the cache when it has them; without one (the plain path)
+    // every font is chosen, every text measured and every glyph drawn afresh.
+    // Both give the same pixels.
+    explicit GlyphPainter(const SealDesign &design, DrawingCache *cache = nullptr);
 
     // Selects the font for measuring and drawing; size is in points for a
     // 768-pixel working image and scales with the image (size * imageSize div 768).
@@ -73,14 +79,33 @@ public:
     void drawGlyph(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas);
 
 private:
+    // A font chosen by selectFont or selectStar, remembered when there is a cache.
+    struct ChosenFont {
+        int points = 0;
+        QString name;
+        FontStyle style;
+        QFont font;
+        QString family;
+        QString key; // what tells this font from any other in the cache
+    };
+
+    void chooseFont(int points, const QString &name, FontStyle style);
     void useFont(const QFont &font, const QString &family, FontStyle style);
     bool faceDrawsAll(const QString &text) const;
     int runsWidth(const QList<GlyphRun> &runs) const;
+    int measureWidth(const QString &text) const;
+    QRectF measureInkBounds(const QString &text) const;
+    GlyphMetrics cachedMetrics(const QString &text) const;
     QRectF inkBounds(const QString &text) const;
     QRect glyphArea(const QString &text, const GlyphPlacement &p, int x, int y, const QImage &target) const;
     void prepareScratch(QSize size);
+    void composeGlyph(const QString &text, QPoint cell, int escapement, QSize area);
 
     const SealDesign &design_;
+    DrawingCache *cache_;
+    std::vector<ChosenFont> chosenFonts_;
+    int chosen_ = -1; // index of the selected font in chosenFonts_
+    QString fontKey_; // the selected font's key, with a cache
     QImage scratch_; // where a glyph is composed before it is combined into the target
     QFont font_;
     QFontMetrics metrics_;

@@ -23,8 +23,8 @@ QString layoutText(const QString &text)
 } // namespace
 
 RingTextLayout::RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures,
-                               const Progress &progress)
-    : design_(design), figures_(figures), canvas_(canvas), progress_(progress), painter_(design)
+                               const Progress &progress, DrawingCache *cache)
+    : design_(design), figures_(figures), canvas_(canvas), progress_(progress), cache_(cache), painter_(design, cache)
 {
 }
 
@@ -108,7 +108,7 @@ void RingTextLayout::layRow(int rowNumber)
         rowStep_ = hU > 0 ? hU : hL;
 
     if (r.inverse)
-        drawBand(design_, canvas_, figures_.ringInset, rowStep_, path_);
+        drawBand(design_, canvas_, figures_.ringInset, rowStep_, path_, cache_);
     figures_.ringInset += rowStep_;
 
     upperWidth_ = measureLine(upper, 1);
@@ -116,7 +116,7 @@ void RingTextLayout::layRow(int rowNumber)
     textSpan_ = upperWidth_ + lowerWidth_;
 
     if (design_.contourRound) {
-        sampleRoundInset(design_, figures_.ringInset, path_);
+        sampleRound();
         layLines(upper, lower);
     } else if (design_.settings.splitBySides) {
         laySplitRow();
@@ -129,6 +129,32 @@ void RingTextLayout::layRow(int rowNumber)
         layLines(upper, lower);
     }
     finishRow();
+}
+
+// The round inset path at the row's depth. A row without text leaves the depth
+// as it was, so with a cache the walk of the row before is taken again when the
+// depth is the same.
+void RingTextLayout::sampleRound()
+{
+    const int depth = figures_.ringInset;
+    if (cache_ && walk_.depth == depth) {
+        const auto count = static_cast<std::ptrdiff_t>(walk_.x.size());
+        std::copy_n(walk_.x.begin(), count, path_.insetX.begin());
+        std::copy_n(walk_.y.begin(), count, path_.insetY.begin());
+        std::copy_n(walk_.angle.begin(), count, path_.insetAngle.begin());
+        path_.insetLast = static_cast<int>(count) - 1;
+        path_.insetLength = walk_.length;
+        return;
+    }
+    sampleRoundInset(design_, depth, path_);
+    if (!cache_)
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(path_.count());
+    walk_.depth = depth;
+    walk_.x.assign(path_.insetX.begin(), path_.insetX.begin() + count);
+    walk_.y.assign(path_.insetY.begin(), path_.insetY.begin() + count);
+    walk_.angle.assign(path_.insetAngle.begin(), path_.insetAngle.begin() + count);
+    walk_.length = path_.insetLength;
 }
 
 // The whole segmented contour at the row's depth, piece by piece, with a corner
@@ -292,7 +318,7 @@ void RingTextLayout::finishRow()
         figures_.ringInset += design_.mmToPx(r.bottomIndent);
     const int underline = design_.mmToPx(r.underline);
     if (r.underline > 0)
-        drawBand(design_, canvas_, figures_.ringInset, underline, path_);
+        drawBand(design_, canvas_, figures_.ringInset, underline, path_, cache_);
     figures_.ringInset += underline;
     if (row_ == kRowCount)
         drawOutline();
@@ -302,13 +328,14 @@ void RingTextLayout::drawOutline()
 {
     const int t = design_.mmToPx(outlineThicknessMm(design_));
     if (t > 0)
-        drawBand(design_, canvas_, figures_.ringInset, t, path_);
+        drawBand(design_, canvas_, figures_.ringInset, t, path_, cache_);
     figures_.ringInset += t;
 }
 
-void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress)
+void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                  DrawingCache *cache)
 {
-    RingTextLayout layout(design, canvas, figures, progress);
+    RingTextLayout layout(design, canvas, figures, progress, cache);
     layout.layAllRows();
     figures.notices << layout.notices();
 }

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace tamblor {
 
@@ -45,7 +46,9 @@ class RingTextLayout {
 public:
     // Starts at depth figures.ringInset (where the frame left it) and counts the
     // characters laid in figures.
-    RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress);
+    // Glyphs and bands are drawn through cache when one is given (GlyphPainter, drawBand).
+    RingTextLayout(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                   DrawingCache *cache = nullptr);
 
     // Called for every glyph and corner star before it is drawn.
     void setGlyphObserver(GlyphObserver observer) { observer_ = std::move(observer); }
@@ -83,6 +86,7 @@ private:
     // and returns the text to measure and draw.
     QString selectGlyph(QChar c, int line);
     int lineHeight(int line);
+    void sampleRound();
     void sampleSegmented();
     void laySplitRow();
     void cornerStar();
@@ -95,9 +99,16 @@ private:
     BuildFigures &figures_;
     Canvas &canvas_;
     const Progress &progress_;
+    DrawingCache *cache_;
     GlyphPainter painter_;
     GlyphObserver observer_;
     InsetPath path_;
+    // The last round walk sampleRound made, at depth (-1: none yet).
+    struct RoundWalk {
+        int depth = -1;
+        std::vector<int> x, y, angle;
+        double length = 0.0;
+    } walk_;
     QStringList notices_;
 
     int row_ = 1;
@@ -114,6 +125,7 @@ private:
 
 // layAllRows, the ring text stage of "Create": the whole layout above, its notices
 // added to figures.notices.
-void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress);
+void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,
+                  DrawingCache *cache = nullptr);
 
 } // namespace tamblor

@@ -1,0 +1,99 @@
+#include "core/raster/DrawingCache.h"
+
+#include <QHashFunctions>
+
+namespace tamblor {
+
+namespace {
+
+// Bookkeeping of one entry besides its strings: the hash node and the key's numbers.
+constexpr std::size_t kEntryOverhead = 96;
+
+constexpr QRgb kPaper = 0xFFFFFFFFu;
+constexpr QRgb kOpaque = 0xFF000000u;
+
+std::size_t stringBytes(const QString &text)
+{
+    return static_cast<std::size_t>(text.size()) * sizeof(QChar);
+}
+
+} // namespace
+
+PixelMask maskOfInk(const QImage &image, const QRect &area)
+{
+    PixelMask mask;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right();) {
+            if ((line[x] | kOpaque) == kPaper) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x <= r.right() && (line[x] | kOpaque) != kPaper)
+                ++x;
+            mask.spans.push_back({y - area.top(), start - area.left(), x - start});
+        }
+    }
+    return mask;
+}
+
+std::size_t DrawingKeyHash::operator()(const GlyphMaskKey &key) const
+{
+    return qHashMulti(0, key.font, key.text, key.escapement, key.cell.x(), key.cell.y(), key.area.width(),
+                      key.area.height());
+}
+
+std::size_t DrawingKeyHash::operator()(const GlyphMetricsKey &key) const
+{
+    return qHashMulti(0, key.font, key.text);
+}
+
+std::size_t DrawingKeyHash::operator()(const BandMaskKey &key) const
+{
+    std::size_t seed = qHashMulti(0, key.image.width(), key.image.height());
+    for (const QPoint &corner : key.corners)
+        seed = qHashMulti(seed, corner.x(), corner.y());
+    return seed;
+}
+
+DrawingCache::DrawingCache(std::size_t maskBudget, std::size_t metricsBudget, std::size_t bandBudget)
+    : masks_(maskBudget), metrics_(metricsBudget), bands_(bandBudget)
+{
+}
+
+std::size_t DrawingCache::cost(const GlyphMetricsKey &key)
+{
+    return kEntryOverhead + sizeof(GlyphMetrics) + stringBytes(key.font) + stringBytes(key.text);
+}
+
+std::size_t DrawingCache::cost(const GlyphMaskKey &key)
+{
+    return kEntryOverhead + sizeof(PixelMask) + stringBytes(key.font) + stringBytes(key.text);
+}
+
+std::size_t DrawingCache::cost(const BandMaskKey &key)
+{
+    return kEntryOverhead + sizeof(PixelMask) + key.corners.size() * sizeof(QPoint);
+}
+
+std::size_t DrawingCache::spanBytes(const PixelMask &mask)
+{
+    return mask.spans.size() * sizeof(PixelMask::Span);
+}
+
+void DrawingCache::clear()
+{
+    masks_.clear();
+    metrics_.clear();
+    bands_.clear();
+}
+
+DrawingCache &threadDrawingCache()
+{
+    thread_local DrawingCache cache;
+    return cache;
+}
+
+} // namespace tamblor
