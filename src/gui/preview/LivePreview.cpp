@@ -43,6 +43,9 @@ LivePreview::LivePreview(const SealDocument &doc, std::function<EditorPage()> sh
     pause_.setInterval(kPauseMs);
     connect(&pause_, &QTimer::timeout, this, &LivePreview::startBuild);
     worker_.setMaxThreadCount(1);
+    // The build thread lives as long as the preview: font faces first loaded on a
+    // thread go with it when it ends, and the window's own builds still use them.
+    worker_.setExpiryTimeout(-1);
 }
 
 LivePreview::~LivePreview()
