@@ -53,7 +53,7 @@ void build(benchmark::State &state, SealDocument &doc, Way way)
         if (way == Way::Cold)
             threadDrawingCache().clear();
         SealRender render = renderSeal(doc.design, doc.pictures, std::move(sheet), progress,
-                                       RenderOptions{.drawingCache = way == Way::Cold});
+                                       DrawingOptions{.drawingCache = way == Way::Cold});
         sheet = std::move(render.image);
     }
     state.counters["glyphs"] = doc.design.textCharDone;

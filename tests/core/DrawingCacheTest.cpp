@@ -76,7 +76,7 @@ struct SealCase {
 SealRender render(const SealDocument &doc, bool drawingCache)
 {
     return renderSeal(doc.design, doc.pictures, doc.image.workImage, Progress(),
-                      RenderOptions{.drawingCache = drawingCache});
+                      DrawingOptions{.drawingCache = drawingCache});
 }
 
 void expectSameRender(const SealRender &fast, const SealRender &plain, const char *what)

@@ -13,7 +13,7 @@ namespace tamblor {
 namespace {
 
 void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, BuildFigures &figures,
-               const Progress &progress, const RenderOptions &options)
+               const Progress &progress, const DrawingOptions &options)
 {
     DrawingCache *cache = options.drawingCache ? &threadDrawingCache() : nullptr;
     buildFrame(design, pictures, canvas, design.imageSize, figures, progress);
@@ -26,7 +26,7 @@ void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &c
 } // namespace
 
 SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress,
-                      const RenderOptions &options)
+                      const DrawingOptions &options)
 {
     SealRender render;
     render.figures.ringInset = design.ringInset;

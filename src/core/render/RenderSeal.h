@@ -16,7 +16,7 @@ struct SealPictures;
 class Progress;
 
 // How a render goes about its work; every choice gives the same pixels.
-struct RenderOptions {
+struct DrawingOptions {
     // Glyph and band masks, glyph measurements and chosen fonts are reused from
     // this thread's drawing cache (DrawingCache.h). Off: the plain path, every
     // glyph and band drawn afresh.
@@ -38,6 +38,6 @@ struct SealRender {
 // build reports what it got to.
 // sheet must be 768 x 768 pixels in Format_RGB32.
 SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QImage sheet, const Progress &progress,
-                      const RenderOptions &options = {});
+                      const DrawingOptions &options = {});
 
 } // namespace tamblor
