@@ -1,4 +1,5 @@
 // tamblor-render: renders a seal document without a window.
+#include "BatchCommand.h"
 #include "RenderCommand.h"
 
 #include "core/util/Error.h"
@@ -38,13 +39,17 @@ int main(int argc, char **argv)
         return 0;
     }
     tamblor::RenderOptions options;
+    tamblor::BatchOptions batch;
     try {
-        options = tamblor::parseRenderArguments(args);
+        if (tamblor::isBatchCommand(args))
+            batch = tamblor::parseBatchArguments(args);
+        else
+            options = tamblor::parseRenderArguments(args);
     } catch (const tamblor::TamblorError &e) {
         // A usage error: the error and where to read about the options.
         std::fprintf(stderr, "tamblor-render: %s\nTry 'tamblor-render --help' for more information.\n",
                      e.oneLine().toUtf8().constData());
         return 2;
     }
-    return tamblor::runRender(options);
+    return batch.list.isEmpty() ? tamblor::runRender(options) : tamblor::runBatch(batch);
 }
