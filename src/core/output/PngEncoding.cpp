@@ -11,8 +11,8 @@ namespace {
 
 void appendToBytes(png_structp png, png_bytep data, png_size_t length)
 {
-    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
-                                                          static_cast<qsizetype>(length));
+    static_cast<QByteArray *>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(length));
 }
 
 void noFlush(png_structp) {}
