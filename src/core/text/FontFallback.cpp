@@ -14,9 +14,10 @@ QString styleKey(const QString &family, FontStyle style)
     return family + QLatin1Char(style.bold ? 'B' : '-') + QLatin1Char(style.italic ? 'I' : '-');
 }
 
+// A raw font belongs to the thread that made it, so each thread keeps its own.
 const QRawFont &rawFont(const QString &family, FontStyle style)
 {
-    static QHash<QString, QRawFont> fonts;
+    thread_local QHash<QString, QRawFont> fonts;
     const QString key = styleKey(family, style);
     auto it = fonts.find(key);
     if (it == fonts.end()) {
@@ -91,7 +92,8 @@ QString familyForCharacter(const QString &family, FontStyle style, char32_t char
 {
     if (familyDraws(family, style, character))
         return family;
-    static QHash<QString, QString> chosen;
+    // Per thread, like the raw fonts it is chosen from: renders run side by side.
+    thread_local QHash<QString, QString> chosen;
     const QString key = styleKey(family, style) + QString::number(static_cast<uint>(character));
     if (const auto it = chosen.constFind(key); it != chosen.cend())
         return *it;

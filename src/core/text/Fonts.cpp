@@ -119,11 +119,14 @@ QFont sealFont(const QString &name, int points, FontStyle style)
 
 QString starFamily(int index)
 {
-    static std::array<QString, 17> families;
-    const auto i = static_cast<std::size_t>(std::clamp(index, 0, 16));
-    if (families[i].isEmpty())
-        families[i] = chooseStarFamily(starTable()[i]);
-    return families[i];
+    // Chosen all at once on first use, so renders on several threads share one table.
+    static const std::array<QString, 17> families = [] {
+        std::array<QString, 17> chosen;
+        for (std::size_t i = 0; i < chosen.size(); ++i)
+            chosen[i] = chooseStarFamily(starTable()[i]);
+        return chosen;
+    }();
+    return families[static_cast<std::size_t>(std::clamp(index, 0, 16))];
 }
 
 } // namespace tamblor

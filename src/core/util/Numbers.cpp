@@ -3,6 +3,7 @@
 #include "core/util/Error.h"
 
 #include <QLocale>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -33,15 +34,22 @@ QChar initialSeparator()
     const QString point = system.decimalPoint();
     return point.isEmpty() ? QLatin1Char(',') : point.at(0);
 }
-QChar &separatorStorage()
+// Read by renders on any thread while the window may set it.
+std::atomic<char16_t> &separatorStorage()
 {
-    static QChar separator = initialSeparator();
+    static std::atomic<char16_t> separator{initialSeparator().unicode()};
     return separator;
 }
 } // namespace
 
-QChar decimalSeparator() { return separatorStorage(); }
-void setDecimalSeparator(QChar separator) { separatorStorage() = separator; }
+QChar decimalSeparator()
+{
+    return QChar(separatorStorage().load(std::memory_order_relaxed));
+}
+void setDecimalSeparator(QChar separator)
+{
+    separatorStorage().store(separator.unicode(), std::memory_order_relaxed);
+}
 
 QString formatFloat(double value)
 {
