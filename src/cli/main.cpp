@@ -6,7 +6,11 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 // Qt's own warnings (font and platform notes) would clutter standard error, which
@@ -17,10 +21,32 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
     if (g_verbose || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
+// Every build allocates and frees images of a few megabytes. By default each one
+// is a fresh mapping, and touching it costs a page fault every 4 KB (a third of a
+// batch job's time); taken from the heap and kept there when freed, the memory of
+// one job's images is reused by the next.
+void keepImageMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
+
+// Leaves once the work is done: every output is written and closed by then, and
+// taking down the font database and the platform would only cost time (about a
+// tenth of a whole render).
+[[noreturn]] void leave(int status)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
+    keepImageMemory();
     for (int i = 1; i < argc; ++i)
         g_verbose = g_verbose || std::string(argv[i]) == "--verbose";
     qInstallMessageHandler(quietMessages);
@@ -51,5 +77,5 @@ int main(int argc, char **argv)
                      e.oneLine().toUtf8().constData());
         return 2;
     }
-    return batch.list.isEmpty() ? tamblor::runRender(options) : tamblor::runBatch(batch);
+    leave(batch.list.isEmpty() ? tamblor::runRender(options) : tamblor::runBatch(batch));
 }
