@@ -1,8 +1,9 @@
 #pragma once
-// PNG files of seals, written quickly. A seal is mostly long runs of paper and ink,
-// so the rows are stored unfiltered and compressed with zlib's run-length strategy:
-// about ten times faster than the default adaptive filters with deflate level 6,
-// and files within a few per cent of theirs (smaller for aged seals).
+// PNG files of seals, written quickly. A seal is mostly paper with some ink, so
+// each row is stored as its difference from the row above (PNG's "Up" filter:
+// paper and solid ink become runs of zeros, whatever the bytes of a pixel) and
+// compressed with zlib's run-length strategy: about five to ten times faster than
+// Qt's writer (adaptive filters, deflate level 6), files up to half as large again.
 
 #include <QByteArray>
 #include <QImage>
