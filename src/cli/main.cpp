@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <string>
 #ifdef __GLIBC__
+#include <cstdint>
 #include <malloc.h>
+#include <sys/mman.h>
 #endif
 
 namespace {
@@ -21,15 +23,28 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
     if (g_verbose || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
-// Every build allocates and frees images of a few megabytes. By default each one
-// is a fresh mapping, and touching it costs a page fault every 4 KB (a third of a
-// batch job's time); taken from the heap and kept there when freed, the memory of
-// one job's images is reused by the next.
+// Every build allocates, fills and frees images of a few megabytes. By default each
+// one is a fresh mapping, and touching it costs a page fault every 4 KB (a third of
+// a batch job's time). Taken from the heap and kept there when freed, one job's image
+// memory is reused by the next; and the heap's first 32 MB are asked for on 2 MB
+// pages where the system grants them on request (a fifth of a single render).
 void keepImageMemory()
 {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t kReserve = 32 * 1024 * 1024;
+    constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+    if (void *block = std::malloc(kReserve)) {
+        const auto first = reinterpret_cast<std::uintptr_t>(block);
+        const std::uintptr_t start = (first + kHugePage - 1) & ~(kHugePage - 1);
+        const std::uintptr_t end = (first + kReserve) & ~(kHugePage - 1);
+        if (end > start)
+            ::madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+        std::free(block); // stays in the heap: far below the trim threshold
+    }
+#endif
 #endif
 }
 
