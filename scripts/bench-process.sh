@@ -4,7 +4,8 @@
 # throughput of a batch with 1 and 2 threads.
 # Usage: scripts/bench-process.sh [BUILD_DIR] [RUNS] [BATCH_JOBS]
 # Uses hyperfine when installed (Debian package "hyperfine"), else a loop timed
-# with date +%s%N; each figure is the median of RUNS runs after 3 warm-up runs.
+# with date +%s%N; each figure is the median of RUNS runs after 3 warm-up runs
+# (batches: 5 runs after one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
@@ -16,14 +17,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 example=$PWD/examples/round-company.json
 
-# Median wall time in milliseconds of a command, run $2 times (RUNS).
+# Median wall time in milliseconds of a command, run $2 times (RUNS) after $3 (3)
+# warm-up runs.
 median_ms() {
-    local runs=${2:-$runs}
+    local runs=${2:-$runs} warmup=${3:-3}
     if command -v hyperfine >/dev/null; then
-        hyperfine -N --warmup 3 --runs "$runs" --export-json "$work/h.json" "$1" >/dev/null 2>&1
+        hyperfine -N --warmup "$warmup" --runs "$runs" --export-json "$work/h.json" "$1" >/dev/null 2>&1
         python3 -c 'import json,sys; print("%.1f" % (json.load(open(sys.argv[1]))["results"][0]["median"] * 1000))' "$work/h.json"
     else
-        for _ in 1 2 3; do bash -c "$1" >/dev/null 2>&1; done
+        for _ in $(seq "$warmup"); do bash -c "$1" >/dev/null 2>&1; done
         for _ in $(seq "$runs"); do
             start=$(date +%s%N)
             bash -c "$1" >/dev/null 2>&1
@@ -43,11 +45,12 @@ printf '%-44s %8s ms\n' "empty Qt offscreen application" "$empty" \
 python3 -c 'import sys; print("render / empty application: %.2fx" % (float(sys.argv[1]) / float(sys.argv[2])))' "$png" "$empty"
 echo "seal.png: $(stat -c %s "$work/seal.png") bytes"
 
-# Batch: BATCH_JOBS round seals to PNG, the whole process, 5 runs a thread count.
+# Batch: BATCH_JOBS round seals to PNG, the whole process, 5 runs a thread count
+# after one warm-up run.
 for n in $(seq "$batch_jobs"); do echo "$example $work/out/$n.png"; done >"$work/jobs.list"
 mkdir -p "$work/out"
 for threads in 1 2; do
-    ms=$(median_ms "$bin/tamblor-render --batch $work/jobs.list -j $threads" 5)
+    ms=$(median_ms "$bin/tamblor-render --batch $work/jobs.list -j $threads" 5 1)
     python3 -c 'import sys; print("batch of %s, -j %s: %s ms, %.0f seals a second" % (sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[1]) * 1000 / float(sys.argv[3])))' \
         "$batch_jobs" "$threads" "$ms"
 done
