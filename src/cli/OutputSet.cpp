@@ -13,12 +13,16 @@ namespace tamblor {
 
 namespace {
 
-mode_t currentUmask()
+// The process's file mode mask. Reading it means setting it, so it is read once,
+// before main and so before any thread: a batch's jobs create files at the same time,
+// and one of them must never see the mask at 0 while another reads it.
+mode_t readUmask()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
 }
+const mode_t kUmask = readUmask();
 
 [[noreturn]] void cannotCreate(const QString &target)
 {
@@ -55,9 +59,8 @@ public:
     {
         const QByteArray from = QFile::encodeName(paths_[n]);
         struct stat existing {};
-        const mode_t mode = ::stat(QFile::encodeName(target).constData(), &existing) == 0
-                                ? (existing.st_mode & 07777)
-                                : (0666 & ~currentUmask());
+        const mode_t mode = ::stat(QFile::encodeName(target).constData(), &existing) == 0 ? (existing.st_mode & 07777)
+                                                                                          : (0666 & ~kUmask);
         ::chmod(from.constData(), mode);
         if (std::rename(from.constData(), QFile::encodeName(target).constData()) != 0)
             cannotCreate(target);

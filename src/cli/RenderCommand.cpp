@@ -66,11 +66,6 @@ QPoint parsePlace(const QString &text)
     return place;
 }
 
-void printLine(const QString &line)
-{
-    std::fprintf(stderr, "tamblor-render: %s\n", escapeControls(line).toUtf8().constData());
-}
-
 void printDump(const SealDocument &doc)
 {
     const QByteArray json = documentJsonText(doc); // what the window's JSON save writes
@@ -176,17 +171,14 @@ OutputSet plannedOutputs(const RenderOptions &options, SealDocument &doc, QStrin
 }
 
 // The document the options describe: pictures, input, ink and print place.
-void prepareDocument(const RenderOptions &options, SealDocument &doc, InputOrigin &origin, QStringList &warnings)
+void prepareDocument(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc, InputOrigin &origin,
+                     QStringList &warnings)
 {
     if (options.seed)
         doc.session.random.seed(*options.seed);
     doc.session.english = options.english;
-    // The default pictures lie beside the executable, or in ../share/tamblor when installed.
-    if (QCoreApplication::instance() != nullptr) {
-        const QString programDir = QCoreApplication::applicationDirPath();
-        const QString supplied = suppliedDataDir(programDir);
-        doc.session.startDir = supplied.isEmpty() ? programDir : supplied;
-    }
+    if (!setting.startDir.isEmpty())
+        doc.session.startDir = setting.startDir;
     collectWarnings(warnings, loadStartupPictures(doc, Progress()));
     if (!options.input.isEmpty()) {
         loadInput(doc, options.input, origin);
@@ -202,7 +194,7 @@ void prepareDocument(const RenderOptions &options, SealDocument &doc, InputOrigi
 }
 
 // Builds the seal (unless a finished one was opened) and applies the editing steps.
-void buildSeal(const RenderOptions &options, SealDocument &doc)
+void buildSeal(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc)
 {
     StatusSink sink;
     if (options.verbose)
@@ -211,7 +203,8 @@ void buildSeal(const RenderOptions &options, SealDocument &doc)
                 std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         };
     // The progress speaks the document's language: --lang, or the one the input document keeps.
-    useLanguage(languageCode(doc.session.english));
+    if (setting.setLanguage)
+        useLanguage(languageCode(doc.session.english));
     if (!isBitmapPath(options.input))
         createSeal(doc, Progress(sink));
     for (const auto &step : options.afterBuild)
@@ -230,18 +223,23 @@ QString takeValue(const QStringList &args, int &i)
 QString renderUsage()
 {
     return QStringLiteral(
-        "usage: tamblor-render [--seed N] [--lang ru|en] [--verbose] [IN.json|IN.t73|IN.bmp] [-o OUT.png|OUT.bmp]\n"
-        "                      [--pdf OUT.pdf [--dpi N] [--place X,Y]]\n"
-        "       IN.bmp opens a finished seal (no build); --pdf prints the working image at true size\n"
-        "       on an A4 page at N dpi (600), centred at X,Y mm from the top-left corner (150,230)\n"
-        "       --transparent: OUT.png with paper (pure white) transparent; every PNG carries the seal's\n"
-        "       true resolution (768 pixels across the seal's size in mm)\n"
-        "       tamblor-render [IN] --stamp DOC.pdf [--page N] [--place X,Y] -o OUT.pdf\n"
-        "       lays the seal at true size on page N (the last) of DOC, centred X,Y mm from the page's\n"
-        "       top-left corner (60 mm from its right and 67 mm from its bottom edge); DOC is not changed\n"
-        "       tamblor-render [IN.json|IN.t73] --dump\n"
-        "       tamblor-render [IN.json|IN.t73] -o OUT.t73 [--dump]   (parameter file, nothing is built)\n"
-        "       tamblor-render --help | --version\n") +
+               "usage: tamblor-render [--seed N] [--lang ru|en] [--verbose] [IN.json|IN.t73|IN.bmp] [-o OUT.png|OUT.bmp]\n"
+               "                      [--pdf OUT.pdf [--dpi N] [--place X,Y]]\n"
+               "       IN.bmp opens a finished seal (no build); --pdf prints the working image at true size\n"
+               "       on an A4 page at N dpi (600), centred at X,Y mm from the top-left corner (150,230)\n"
+               "       --transparent: OUT.png with paper (pure white) transparent; every PNG carries the seal's\n"
+               "       true resolution (768 pixels across the seal's size in mm)\n"
+               "       tamblor-render [IN] --stamp DOC.pdf [--page N] [--place X,Y] -o OUT.pdf\n"
+               "       lays the seal at true size on page N (the last) of DOC, centred X,Y mm from the page's\n"
+               "       top-left corner (60 mm from its right and 67 mm from its bottom edge); DOC is not changed\n"
+               "       tamblor-render [IN.json|IN.t73] --dump\n"
+               "       tamblor-render [IN.json|IN.t73] -o OUT.t73 [--dump]   (parameter file, nothing is built)\n"
+               "       tamblor-render --batch LIST|- [-j N] [--verbose]\n"
+               "       runs the jobs of LIST (- for standard input) on N threads (one a core), one a line:\n"
+               "       IN OUT [OPTIONS...] as IN -o OUT OPTIONS... alone would; '...' or \"...\" quote a word,\n"
+               "       blank lines and lines starting with # are skipped; a failed job is reported as\n"
+               "       LIST:LINE: message and leaves no output, the others go on\n"
+               "       tamblor-render --help | --version\n") +
            editingUsage();
 }
 
@@ -297,24 +295,45 @@ RenderOptions parseRenderArguments(const QStringList &args)
     return options;
 }
 
-int runRender(const RenderOptions &options)
+void printLine(const QString &line)
+{
+    std::fprintf(stderr, "tamblor-render: %s\n", escapeControls(line).toUtf8().constData());
+}
+
+RenderSetting programSetting()
+{
+    RenderSetting setting;
+    if (QCoreApplication::instance() != nullptr) {
+        const QString programDir = QCoreApplication::applicationDirPath();
+        const QString supplied = suppliedDataDir(programDir);
+        setting.startDir = supplied.isEmpty() ? programDir : supplied;
+    }
+    return setting;
+}
+
+QStringList renderDocument(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc)
 {
     QStringList warnings;
     QStringList notes;
+    const OutputSet outputs = plannedOutputs(options, doc, notes);
+    InputOrigin origin;
+    try {
+        prepareDocument(options, setting, doc, origin, warnings);
+        if (!outputs.isEmpty() && !isParameterFile(options.output))
+            buildSeal(options, setting, doc);
+    } catch (TamblorError &e) {
+        origin.locate(e); // a box the build could not read came from the input
+        throw;
+    }
+    outputs.writeAll();
+    return warnings + notes;
+}
+
+int runRender(const RenderOptions &options)
+{
     try {
         SealDocument doc = freshDocument();
-        const OutputSet outputs = plannedOutputs(options, doc, notes);
-        InputOrigin origin;
-        try {
-            prepareDocument(options, doc, origin, warnings);
-            if (!outputs.isEmpty() && !isParameterFile(options.output))
-                buildSeal(options, doc);
-        } catch (TamblorError &e) {
-            origin.locate(e); // a box the build could not read came from the input
-            throw;
-        }
-        outputs.writeAll();
-        for (const QString &line : warnings + notes)
+        for (const QString &line : renderDocument(options, programSetting(), doc))
             printLine(line);
         if (options.dump)
             printDump(doc);

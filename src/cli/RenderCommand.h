@@ -39,8 +39,27 @@ QString takeValue(const QStringList &args, int &i);
 // Parses the arguments (without the program name). Throws TamblorError on a bad one.
 RenderOptions parseRenderArguments(const QStringList &arguments);
 
+// What a run needs from outside its options.
+struct RenderSetting {
+    QString startDir;        // where the default pictures lie; empty keeps the document's own
+    bool setLanguage = true; // install the document's language for the progress texts
+};
+
+// The setting of this program: the pictures beside it, or in ../share/tamblor when
+// installed. Needs a QCoreApplication (without one the start directory stays empty).
+RenderSetting programSetting();
+
+// Reads, builds and writes what options ask for into doc (a fresh document). Returns
+// the warnings and notes to show once it has succeeded. Throws TamblorError, located
+// in the input when a box of it could not be read; then no output was written.
+// Prints nothing unless options.verbose (progress on standard error).
+QStringList renderDocument(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc);
+
 // Runs the command; returns the exit status. Messages go to standard error.
 int runRender(const RenderOptions &options);
+
+// One line of standard error: "tamblor-render: " and line, control characters escaped.
+void printLine(const QString &line);
 
 QString renderUsage();
 

@@ -2,10 +2,9 @@
 
 #include "core/document/SealDocument.h"
 #include "core/io/BmpFile.h"
-#include "core/util/Error.h"
+#include "core/output/PngEncoding.h"
 #include "core/util/Numbers.h"
 
-#include <QBuffer>
 #include <QMimeData>
 
 namespace tamblor {
@@ -20,16 +19,6 @@ QImage withSealResolution(QImage image, const SealDocument &doc)
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
     return image;
-}
-
-QByteArray encodePng(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw TamblorError(QStringLiteral("Cannot encode PNG"));
-    return bytes;
 }
 
 } // namespace

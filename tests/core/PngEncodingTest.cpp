@@ -1,0 +1,105 @@
+// PNG files written by the seal's own encoder: what any reader decodes from them is
+// exactly the image given (every colour, straight alpha, odd sizes), the resolution
+// travels with it, and the file says RGB or RGBA as the image has alpha or not.
+#include "core/output/PngEncoding.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace tamblor;
+
+namespace {
+
+// Seeded noise with runs of one colour in it, like ink on paper, in format.
+QImage patterned(int width, int height, QImage::Format format, unsigned seed)
+{
+    QImage image(width, height, format);
+    std::mt19937 random(seed);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool run = (x / 7 + y / 5) % 3 == 0;
+            const QRgb noise = static_cast<QRgb>(random());
+            image.setPixel(x, y, run ? qRgba(255, 255, 255, 0) : noise);
+        }
+    }
+    image.setDotsPerMeterX(19200);
+    image.setDotsPerMeterY(12800);
+    return image;
+}
+
+int colourType(const QByteArray &png)
+{
+    return static_cast<unsigned char>(png.at(25));
+} // IHDR's colour type
+
+} // namespace
+
+TEST(PngEncoding, ReadersGetBackEveryPixelAndTheResolution)
+{
+    struct Case {
+        QImage::Format format;
+        int width, height, colourType;
+    };
+    for (const Case &c : {Case{QImage::Format_RGB32, 768, 768, 2}, Case{QImage::Format_RGB888, 1, 1, 2},
+                          Case{QImage::Format_RGB32, 769, 3, 2}, Case{QImage::Format_ARGB32, 768, 40, 6},
+                          Case{QImage::Format_ARGB32, 5, 9, 6}, Case{QImage::Format_RGBA8888, 33, 17, 6}}) {
+        SCOPED_TRACE(::testing::Message() << "format " << c.format << ", " << c.width << " x " << c.height);
+        const QImage image = patterned(c.width, c.height, c.format, static_cast<unsigned>(c.width * 31 + c.height));
+        const QByteArray png = encodePng(image);
+        ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        EXPECT_EQ(colourType(png), c.colourType);
+        QImage back;
+        ASSERT_TRUE(back.loadFromData(png, "PNG"));
+        EXPECT_EQ(back.size(), image.size());
+        EXPECT_EQ(back.dotsPerMeterX(), 19200);
+        EXPECT_EQ(back.dotsPerMeterY(), 12800);
+        const QImage::Format compared = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(back.convertToFormat(compared), image.convertToFormat(compared));
+    }
+}
+
+// The same pixels as Qt's own PNG writer gives, for a seal-like image.
+TEST(PngEncoding, DecodesLikeQtsOwnWriter)
+{
+    for (QImage::Format format : {QImage::Format_RGB888, QImage::Format_ARGB32}) {
+        const QImage image = patterned(300, 200, format, 7);
+        QByteArray qtPng;
+        {
+            QImage written = image;
+            QBuffer buffer(&qtPng);
+            ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(written.save(&buffer, "PNG"));
+        }
+        QImage ours, qts;
+        ASSERT_TRUE(ours.loadFromData(encodePng(image), "PNG"));
+        ASSERT_TRUE(qts.loadFromData(qtPng, "PNG"));
+        EXPECT_EQ(ours.convertToFormat(QImage::Format_ARGB32), qts.convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+// Paper and solid ink compress to almost nothing in every form a seal is written
+// in (a filter that left transparent paper as repeating 4-byte pixels gave 380 KB).
+TEST(PngEncoding, PaperAndSolidInkStaySmall)
+{
+    struct Case {
+        const char *name;
+        QImage::Format format;
+        QRgb fill, block;
+    };
+    for (const Case &c :
+         {Case{"white paper", QImage::Format_RGB888, qRgb(255, 255, 255), qRgb(255, 255, 255)},
+          Case{"red ink block", QImage::Format_RGB888, qRgb(255, 255, 255), qRgb(200, 16, 32)},
+          Case{"transparent paper", QImage::Format_ARGB32, qRgba(255, 255, 255, 0), qRgba(255, 255, 255, 0)},
+          Case{"ink on transparent", QImage::Format_ARGB32, qRgba(255, 255, 255, 0), qRgba(20, 40, 160, 255)}}) {
+        SCOPED_TRACE(c.name);
+        QImage image(768, 768, c.format);
+        image.fill(QColor::fromRgba(c.fill));
+        for (int y = 200; y < 500; ++y)
+            for (int x = 100; x < 700; ++x)
+                image.setPixel(x, y, c.block);
+        EXPECT_LT(encodePng(image).size(), 16 * 1024);
+    }
+}
