@@ -3,6 +3,7 @@
 // path draws them, compared within the run. And the cache keeps to its budget.
 
 #include "core/document/SealDocument.h"
+#include "core/frame/DefaultPictures.h"
 #include "core/io/JsonDocument.h"
 #include "core/progress/Progress.h"
 #include "core/raster/Canvas.h"
@@ -12,6 +13,7 @@
 #include "core/raster/DrawingCache.h"
 #include "core/text/GlyphPainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -30,10 +32,15 @@ QString examplePath(const QString &name)
     return QStringLiteral(TAMBLOR_SOURCE_DIR "/examples/") + name;
 }
 
+// The example with its pictures as the renderer loads them (the supplied ones
+// beside the program), so its frame is drawn.
 SealDocument openExample(const QString &file)
 {
     SealDocument doc = freshDocument();
+    doc.session.startDir = chooseStartDir(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    loadStartupPictures(doc, Progress());
     openJsonDocument(doc, examplePath(file));
+    reloadDocumentPictures(doc, Progress());
     return doc;
 }
 
@@ -116,6 +123,7 @@ TEST(DrawingCache, EveryExampleDrawsTheSameWithAndWithout)
     for (const QString &file : examples) {
         SCOPED_TRACE(file.toStdString());
         SealDocument doc = openExample(file);
+        ASSERT_FALSE(doc.pictures.framePicture.isNull());
         expectFastIsPlain(doc);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/geometry/InsetPath.h"
 #include "core/geometry/Trig.h"
 #include "core/raster/Canvas.h"
+#include "core/raster/DrawingCache.h"
 #include "core/util/Numbers.h"
 
 #include <QPoint>
@@ -56,7 +57,8 @@ private:
 };
 
 // What every step of one band shares. The quadrilaterals are gathered and
-// filled in one painter pass (in the order drawn) per batch.
+// filled in one painter pass (in the order drawn) per batch; with a drawing
+// cache, all of them at the end from the cache's mask of the same band.
 struct Band {
     static constexpr std::size_t kBatchQuads = 16384;
 
@@ -68,6 +70,7 @@ struct Band {
     int pictureCount;
     long long weightA = 1; // the repeat ratio's a and b for the current piece
     long long weightB = 1;
+    DrawingCache *cache = nullptr; // set when the band's pixels may come from it
     std::vector<QPoint> batch{};
 
     // A quadrilateral in working-image coordinates, as fillQuadrilateral() takes it.
@@ -76,12 +79,15 @@ struct Band {
         const QPoint shift(design.imageSize / 2, design.imageSize / 2);
         for (const QPoint &corner : quad)
             batch.push_back(corner + shift);
-        if (batch.size() >= 4 * kBatchQuads)
+        if (!cache && batch.size() >= 4 * kBatchQuads)
             flush();
     }
     void flush()
     {
-        canvas.polygons(batch.data(), static_cast<int>(batch.size() / 4), 4);
+        if (cache)
+            fillQuadsFromCache(canvas, std::move(batch), *cache);
+        else
+            canvas.polygons(batch.data(), static_cast<int>(batch.size() / 4), 4);
         batch.clear();
     }
 };
@@ -256,7 +262,7 @@ int repeatLength(int pictureCount, long long a, long long b, int n)
 }
 
 void buildFrame(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, int size, BuildFigures &figures,
-             const Progress &progress)
+                const Progress &progress, DrawingCache *cache)
 {
     const int frameW = frameWidthPx(design, size);
     if (frameW == 0) {
@@ -268,6 +274,8 @@ void buildFrame(const SealDesign &design, const SealPictures &pictures, Canvas &
 
     const FrameTile tile(pictures.framePicture, dir == -1);
     Band band{design, figures, canvas, progress, tile, design.settings.framePictureCount};
+    if (cache && quadsCoverInOneColour(canvas))
+        band.cache = cache;
     if (design.pathShape == ShapeCircle)
         circleBand(band, dir * frameW);
     else if (design.pathShape == ShapeEllipse)

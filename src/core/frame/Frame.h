@@ -8,6 +8,7 @@ struct BuildFigures;
 struct SealDesign;
 struct SealPictures;
 class Canvas;
+class DrawingCache;
 class Progress;
 
 // The band's thickness in pixels on an image of the given size: the
@@ -24,8 +25,9 @@ int repeatLength(int pictureCount, long long a, long long b, int n);
 // canvas, its pen and brush in ink) and sets figures.ringInset to the band's
 // thickness when it lies inside the contour, 0 when it lies outside or there is
 // none. Round contours walk the path, others the drawn pieces of the vertex list
-// with mitred outer corners (figures.vertexListWalked is then set).
+// with mitred outer corners (figures.vertexListWalked is then set). With a
+// drawing cache the band's pixels come from it when it holds the same band.
 void buildFrame(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, int size, BuildFigures &figures,
-             const Progress &progress);
+                const Progress &progress, DrawingCache *cache = nullptr);
 
 } // namespace tamblor

@@ -234,26 +234,6 @@ void drawRoundBand(const SealDesign &design, Canvas &canvas, int inset, int t)
     canvas.setBrushColour(design.inkColour);
 }
 
-// The band's quadrilaterals in one colour in copy mode: the pixels they cover
-// do not depend on the colour or on what the image held, so they are drawn once
-// black on white and kept as a mask.
-void fillBandFromCache(Canvas &canvas, std::vector<QPoint> quads, int count, DrawingCache &cache)
-{
-    QImage &image = canvas.image();
-    BandMaskKey key{std::move(quads), image.size()};
-    const PixelMask &mask = cache.bandMask(key, [&] {
-        QImage sheet(image.size(), QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        Canvas blank(sheet);
-        blank.setPenColour(kBlack);
-        blank.setBrushColour(kBlack);
-        blank.polygons(key.corners.data(), count, 4);
-        return maskOfInk(sheet, sheet.rect());
-    });
-    const QRgb ink = toQRgb(canvas.penColour());
-    applyMask(mask, image, QPoint(0, 0), [ink](QRgb) { return ink; });
-}
-
 void drawSegmentedBand(const SealDesign &design, Canvas &canvas, int inset, int t, InsetPath &path, DrawingCache *cache)
 {
     sampleInsetContour(design, inset, path);
@@ -275,8 +255,8 @@ void drawSegmentedBand(const SealDesign &design, Canvas &canvas, int inset, int 
         quads.push_back(outer[i + 1]);
     }
     const int count = last > 0 ? last : 0;
-    if (cache && canvas.penMode() == Canvas::PenMode::Copy && canvas.penColour() == canvas.brushColour())
-        fillBandFromCache(canvas, std::move(quads), count, *cache);
+    if (cache && quadsCoverInOneColour(canvas))
+        fillQuadsFromCache(canvas, std::move(quads), *cache);
     else
         canvas.polygons(quads.data(), count, 4);
 }

@@ -45,6 +45,7 @@ public:
     WinColour penColour() const { return pen_; }
     WinColour brushColour() const { return brush_; }
     PenMode penMode() const { return penMode_; }
+    int penWidth() const { return penWidth_; }
 
     // Copy mode "whiteness" over a rectangle: right and bottom edges excluded.
     void whiten(const QRect &rect);

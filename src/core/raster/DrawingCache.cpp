@@ -1,5 +1,7 @@
 #include "core/raster/DrawingCache.h"
 
+#include "core/raster/Canvas.h"
+
 #include <QHashFunctions>
 
 namespace tamblor {
@@ -94,6 +96,32 @@ DrawingCache &threadDrawingCache()
 {
     thread_local DrawingCache cache;
     return cache;
+}
+
+bool quadsCoverInOneColour(const Canvas &canvas)
+{
+    return canvas.penMode() == Canvas::PenMode::Copy && canvas.penWidth() == 1 &&
+           canvas.penColour() == canvas.brushColour();
+}
+
+// The pixels quadrilaterals cover do not depend on the colour or on what the
+// image held, so they are drawn once black on white and kept as a mask.
+void fillQuadsFromCache(Canvas &canvas, std::vector<QPoint> corners, DrawingCache &cache)
+{
+    QImage &image = canvas.image();
+    const int count = static_cast<int>(corners.size() / 4);
+    BandMaskKey key{std::move(corners), image.size()};
+    const PixelMask &mask = cache.bandMask(key, [&] {
+        QImage sheet(image.size(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        Canvas blank(sheet);
+        blank.setPenColour(kBlack);
+        blank.setBrushColour(kBlack);
+        blank.polygons(key.corners.data(), count, 4);
+        return maskOfInk(sheet, sheet.rect());
+    });
+    const QRgb ink = toQRgb(canvas.penColour());
+    applyMask(mask, image, QPoint(0, 0), [ink](QRgb) { return ink; });
 }
 
 } // namespace tamblor

@@ -208,4 +208,16 @@ private:
 // The calling thread's cache.
 DrawingCache &threadDrawingCache();
 
+class Canvas;
+
+// Whether quadrilaterals drawn on canvas now cover their pixels in one colour
+// whatever the image held (copy mode, a one-pixel pen in the brush's colour), so
+// that fillQuadsFromCache gives what Canvas::polygons would.
+bool quadsCoverInOneColour(const Canvas &canvas);
+
+// Fills corners.size() / 4 quadrilaterals on canvas as Canvas::polygons does,
+// their pixels taken from the cache's band masks (drawn black on white once).
+// Only when quadsCoverInOneColour(canvas).
+void fillQuadsFromCache(Canvas &canvas, std::vector<QPoint> corners, DrawingCache &cache);
+
 } // namespace tamblor

@@ -16,7 +16,7 @@ void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &c
                const Progress &progress, const DrawingOptions &options)
 {
     DrawingCache *cache = options.drawingCache ? &threadDrawingCache() : nullptr;
-    buildFrame(design, pictures, canvas, design.imageSize, figures, progress);
+    buildFrame(design, pictures, canvas, design.imageSize, figures, progress, cache);
     drawRingText(design, canvas, figures, progress, cache);
     if (design.settings.centrePicture)
         imposeCentrePicture(design, pictures, canvas, figures.ringInset, progress);
