@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <atomic>
+#include <latch>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -122,12 +123,16 @@ private:
 };
 
 // Runs the jobs on `threads` workers, each taking the next job not yet taken.
+// No worker ends before all are done: a font face first loaded on a thread goes
+// with it when it ends, and a job still running elsewhere may be using it.
 void runJobs(const std::vector<BatchJob> &jobs, int threads, const RenderSetting &setting, BatchReport &report)
 {
     std::atomic<std::size_t> next{0};
+    std::latch allDone(threads);
     const auto work = [&] {
         for (std::size_t n = next++; n < jobs.size(); n = next++)
             report.finished(jobs[n], runJob(jobs[n], setting));
+        allDone.arrive_and_wait();
     };
     std::vector<std::thread> workers;
     for (int i = 1; i < threads; ++i)
