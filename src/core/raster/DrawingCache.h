@@ -175,19 +175,11 @@ public:
     // The stored mask, or the one draw() gives, stored.
     template <typename Draw> const PixelMask &mask(const GlyphMaskKey &key, Draw &&draw)
     {
-        if (const PixelMask *stored = masks_.find(key))
-            return *stored;
-        PixelMask drawn = draw();
-        const std::size_t bytes = cost(key) + spanBytes(drawn);
-        return masks_.insert(key, std::move(drawn), bytes);
+        return storedOrDrawn(masks_, key, std::forward<Draw>(draw));
     }
     template <typename Draw> const PixelMask &bandMask(const BandMaskKey &key, Draw &&draw)
     {
-        if (const PixelMask *stored = bands_.find(key))
-            return *stored;
-        PixelMask drawn = draw();
-        const std::size_t bytes = cost(key) + spanBytes(drawn);
-        return bands_.insert(key, std::move(drawn), bytes);
+        return storedOrDrawn(bands_, key, std::forward<Draw>(draw));
     }
 
     void clear();
@@ -195,6 +187,16 @@ public:
     std::size_t maskCount() const { return masks_.size(); }
 
 private:
+    template <typename Store, typename Key, typename Draw>
+    static const PixelMask &storedOrDrawn(Store &store, const Key &key, Draw &&draw)
+    {
+        if (const PixelMask *stored = store.find(key))
+            return *stored;
+        PixelMask drawn = draw();
+        const std::size_t bytes = cost(key) + spanBytes(drawn);
+        return store.insert(key, std::move(drawn), bytes);
+    }
+
     static std::size_t cost(const GlyphMetricsKey &key);
     static std::size_t cost(const GlyphMaskKey &key);
     static std::size_t cost(const BandMaskKey &key);
