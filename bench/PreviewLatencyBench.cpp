@@ -14,6 +14,7 @@
 #include "gui/preview/LivePreview.h"
 #include "gui/preview/PreviewWindow.h"
 #include "gui/preview/ZoomView.h"
+#include "FullSeal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,20 +101,10 @@ TimingApp &app()
     return instance;
 }
 
+// The full seal, as the editor pages show it.
 void fillEveryRowAndCentreLine(SealDocument &doc)
 {
-    for (int i = 1; i <= kRowCount; ++i) {
-        RingRow &row = doc.design.lines[static_cast<std::size_t>(i)];
-        row.text = {QStringLiteral("ВЕРХНЯЯ СТРОКА %1").arg(i), QStringLiteral("НИЖНЯЯ %1").arg(i)};
-        row.size = {8, 8};
-        row.topIndent = row.bottomIndent = 0;
-    }
-    for (int i = 1; i <= kCentreLineCount; ++i) {
-        CentreLine &line = doc.design.centreLines[static_cast<std::size_t>(i)];
-        line.text = QStringLiteral("Центральная строка %1").arg(i);
-        line.size = 6;
-    }
-    doc.design.settings.centrePicture = false;
+    bench::fillEverything(doc);
     loadLinesPage(doc);
     loadParamsPage(doc);
     loadCentrePage(doc);

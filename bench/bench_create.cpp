@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <QFile>
 #include "BenchApp.h"
+#include "FullSeal.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -83,31 +84,11 @@ EXAMPLE_BENCHMARKS(hexagon_split, "hexagon-split");
 EXAMPLE_BENCHMARKS(kazakh_round, "kazakh-round");
 EXAMPLE_BENCHMARKS(georgian_round, "georgian-round");
 
-// Every row and every centre line filled, small type so that the rows fit.
-void fillEverything(SealDocument &doc)
-{
-    for (int i = 1; i <= kRowCount; ++i) {
-        RingRow &row = doc.design.lines[static_cast<std::size_t>(i)];
-        row.text = {QStringLiteral("ВЕРХНЯЯ СТРОКА НОМЕР %1 *").arg(i), QStringLiteral("НИЖНЯЯ СТРОКА %1").arg(i)};
-        row.size = {8, 8};
-        row.topIndent = 0;
-        row.bottomIndent = 0;
-        row.inverse = i % 10 == 0;
-        row.underline = i % 5 == 0 ? 0.1 : 0.0;
-    }
-    for (int i = 1; i <= kCentreLineCount; ++i) {
-        CentreLine &line = doc.design.centreLines[static_cast<std::size_t>(i)];
-        line.text = QStringLiteral("Центральная строка %1").arg(i);
-        line.size = 6;
-    }
-    doc.design.settings.centrePicture = false;
-}
-
 void BM_CreateFullRound(benchmark::State &state, Way way)
 {
     tamblor::bench::app();
     SealDocument doc = freshDocument();
-    fillEverything(doc);
+    bench::fillEverything(doc);
     build(state, doc, way);
 }
 BENCHMARK_CAPTURE(BM_CreateFullRound, create, Way::Create)->Unit(benchmark::kMillisecond);
@@ -119,7 +100,7 @@ void BM_CreateFullHexagonSplit(benchmark::State &state, Way way)
     tamblor::bench::app();
     SealDocument doc = freshDocument();
     loadExample(doc, QStringLiteral("hexagon-split"));
-    fillEverything(doc);
+    bench::fillEverything(doc);
     build(state, doc, way);
 }
 BENCHMARK_CAPTURE(BM_CreateFullHexagonSplit, create, Way::Create)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "BatchCommand.h"
 
 #include "BatchList.h"
+#include "EditingOptions.h"
 #include "RenderCommand.h"
 
 #include "core/document/SealDocument.h"
@@ -20,14 +21,7 @@ namespace tamblor {
 
 namespace {
 
-int parseThreads(const QString &text)
-{
-    bool ok = false;
-    const int threads = text.toInt(&ok);
-    if (!ok || threads < 1 || threads > 256)
-        throw TamblorError(QStringLiteral("Bad number of threads (1..256): %1").arg(text));
-    return threads;
-}
+constexpr int kMaxThreads = 256; // -j takes 1..kMaxThreads
 
 QString readList(const QString &path)
 {
@@ -157,7 +151,7 @@ BatchOptions parseBatchArguments(const QStringList &args)
         if (a == QLatin1String("--batch"))
             options.list = takeValue(args, i);
         else if (a == QLatin1String("-j") || a == QLatin1String("--jobs"))
-            options.threads = parseThreads(takeValue(args, i));
+            options.threads = intInRange(QStringLiteral("-j"), takeValue(args, i), 1, kMaxThreads);
         else if (a == QLatin1String("--verbose"))
             options.verbose = true;
         else

@@ -10,8 +10,6 @@
 
 namespace tamblor {
 
-namespace {
-
 int intInRange(const QString &option, const QString &text, int min, int max)
 {
     bool ok = false;
@@ -20,6 +18,8 @@ int intInRange(const QString &option, const QString &text, int min, int max)
         throw TamblorError(QStringLiteral("Bad value for %1 (use %2..%3): %4").arg(option).arg(min).arg(max).arg(text));
     return v;
 }
+
+namespace {
 
 SmudgeDirection parseDirection(const QString &text)
 {

@@ -14,4 +14,8 @@ bool parseEditingOption(const QStringList &args, int &i, RenderOptions &options)
 
 QString editingUsage();
 
+// The whole number text gives for option, within min..max; throws TamblorError
+// naming the option and the range otherwise.
+int intInRange(const QString &option, const QString &text, int min, int max);
+
 } // namespace tamblor
