@@ -1,12 +1,15 @@
-// Saving and opening a 768 x 768 seal as a bitmap file, at 8 and at 24 bits.
+// Saving and opening a 768 x 768 seal as a bitmap file, at 8 and at 24 bits, and
+// encoding it as PNG: plain, transparent, and aged into more than 256 colours.
 
 #include "core/document/SealDocument.h"
 #include "core/io/SealBitmap.h"
+#include "core/output/SealExport.h"
 #include "core/session/FreshDocument.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <random>
 
 using namespace tamblor;
 
@@ -61,7 +64,27 @@ void openSeal(benchmark::State &state)
         openFinishedSeal(doc, path);
 }
 
+enum PngCase { kPlain, kTransparent, kManyColours };
+
+void encodeSealAsPng(benchmark::State &state)
+{
+    SealDocument doc = freshDocument();
+    doc.image.workImage = sealPicture();
+    if (state.range(0) == kManyColours) {
+        std::mt19937 random(1);
+        for (int y = 0; y < 768; y += 3)
+            for (int x = 0; x < 768; x += 3)
+                doc.image.workImage.setPixel(x, y, qRgb(200, static_cast<int>(random() % 256), 30));
+    }
+    const Paper paper = state.range(0) == kTransparent ? Paper::Transparent : Paper::White;
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = static_cast<std::size_t>(encodeSealPng(doc, paper).size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 } // namespace
 
+BENCHMARK(encodeSealAsPng)->Arg(kPlain)->Arg(kTransparent)->Arg(kManyColours)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveSeal)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(openSeal)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);

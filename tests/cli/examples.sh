@@ -10,32 +10,37 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Decodes 768 x 768 RGB PNGs. For each box "x0 x1 y0 y1" after the two file
-# names prints: the dark pixels (all channels below 128) of the first image in
-# the box, and the pixels where the two images differ.
+# Decodes 768 x 768 PNGs, RGB or with a palette of 1 to 8 bits a pixel, into RGB
+# rows. For each box "x0 x1 y0 y1" after the two file names prints: the dark
+# pixels (all channels below 128) of the first image in the box, and the pixels
+# where the two images differ.
 compare_boxes() {
     python3 - "$@" <<'PY'
 import struct, sys, zlib
 def decode(path):
     data = open(path, 'rb').read()
-    pos, idat = 8, b''
+    pos, idat, palette = 8, b'', None
     while pos < len(data):
         length, kind = struct.unpack('>I4s', data[pos:pos + 8])
         chunk = data[pos + 8:pos + 8 + length]
         if kind == b'IHDR':
             w, h, depth, colour = struct.unpack('>IIBB', chunk[:10])
-            assert (w, h, depth, colour) == (768, 768, 8, 2), 'not a 768 x 768 RGB image'
+            assert (w, h) == (768, 768) and (depth, colour) in ((8, 2), (1, 3), (2, 3), (4, 3), (8, 3)), \
+                'not a 768 x 768 RGB or palette image'
+        elif kind == b'PLTE':
+            palette = [chunk[i:i + 3] for i in range(0, length, 3)]
         elif kind == b'IDAT':
             idat += chunk
         pos += 12 + length
-    raw, stride = zlib.decompress(idat), 768 * 3
+    bits = depth * (3 if colour == 2 else 1)
+    raw, stride, bpp = zlib.decompress(idat), (768 * bits + 7) // 8, max(1, bits // 8)
     rows, prev, i = [], bytearray(stride), 0
     for y in range(768):
         kind, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
         i += 1 + stride
         for x in range(stride):
-            a = line[x - 3] if x >= 3 else 0
-            b, c = prev[x], (prev[x - 3] if x >= 3 else 0)
+            a = line[x - bpp] if x >= bpp else 0
+            b, c = prev[x], (prev[x - bpp] if x >= bpp else 0)
             if kind == 1: line[x] = (line[x] + a) & 255
             elif kind == 2: line[x] = (line[x] + b) & 255
             elif kind == 3: line[x] = (line[x] + (a + b) // 2) & 255
@@ -43,8 +48,12 @@ def decode(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
         prev = line
+        if colour == 3:
+            per = 8 // depth
+            index = lambda x: (line[x // per] >> (8 - depth * (x % per + 1))) & ((1 << depth) - 1)
+            line = bytearray(b''.join(palette[index(x)] for x in range(768)))
+        rows.append(line)
     return rows
 first, second = decode(sys.argv[1]), decode(sys.argv[2])
 for box in sys.argv[3:]:

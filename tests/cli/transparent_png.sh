@@ -16,11 +16,13 @@ compare() {
   /usr/bin/python3 - "$@" <<'PY'
 import sys
 from PIL import Image
-plain, clear, mm = Image.open(sys.argv[1]), Image.open(sys.argv[2]), float(sys.argv[3])
-assert plain.mode == "RGB", plain.mode
-assert clear.mode == "RGBA", clear.mode
+plain_file, clear_file, mm = Image.open(sys.argv[1]), Image.open(sys.argv[2]), float(sys.argv[3])
+# A seal of up to 256 colours is written with a palette (alpha in it), else as RGB or RGBA.
+assert plain_file.mode in ("P", "RGB"), plain_file.mode
+assert clear_file.mode in ("P", "RGBA"), clear_file.mode
+plain, clear = plain_file.convert("RGB"), clear_file.convert("RGBA")
 assert plain.size == clear.size, (plain.size, clear.size)
-for name, im in (("plain", plain), ("transparent", clear)):
+for name, im in (("plain", plain_file), ("transparent", clear_file)):
     dpi = im.info.get("dpi")
     assert dpi, name + ": no resolution"
     for d, side in zip(dpi, im.size):

@@ -5,9 +5,133 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace tamblor {
 
 namespace {
+
+constexpr int kMaxPaletteColours = 256;
+
+// The image's colours and each pixel's index into them, in the order of first
+// appearance (paper, at the top-left corner, usually comes first).
+struct IndexedPixels {
+    std::vector<QRgb> palette;
+    std::vector<unsigned char> indices; // one a pixel, row after row
+    int bitDepth = 8;
+};
+
+// A small open-addressing table from colour to palette index.
+class PaletteTable {
+public:
+    // The colour's index, added when new; -1 once the image has more than 256 colours.
+    int indexOf(QRgb colour, std::vector<QRgb> &palette)
+    {
+        std::size_t slot = (colour * 0x9E3779B1u) >> (32 - kBits);
+        while (slots_[slot].index >= 0) {
+            if (slots_[slot].colour == colour)
+                return slots_[slot].index;
+            slot = (slot + 1) & (kSize - 1);
+        }
+        if (palette.size() == kMaxPaletteColours)
+            return -1;
+        slots_[slot] = {colour, static_cast<int>(palette.size())};
+        palette.push_back(colour);
+        return slots_[slot].index;
+    }
+
+private:
+    static constexpr int kBits = 10; // four slots a colour keeps probing short
+    static constexpr std::size_t kSize = std::size_t(1) << kBits;
+    struct Slot {
+        QRgb colour = 0;
+        int index = -1;
+    };
+    std::array<Slot, kSize> slots_{};
+};
+
+int bitDepthFor(std::size_t colours)
+{
+    return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+}
+
+// pixels is RGB32 or ARGB32 (straight alpha); none when it has over 256 colours.
+std::optional<IndexedPixels> indexedPixels(const QImage &pixels)
+{
+    const QRgb opaque = pixels.hasAlphaChannel() ? 0u : 0xFF000000u; // RGB32's alpha byte means nothing
+    const int width = pixels.width(), height = pixels.height();
+    IndexedPixels out;
+    out.indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    PaletteTable table;
+    unsigned char *index = out.indices.data();
+    QRgb last = 0;
+    int lastIndex = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb colour = row[x] | opaque;
+            if (colour != last || lastIndex < 0) {
+                lastIndex = table.indexOf(colour, out.palette);
+                if (lastIndex < 0)
+                    return std::nullopt;
+                last = colour;
+            }
+            index[x] = static_cast<unsigned char>(lastIndex);
+        }
+        index += width;
+    }
+    out.bitDepth = bitDepthFor(out.palette.size());
+    return out;
+}
+
+// The rows of indices packed bitDepth bits a pixel, leftmost pixel in the high
+// bits, each row starting on a byte.
+std::vector<unsigned char> packedRows(const IndexedPixels &indexed, int width, int height)
+{
+    if (indexed.bitDepth == 8)
+        return indexed.indices;
+    const int bits = indexed.bitDepth;
+    const int perByte = 8 / bits;
+    const auto rowBytes = static_cast<std::size_t>((width + perByte - 1) / perByte);
+    std::vector<unsigned char> packed(rowBytes * static_cast<std::size_t>(height), 0);
+    const unsigned char *index = indexed.indices.data();
+    unsigned char *out = packed.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; x += perByte) {
+            const int count = std::min(perByte, width - x);
+            unsigned int byte = 0;
+            for (int k = 0; k < count; ++k)
+                byte |= static_cast<unsigned int>(index[k]) << (8 - bits * (k + 1));
+            *out++ = static_cast<unsigned char>(byte);
+            index += count;
+        }
+    }
+    return packed;
+}
+
+// The PLTE and tRNS chunks' contents; tRNS stops after the last colour that is
+// not opaque, and is left out when every colour is.
+struct PaletteChunks {
+    std::vector<png_color> colours;
+    std::vector<png_byte> alphas;
+    int alphaCount = 0;
+};
+
+PaletteChunks paletteChunks(const std::vector<QRgb> &palette)
+{
+    PaletteChunks chunks;
+    for (const QRgb colour : palette) {
+        chunks.colours.push_back({static_cast<png_byte>(qRed(colour)), static_cast<png_byte>(qGreen(colour)),
+                                  static_cast<png_byte>(qBlue(colour))});
+        chunks.alphas.push_back(static_cast<png_byte>(qAlpha(colour)));
+        if (qAlpha(colour) != 255)
+            chunks.alphaCount = static_cast<int>(chunks.alphas.size());
+    }
+    return chunks;
+}
 
 void appendToBytes(png_structp png, png_bytep data, png_size_t length)
 {
@@ -17,32 +141,74 @@ void appendToBytes(png_structp png, png_bytep data, png_size_t length)
 
 void noFlush(png_structp) {}
 
-// Writes image (RGB888 or RGBA8888) into out. libpng reports errors by longjmp,
-// so nothing here owns a resource but the two libpng structures.
-bool writePng(const QImage &image, QByteArray *out)
-{
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png == nullptr)
-        return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
+// libpng's two structures, released however the writing ends.
+class PngWriter {
+public:
+    explicit PngWriter(QByteArray *out)
+    {
+        png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        if (png_ != nullptr)
+            info_ = png_create_info_struct(png_);
+        if (info_ != nullptr)
+            png_set_write_fn(png_, out, appendToBytes, noFlush);
     }
-    png_set_write_fn(png, out, appendToBytes, noFlush);
-    const int colourType = image.format() == QImage::Format_RGB888 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
-                 colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
-        png_set_pHYs(png, info, static_cast<png_uint_32>(image.dotsPerMeterX()),
-                     static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_strategy(png, Z_RLE);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height(); ++y)
-        png_write_row(png, image.constScanLine(y));
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+    ~PngWriter() { png_destroy_write_struct(&png_, &info_); }
+    PngWriter(const PngWriter &) = delete;
+    PngWriter &operator=(const PngWriter &) = delete;
+
+    bool ready() const { return info_ != nullptr; }
+    png_structp png() const { return png_; }
+    png_infop info() const { return info_; }
+
+    // The header, the resolution and the compression settings every form shares.
+    void start(const QImage &image, int bitDepth, int colourType)
+    {
+        png_set_IHDR(png_, info_, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()),
+                     bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
+            png_set_pHYs(png_, info_, static_cast<png_uint_32>(image.dotsPerMeterX()),
+                         static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
+        png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_strategy(png_, Z_RLE);
+    }
+
+private:
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+};
+
+// libpng reports errors by longjmp: the two functions below hold nothing that
+// needs destroying; their caller owns the data and the writer.
+bool writeIndexed(PngWriter &writer, const QImage &pixels, int bitDepth, const PaletteChunks &chunks,
+                  const std::vector<unsigned char> &packed)
+{
+    png_structp png = writer.png();
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    writer.start(pixels, bitDepth, PNG_COLOR_TYPE_PALETTE);
+    png_set_PLTE(png, writer.info(), chunks.colours.data(), static_cast<int>(chunks.colours.size()));
+    if (chunks.alphaCount > 0)
+        png_set_tRNS(png, writer.info(), chunks.alphas.data(), chunks.alphaCount, nullptr);
+    png_write_info(png, writer.info());
+    const std::size_t rowBytes = packed.size() / static_cast<std::size_t>(pixels.height());
+    for (int y = 0; y < pixels.height(); ++y)
+        png_write_row(png, packed.data() + static_cast<std::size_t>(y) * rowBytes);
+    png_write_end(png, writer.info());
+    return true;
+}
+
+// rows is RGB888 or RGBA8888.
+bool writeTrueColour(PngWriter &writer, const QImage &rows)
+{
+    png_structp png = writer.png();
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    const int colourType = rows.format() == QImage::Format_RGB888 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
+    writer.start(rows, 8, colourType);
+    png_write_info(png, writer.info());
+    for (int y = 0; y < rows.height(); ++y)
+        png_write_row(png, rows.constScanLine(y));
+    png_write_end(png, writer.info());
     return true;
 }
 
@@ -50,11 +216,23 @@ bool writePng(const QImage &image, QByteArray *out)
 
 QByteArray encodePng(const QImage &image)
 {
-    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
-    const QImage rows = image.convertToFormat(format);
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     QByteArray bytes;
     bytes.reserve(64 * 1024);
-    if (rows.isNull() || !writePng(rows, &bytes))
+    bool written = false;
+    if (!pixels.isNull()) {
+        PngWriter writer(&bytes);
+        if (writer.ready()) {
+            if (const std::optional<IndexedPixels> indexed = indexedPixels(pixels))
+                written = writeIndexed(writer, pixels, indexed->bitDepth, paletteChunks(indexed->palette),
+                                       packedRows(*indexed, pixels.width(), pixels.height()));
+            else
+                written = writeTrueColour(
+                    writer, pixels.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888));
+        }
+    }
+    if (!written)
         throw TamblorError(QStringLiteral("Cannot encode PNG"));
     return bytes;
 }

@@ -1,17 +1,20 @@
 #pragma once
-// PNG files of seals, written quickly. A seal is mostly paper with some ink, so
-// each row is stored as its difference from the row above (PNG's "Up" filter:
-// paper and solid ink become runs of zeros, whatever the bytes of a pixel) and
-// compressed with zlib's run-length strategy: about five to ten times faster than
-// Qt's writer (adaptive filters, deflate level 6), files up to half as large again.
+// PNG files of seals, written quickly. A seal is paper and ink in a few colours,
+// so it is written with a palette: the fewest bits a pixel (1, 2, 4 or 8) that
+// hold its colours, a sixth to a twenty-fourth of the bytes of RGB for zlib to
+// compress. An image of more than 256 colours is written as RGB or RGBA. Rows
+// are stored unfiltered and compressed with zlib's run-length strategy: paper and
+// solid ink are long runs of one byte.
 
 #include <QByteArray>
 #include <QImage>
 
 namespace tamblor {
 
-// The image as PNG bytes: 8-bit RGB for an image without alpha, 8-bit RGBA with
-// straight alpha otherwise, and its dots per metre as the pHYs chunk when set.
+// The image as PNG bytes, with its dots per metre as the pHYs chunk when set:
+// indexed colour (alpha in the tRNS chunk) for at most 256 colours, else 8-bit
+// RGB for an image without alpha and 8-bit RGBA with straight alpha otherwise.
+// Every reader decodes exactly the image's pixels from any of these forms.
 // Throws TamblorError("Cannot encode PNG") on failure.
 QByteArray encodePng(const QImage &image);
 

@@ -30,7 +30,7 @@ int sealDotsPerMetre(const SealDocument &doc)
 
 QImage sealImage(const SealDocument &doc)
 {
-    return withSealResolution(doc.image.workImage.convertToFormat(QImage::Format_RGB888), doc);
+    return withSealResolution(doc.image.workImage.convertToFormat(QImage::Format_RGB32), doc);
 }
 
 QImage transparentSealImage(const SealDocument &doc)

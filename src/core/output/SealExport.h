@@ -17,7 +17,7 @@ struct SealDocument;
 // millimetres (19,200 at 768 pixels and 40 mm).
 int sealDotsPerMetre(const SealDocument &doc);
 
-// The working image as 24-bit colour, carrying the seal's physical resolution.
+// The working image in 24-bit colour (RGB32), carrying the seal's physical resolution.
 QImage sealImage(const SealDocument &doc);
 
 // The working image with paper (pure white) fully transparent and every other
