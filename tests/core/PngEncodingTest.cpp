@@ -66,9 +66,10 @@ TEST(PngEncoding, ReadersGetBackEveryPixelAndTheResolution)
         QImage::Format format;
         int width, height, colourType;
     };
-    for (const Case &c : {Case{QImage::Format_RGB32, 768, 768, 2}, Case{QImage::Format_RGB888, 1, 1, 3}, // few pixels: a palette
-                          Case{QImage::Format_RGB32, 769, 3, 2}, Case{QImage::Format_ARGB32, 768, 40, 6},
-                          Case{QImage::Format_ARGB32, 5, 9, 3}, Case{QImage::Format_RGBA8888, 33, 17, 6}}) {
+    for (const Case &c :
+         {Case{QImage::Format_RGB32, 768, 768, 2}, Case{QImage::Format_RGB888, 1, 1, 3}, // few pixels: a palette
+          Case{QImage::Format_RGB32, 769, 3, 2}, Case{QImage::Format_ARGB32, 768, 40, 6},
+          Case{QImage::Format_ARGB32, 5, 9, 3}, Case{QImage::Format_RGBA8888, 33, 17, 6}}) {
         SCOPED_TRACE(::testing::Message() << "format " << c.format << ", " << c.width << " x " << c.height);
         const QImage image = patterned(c.width, c.height, c.format, static_cast<unsigned>(c.width * 31 + c.height));
         const QByteArray png = encodePng(image);
@@ -94,10 +95,10 @@ TEST(PngEncoding, FewColoursGetAPaletteOfTheFewestBits)
         bool alpha;
         int colourType, bitDepth;
     };
-    for (const Case &c : {Case{1, 768, false, 3, 1}, Case{2, 768, false, 3, 1}, Case{2, 9, true, 3, 1},
-                          Case{3, 7, false, 3, 2}, Case{4, 769, true, 3, 2}, Case{5, 3, false, 3, 4},
-                          Case{16, 1, true, 3, 4}, Case{17, 31, false, 3, 8}, Case{256, 300, true, 3, 8},
-                          Case{257, 300, false, 2, 8}, Case{257, 300, true, 6, 8}}) {
+    for (const Case &c :
+         {Case{1, 768, false, 3, 1}, Case{2, 768, false, 3, 1}, Case{2, 9, true, 3, 1}, Case{3, 7, false, 3, 2},
+          Case{4, 769, true, 3, 2}, Case{5, 3, false, 3, 4}, Case{16, 1, true, 3, 4}, Case{17, 31, false, 3, 8},
+          Case{256, 300, true, 3, 8}, Case{257, 300, false, 2, 8}, Case{257, 300, true, 6, 8}}) {
         SCOPED_TRACE(::testing::Message() << c.colours << " colours, " << c.width << " wide, alpha " << c.alpha);
         const QImage image = fewColours(c.width, 40, c.colours, c.alpha);
         const QByteArray png = encodePng(image);
@@ -115,18 +116,19 @@ TEST(PngEncoding, FewColoursGetAPaletteOfTheFewestBits)
 TEST(PngEncoding, DecodesLikeQtsOwnWriter)
 {
     for (QImage::Format format : {QImage::Format_RGB888, QImage::Format_ARGB32}) {
-        for (const QImage &image : {patterned(300, 200, format, 7), fewColours(300, 200, 3, format == QImage::Format_ARGB32)}) {
-        QByteArray qtPng;
-        {
-            QImage written = image;
-            QBuffer buffer(&qtPng);
-            ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
-            ASSERT_TRUE(written.save(&buffer, "PNG"));
-        }
-        QImage ours, qts;
-        ASSERT_TRUE(ours.loadFromData(encodePng(image), "PNG"));
-        ASSERT_TRUE(qts.loadFromData(qtPng, "PNG"));
-        EXPECT_EQ(ours.convertToFormat(QImage::Format_ARGB32), qts.convertToFormat(QImage::Format_ARGB32));
+        for (const QImage &image :
+             {patterned(300, 200, format, 7), fewColours(300, 200, 3, format == QImage::Format_ARGB32)}) {
+            QByteArray qtPng;
+            {
+                QImage written = image;
+                QBuffer buffer(&qtPng);
+                ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+                ASSERT_TRUE(written.save(&buffer, "PNG"));
+            }
+            QImage ours, qts;
+            ASSERT_TRUE(ours.loadFromData(encodePng(image), "PNG"));
+            ASSERT_TRUE(qts.loadFromData(qtPng, "PNG"));
+            EXPECT_EQ(ours.convertToFormat(QImage::Format_ARGB32), qts.convertToFormat(QImage::Format_ARGB32));
         }
     }
 }
