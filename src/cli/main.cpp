@@ -2,6 +2,7 @@
 #include "BatchCommand.h"
 #include "RenderCommand.h"
 
+#include "core/text/FontFallback.h"
 #include "core/util/Error.h"
 
 #include <QGuiApplication>
@@ -61,6 +62,7 @@ void keepImageMemory()
 
 int main(int argc, char **argv)
 {
+    const tamblor::FontconfigPreload fontconfig; // meanwhile: Qt, the document, the pictures, the frame
     keepImageMemory();
     for (int i = 1; i < argc; ++i)
         g_verbose = g_verbose || std::string(argv[i]) == "--verbose";

@@ -14,8 +14,6 @@ SealDocument::SealDocument()
     session.startDir = QDir::currentPath();
     image.workImage = QImage(kDefaultImageSize, kDefaultImageSize, QImage::Format_RGB32);
     image.workImage.fill(Qt::white);
-    image.undoImage = QImage(767, 767, QImage::Format_RGB32);
-    image.undoImage.fill(Qt::white);
     editor.modelView = QImage(133, 133, QImage::Format_RGB32);
     editor.modelView.fill(Qt::white);
 

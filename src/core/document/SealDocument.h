@@ -259,7 +259,7 @@ struct SealImage {
     int workImageBits = 24;
     QList<QRgb> workImageColourTable;
 
-    QImage undoImage;            // 767 x 767 undo buffer
+    QImage undoImage;            // 767 x 767 undo buffer, made by the first edit that saves Undo
     bool undoAvailable = false;  // "Undo" shown
 };
 

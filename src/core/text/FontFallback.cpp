@@ -118,4 +118,8 @@ bool someFaceDraws(char32_t character)
     return !familyForCharacter(defaultFamily(), {}, character).isEmpty();
 }
 
+FontconfigPreload::FontconfigPreload() : thread_([] { FcInit(); }) {}
+
+FontconfigPreload::~FontconfigPreload() { thread_.join(); }
+
 } // namespace tamblor

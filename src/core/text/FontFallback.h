@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <thread>
 
 namespace tamblor {
 
@@ -27,5 +28,20 @@ QString familyForCharacter(const QString &family, FontStyle style, char32_t char
 
 // Whether some installed face draws the character (what the text boxes accept).
 bool someFaceDraws(char32_t character);
+
+// Reads fontconfig's configuration (some sixty files, a few milliseconds) on a
+// thread of its own, so that a program that renders once does the rest of its
+// start-up meanwhile; Qt's font database then finds it read. fontconfig loads its
+// configuration once whichever thread asks first. Waits for the thread when destroyed.
+class FontconfigPreload {
+public:
+    FontconfigPreload();
+    ~FontconfigPreload();
+    FontconfigPreload(const FontconfigPreload &) = delete;
+    FontconfigPreload &operator=(const FontconfigPreload &) = delete;
+
+private:
+    std::thread thread_;
+};
 
 } // namespace tamblor

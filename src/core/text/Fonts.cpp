@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <optional>
 
 namespace tamblor {
@@ -119,14 +120,13 @@ QFont sealFont(const QString &name, int points, FontStyle style)
 
 QString starFamily(int index)
 {
-    // Chosen all at once on first use, so renders on several threads share one table.
-    static const std::array<QString, 17> families = [] {
-        std::array<QString, 17> chosen;
-        for (std::size_t i = 0; i < chosen.size(); ++i)
-            chosen[i] = chooseStarFamily(starTable()[i]);
-        return chosen;
-    }();
-    return families[static_cast<std::size_t>(std::clamp(index, 0, 16))];
+    // Each star's family is chosen on its first use (asking a face costs a font
+    // load); once chosen, renders on every thread share it.
+    static std::array<std::once_flag, 17> chosenOnce;
+    static std::array<QString, 17> families;
+    const auto i = static_cast<std::size_t>(std::clamp(index, 0, 16));
+    std::call_once(chosenOnce[i], [i] { families[i] = chooseStarFamily(starTable()[i]); });
+    return families[i];
 }
 
 } // namespace tamblor
