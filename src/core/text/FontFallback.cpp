@@ -120,6 +120,9 @@ bool someFaceDraws(char32_t character)
 
 FontconfigPreload::FontconfigPreload() : thread_([] { FcInit(); }) {}
 
-FontconfigPreload::~FontconfigPreload() { thread_.join(); }
+FontconfigPreload::~FontconfigPreload()
+{
+    thread_.join();
+}
 
 } // namespace tamblor
