@@ -4,6 +4,8 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
+
 namespace tamblor {
 
 namespace {
@@ -85,6 +87,15 @@ std::size_t DrawingCache::spanBytes(const PixelMask &mask)
     return mask.spans.size() * sizeof(PixelMask::Span);
 }
 
+QImage &DrawingCache::blankSheet(QSize size)
+{
+    if (blankSheet_.size() != size) {
+        blankSheet_ = QImage(size, QImage::Format_RGB32);
+        blankSheet_.fill(Qt::white);
+    }
+    return blankSheet_;
+}
+
 void DrawingCache::clear()
 {
     masks_.clear();
@@ -104,21 +115,53 @@ bool quadsCoverInOneColour(const Canvas &canvas)
            canvas.penColour() == canvas.brushColour();
 }
 
+namespace {
+
+// Where quadrilaterals can paint: their corners' bounds, widened well past what
+// the one-pixel pen reaches (a pixel beyond them).
+QRect quadsBounds(const std::vector<QPoint> &corners)
+{
+    if (corners.empty())
+        return {};
+    int left = corners.front().x(), right = left, top = corners.front().y(), bottom = top;
+    for (const QPoint &corner : corners) {
+        left = std::min(left, corner.x());
+        right = std::max(right, corner.x());
+        top = std::min(top, corner.y());
+        bottom = std::max(bottom, corner.y());
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-4, -4, 4, 4);
+}
+
+void whitenMask(const PixelMask &mask, QImage &sheet)
+{
+    applyMask(mask, sheet, QPoint(0, 0), [](QRgb) { return kPaper; });
+}
+
+} // namespace
+
 // The pixels quadrilaterals cover do not depend on the colour or on what the
-// image held, so they are drawn once black on white and kept as a mask.
+// image held, so they are drawn once black on white and kept as a mask. Only the
+// quadrilaterals' bounds are read back, and the sheet is left white again.
 void fillQuadsFromCache(Canvas &canvas, std::vector<QPoint> corners, DrawingCache &cache)
 {
     QImage &image = canvas.image();
     const int count = static_cast<int>(corners.size() / 4);
     BandMaskKey key{std::move(corners), image.size()};
     const PixelMask &mask = cache.bandMask(key, [&] {
-        QImage sheet(image.size(), QImage::Format_RGB32);
-        sheet.fill(Qt::white);
+        QImage &sheet = cache.blankSheet(image.size());
         Canvas blank(sheet);
         blank.setPenColour(kBlack);
         blank.setBrushColour(kBlack);
         blank.polygons(key.corners.data(), count, 4);
-        return maskOfInk(sheet, sheet.rect());
+        const QRect bounds = quadsBounds(key.corners);
+        PixelMask drawn = maskOfInk(sheet, bounds);
+        for (PixelMask::Span &span : drawn.spans) { // from the bounds' corner to the sheet's
+            span.row += bounds.top();
+            span.x += bounds.left();
+        }
+        whitenMask(drawn, sheet);
+        return drawn;
     });
     const QRgb ink = toQRgb(canvas.penColour());
     applyMask(mask, image, QPoint(0, 0), [ink](QRgb) { return ink; });

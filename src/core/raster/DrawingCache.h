@@ -182,6 +182,10 @@ public:
         return storedOrDrawn(bands_, key, std::forward<Draw>(draw));
     }
 
+    // A white RGB32 sheet of the size, kept for drawing band masks on; whoever
+    // draws on it makes the pixels drawn white again (whitenMask).
+    QImage &blankSheet(QSize size);
+
     void clear();
     std::size_t bytes() const { return masks_.bytes() + metrics_.bytes() + bands_.bytes(); }
     std::size_t maskCount() const { return masks_.size(); }
@@ -196,6 +200,8 @@ private:
         const std::size_t bytes = cost(key) + spanBytes(drawn);
         return store.insert(key, std::move(drawn), bytes);
     }
+
+    QImage blankSheet_;
 
     static std::size_t cost(const GlyphMetricsKey &key);
     static std::size_t cost(const GlyphMaskKey &key);
