@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -71,7 +72,7 @@ std::optional<IndexedPixels> indexedPixels(const QImage &pixels)
     int lastIndex = -1;
     for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width;) {
             const QRgb colour = row[x] | opaque;
             if (colour != last || lastIndex < 0) {
                 lastIndex = table.indexOf(colour, out.palette);
@@ -79,7 +80,10 @@ std::optional<IndexedPixels> indexedPixels(const QImage &pixels)
                     return std::nullopt;
                 last = colour;
             }
-            index[x] = static_cast<unsigned char>(lastIndex);
+            const int start = x; // paper and ink come in runs: find the run's end, then fill it
+            while (++x < width && (row[x] | opaque) == last) {
+            }
+            std::memset(index + start, lastIndex, static_cast<std::size_t>(x - start));
         }
         index += width;
     }
@@ -87,29 +91,40 @@ std::optional<IndexedPixels> indexedPixels(const QImage &pixels)
     return out;
 }
 
-// The rows of indices packed bitDepth bits a pixel, leftmost pixel in the high
-// bits, each row starting on a byte.
-std::vector<unsigned char> packedRows(const IndexedPixels &indexed, int width, int height)
+// The rows of indices packed Bits bits a pixel, leftmost pixel in the high bits,
+// each row starting on a byte.
+template <int Bits> std::vector<unsigned char> packedRows(const unsigned char *index, int width, int height)
 {
-    if (indexed.bitDepth == 8)
-        return indexed.indices;
-    const int bits = indexed.bitDepth;
-    const int perByte = 8 / bits;
+    constexpr int perByte = 8 / Bits;
     const auto rowBytes = static_cast<std::size_t>((width + perByte - 1) / perByte);
-    std::vector<unsigned char> packed(rowBytes * static_cast<std::size_t>(height), 0);
-    const unsigned char *index = indexed.indices.data();
+    std::vector<unsigned char> packed(rowBytes * static_cast<std::size_t>(height));
     unsigned char *out = packed.data();
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; x += perByte) {
-            const int count = std::min(perByte, width - x);
+        int x = 0;
+        for (; x + perByte <= width; x += perByte, index += perByte) {
             unsigned int byte = 0;
-            for (int k = 0; k < count; ++k)
-                byte |= static_cast<unsigned int>(index[k]) << (8 - bits * (k + 1));
+            for (int k = 0; k < perByte; ++k)
+                byte |= static_cast<unsigned int>(index[k]) << (8 - Bits * (k + 1));
             *out++ = static_cast<unsigned char>(byte);
-            index += count;
+        }
+        if (x < width) { // the row's last, partly filled byte
+            unsigned int byte = 0;
+            for (int k = 0; x < width; ++k, ++x)
+                byte |= static_cast<unsigned int>(*index++) << (8 - Bits * (k + 1));
+            *out++ = static_cast<unsigned char>(byte);
         }
     }
     return packed;
+}
+
+std::vector<unsigned char> packedRows(const IndexedPixels &indexed, int width, int height)
+{
+    switch (indexed.bitDepth) {
+    case 1: return packedRows<1>(indexed.indices.data(), width, height);
+    case 2: return packedRows<2>(indexed.indices.data(), width, height);
+    case 4: return packedRows<4>(indexed.indices.data(), width, height);
+    default: return indexed.indices;
+    }
 }
 
 // The PLTE and tRNS chunks' contents; tRNS stops after the last colour that is
