@@ -25,8 +25,9 @@ void recordBuild(SealDesign &design, const BuildFigures &figures);
 // character counts, the vertex list's wrap-around copies) are stored in the
 // design as the parameter file keeps them. Leaves the status empty, or holding
 // doc.statusNotice when a stage could not lay everything. Throws TamblorError
-// when a stage fails; what was drawn so far stays.
-void createSeal(SealDocument &doc, const Progress &progress);
+// when a stage fails; what was drawn so far stays. options choose how the render
+// works, never what it draws.
+void createSeal(SealDocument &doc, const Progress &progress, const DrawingOptions &options = {});
 
 // What "Create" would draw, built from a copy of the document and changing
 // nothing else: the copy first gets what pressing "Create" from shownPage
