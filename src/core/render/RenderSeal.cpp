@@ -10,6 +10,7 @@
 #include "core/text/RingText.h"
 
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace tamblor {
@@ -36,22 +37,35 @@ void readyTextFaces(const SealDesign &design, const BuildFigures &figures, Drawi
 
 // The frame on a thread of its own (with that thread's drawing cache), the
 // text's faces readied here meanwhile; the frame's pixels and figures are those
-// of the frame drawn here.
+// of the frame drawn here. Without a thread to be had, the frame is drawn here.
 void buildFrameAside(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, BuildFigures &figures,
-                     bool drawingCache)
+                     const DrawingOptions &options)
 {
     BuildFigures frameFigures = figures;
     std::exception_ptr failure;
-    std::thread frame([&] {
+    const auto drawFrame = [&] {
         try {
             buildFrame(design, pictures, canvas, design.imageSize, frameFigures, Progress(),
-                       drawingCache ? &threadDrawingCache() : nullptr);
+                       options.drawingCache ? &threadDrawingCache() : nullptr);
         } catch (...) {
             failure = std::current_exception();
         }
-    });
-    readyTextFaces(design, figures, drawingCache ? &threadDrawingCache() : nullptr);
-    frame.join();
+    };
+    std::thread frame;
+    try {
+        frame = std::thread(drawFrame);
+    } catch (const std::system_error &) {
+        drawFrame();
+    }
+    try {
+        readyTextFaces(design, figures, options.drawingCache ? &threadDrawingCache() : nullptr);
+    } catch (...) {
+        if (frame.joinable())
+            frame.join();
+        throw;
+    }
+    if (frame.joinable())
+        frame.join();
     figures = std::move(frameFigures);
     if (failure)
         std::rethrow_exception(failure);
@@ -62,7 +76,7 @@ void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &c
 {
     DrawingCache *cache = options.drawingCache ? &threadDrawingCache() : nullptr;
     if (options.frameOnOwnThread)
-        buildFrameAside(design, pictures, canvas, figures, options.drawingCache);
+        buildFrameAside(design, pictures, canvas, figures, options);
     else
         buildFrame(design, pictures, canvas, design.imageSize, figures, progress, cache);
     drawRingText(design, canvas, figures, progress, cache);
