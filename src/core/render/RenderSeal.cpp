@@ -10,7 +10,6 @@
 #include "core/text/RingText.h"
 
 #include <exception>
-#include <system_error>
 #include <thread>
 
 namespace tamblor {
@@ -37,35 +36,22 @@ void readyTextFaces(const SealDesign &design, const BuildFigures &figures, Drawi
 
 // The frame on a thread of its own (with that thread's drawing cache), the
 // text's faces readied here meanwhile; the frame's pixels and figures are those
-// of the frame drawn here. Without a thread to be had, the frame is drawn here.
+// of the frame drawn here.
 void buildFrameAside(const SealDesign &design, const SealPictures &pictures, Canvas &canvas, BuildFigures &figures,
-                     const DrawingOptions &options)
+                     bool drawingCache)
 {
     BuildFigures frameFigures = figures;
     std::exception_ptr failure;
-    const auto drawFrame = [&] {
+    std::thread frame([&] {
         try {
             buildFrame(design, pictures, canvas, design.imageSize, frameFigures, Progress(),
-                       options.drawingCache ? &threadDrawingCache() : nullptr);
+                       drawingCache ? &threadDrawingCache() : nullptr);
         } catch (...) {
             failure = std::current_exception();
         }
-    };
-    std::thread frame;
-    try {
-        frame = std::thread(drawFrame);
-    } catch (const std::system_error &) {
-        drawFrame();
-    }
-    try {
-        readyTextFaces(design, figures, options.drawingCache ? &threadDrawingCache() : nullptr);
-    } catch (...) {
-        if (frame.joinable())
-            frame.join();
-        throw;
-    }
-    if (frame.joinable())
-        frame.join();
+    });
+    readyTextFaces(design, figures, drawingCache ? &threadDrawingCache() : nullptr);
+    frame.join();
     figures = std::move(frameFigures);
     if (failure)
         std::rethrow_exception(failure);
@@ -76,7 +62,7 @@ void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &c
 {
     DrawingCache *cache = options.drawingCache ? &threadDrawingCache() : nullptr;
     if (options.frameOnOwnThread)
-        buildFrameAside(design, pictures, canvas, figures, options);
+        buildFrameAside(design, pictures, canvas, figures, options.drawingCache);
     else
         buildFrame(design, pictures, canvas, design.imageSize, figures, progress, cache);
     drawRingText(design, canvas, figures, progress, cache);
