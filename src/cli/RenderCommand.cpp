@@ -24,7 +24,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
-#include <thread>
 
 namespace tamblor {
 
@@ -206,13 +205,8 @@ void buildSeal(const RenderOptions &options, const RenderSetting &setting, SealD
     // The progress speaks the document's language: --lang, or the one the input document keeps.
     if (setting.setLanguage)
         useLanguage(languageCode(doc.session.english));
-    if (!isBitmapPath(options.input)) {
-        // A single run loads the text's faces while a second core draws the frame
-        // (the frame's progress would go unreported, so not with --verbose).
-        DrawingOptions drawing;
-        drawing.frameOnOwnThread = setting.buildsOnce && !options.verbose && std::thread::hardware_concurrency() > 1;
-        createSeal(doc, Progress(sink), drawing);
-    }
+    if (!isBitmapPath(options.input))
+        createSeal(doc, Progress(sink));
     for (const auto &step : options.afterBuild)
         step(doc);
 }
@@ -339,9 +333,7 @@ int runRender(const RenderOptions &options)
 {
     try {
         SealDocument doc = freshDocument();
-        RenderSetting setting = programSetting();
-        setting.buildsOnce = true;
-        for (const QString &line : renderDocument(options, setting, doc))
+        for (const QString &line : renderDocument(options, programSetting(), doc))
             printLine(line);
         if (options.dump)
             printDump(doc);

@@ -43,7 +43,6 @@ RenderOptions parseRenderArguments(const QStringList &arguments);
 struct RenderSetting {
     QString startDir;        // where the default pictures lie; empty keeps the document's own
     bool setLanguage = true; // install the document's language for the progress texts
-    bool buildsOnce = false; // the only build of the process: its frame is drawn on a second core
 };
 
 // The setting of this program: the pictures beside it, or in ../share/tamblor when

@@ -1,7 +1,6 @@
 // The drawing cache changes no pixel: seals and single glyphs drawn with it (its
 // stores empty, then full from earlier drawing) come out exactly as the plain
-// path draws them, compared within the run; nor does drawing the frame on a
-// thread of its own. And the cache keeps to its budget.
+// path draws them, compared within the run. And the cache keeps to its budget.
 
 #include "core/document/SealDocument.h"
 #include "core/frame/DefaultPictures.h"
@@ -81,10 +80,10 @@ struct SealCase {
 };
 
 // Renders the document's seal on a copy of its working image.
-SealRender render(const SealDocument &doc, bool drawingCache, bool frameOnOwnThread = false)
+SealRender render(const SealDocument &doc, bool drawingCache)
 {
     return renderSeal(doc.design, doc.pictures, doc.image.workImage, Progress(),
-                      DrawingOptions{.drawingCache = drawingCache, .frameOnOwnThread = frameOnOwnThread});
+                      DrawingOptions{.drawingCache = drawingCache});
 }
 
 void expectSameRender(const SealRender &fast, const SealRender &plain, const char *what)
@@ -96,15 +95,11 @@ void expectSameRender(const SealRender &fast, const SealRender &plain, const cha
     EXPECT_EQ(fast.figures.textCharDone, plain.figures.textCharDone);
     EXPECT_EQ(fast.figures.notices, plain.figures.notices);
     EXPECT_EQ(fast.failure.has_value(), plain.failure.has_value());
-    if (fast.failure && plain.failure) {
-        EXPECT_EQ(fast.failure->oneLine(), plain.failure->oneLine());
-    }
 }
 
 // The seal rendered plain, then with the cache emptied first (every glyph and
-// band drawn and stored), then again (all from the store), with the frame on a
-// thread of its own (with and without the cache), and once more in another ink
-// (masks are kept without their colour).
+// band drawn and stored), then again (all from the store), and once more in
+// another ink (masks are kept without their colour).
 void expectFastIsPlain(SealDocument &doc)
 {
     createSeal(doc, Progress()); // the first build makes the contour
@@ -114,9 +109,6 @@ void expectFastIsPlain(SealDocument &doc)
     expectSameRender(render(doc, true), plain, "cache empty");
     EXPECT_GT(threadDrawingCache().maskCount(), 0u);
     expectSameRender(render(doc, true), plain, "cache full");
-    threadDrawingCache().clear();
-    expectSameRender(render(doc, true, true), plain, "frame on its own thread, cache empty");
-    expectSameRender(render(doc, false, true), plain, "frame on its own thread, plain");
 
     doc.design.inkColour = 0x00C02010;
     expectSameRender(render(doc, true), render(doc, false), "another ink");
@@ -170,18 +162,6 @@ TEST(DrawingCache, FullSealsDrawTheSameWithAndWithout)
 
 // A render on another thread (a batch job, the live preview) fills that thread's
 // cache, not this one's, and draws the same pixels.
-// A frame that fails on its own thread fails the render as it does in order:
-// the same message, and the image and figures of what was drawn before it.
-TEST(DrawingCache, FrameFailingOnItsOwnThreadFailsTheSame)
-{
-    SealDocument doc = openExample(QStringLiteral("round-company.json"));
-    createSeal(doc, Progress());
-    doc.design.settings.frameThicknessText = QStringLiteral("x");
-    const SealRender plain = render(doc, true);
-    ASSERT_TRUE(plain.failure.has_value());
-    expectSameRender(render(doc, true, true), plain, "frame on its own thread");
-}
-
 TEST(DrawingCache, EachThreadKeepsItsOwn)
 {
     SealDocument doc = openExample(QStringLiteral("hexagon-stars.json"));

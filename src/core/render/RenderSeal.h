@@ -21,12 +21,6 @@ struct DrawingOptions {
     // this thread's drawing cache (DrawingCache.h). Off: the plain path, every
     // glyph and band drawn afresh.
     bool drawingCache = true;
-    // The frame is drawn on a thread of its own while this thread readies the
-    // faces of the ring text and the centre lines by drawing them once on a
-    // scratch sheet, then the stages go on in their order. For a program that
-    // builds once (its fonts not yet loaded) on a machine with a core to spare;
-    // progress is not reported for the frame.
-    bool frameOnOwnThread = false;
 };
 
 struct SealRender {

@@ -67,7 +67,7 @@ void restoreWorkImage(SealDocument &doc)
     doc.image.workImage = drawingSheet(std::move(doc.image.workImage));
 }
 
-void createSeal(SealDocument &doc, const Progress &progress, const DrawingOptions &options)
+void createSeal(SealDocument &doc, const Progress &progress)
 {
     makeFirstContour(doc);
     doc.session.builtOnce = true;
@@ -75,7 +75,7 @@ void createSeal(SealDocument &doc, const Progress &progress, const DrawingOption
     restoreWorkImage(doc);
 
     // The working image is handed over, not shared, so drawing does not copy it.
-    SealRender render = renderSeal(doc.design, doc.pictures, std::move(doc.image.workImage), progress, options);
+    SealRender render = renderSeal(doc.design, doc.pictures, std::move(doc.image.workImage), progress);
     doc.image.workImage = std::move(render.image);
     recordBuild(doc.design, render.figures);
     if (render.failure)

@@ -25,9 +25,8 @@ void recordBuild(SealDesign &design, const BuildFigures &figures);
 // character counts, the vertex list's wrap-around copies) are stored in the
 // design as the parameter file keeps them. Leaves the status empty, or holding
 // doc.statusNotice when a stage could not lay everything. Throws TamblorError
-// when a stage fails; what was drawn so far stays. options choose how the render
-// works, never what it draws.
-void createSeal(SealDocument &doc, const Progress &progress, const DrawingOptions &options = {});
+// when a stage fails; what was drawn so far stays.
+void createSeal(SealDocument &doc, const Progress &progress);
 
 // What "Create" would draw, built from a copy of the document and changing
 // nothing else: the copy first gets what pressing "Create" from shownPage
