@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -220,6 +221,43 @@ TEST(DrawingCache, GlyphsCutByTheEdgeDrawTheSame)
             fast.drawGlyph(d.text, d.angle, d.x, d.y, d.lower, d.inverse, fastCanvas);
             ASSERT_TRUE(fastImage == plainImage)
                 << "pass " << pass << ", " << d.text.toStdString() << " at " << d.x << "," << d.y;
+        }
+    }
+}
+
+// Bands of quadrilaterals of every kind (slivers, bow-ties, points, lines, large
+// ones, whole-pixel corners anywhere, those cut by the image's edges) come out of
+// the cache exactly as the painter draws them, also when their shapes are stored.
+TEST(DrawingCache, QuadrilateralsOfAnyShapeDrawTheSame)
+{
+    std::mt19937 random(17);
+    const auto within = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    struct Kind {
+        const char *name;
+        int reach; // how far the other corners lie from the first
+    };
+    DrawingCache cache;
+    for (const Kind &kind : {Kind{"tiny", 2}, Kind{"small", 6}, Kind{"large", 60}}) {
+        SCOPED_TRACE(kind.name);
+        for (int band = 0; band < 6; ++band) {
+            std::vector<QPoint> corners;
+            for (int q = 0; q < 400; ++q) {
+                const QPoint first(within(-10, 210), within(-10, 160));
+                corners.push_back(first);
+                for (int k = 0; k < 3; ++k)
+                    corners.push_back(first + QPoint(within(-kind.reach, kind.reach), within(-kind.reach, kind.reach)));
+            }
+            QImage plainImage(200, 150, QImage::Format_RGB32), fastImage(200, 150, QImage::Format_RGB32);
+            plainImage.fill(Qt::white);
+            fastImage.fill(Qt::white);
+            Canvas plain(plainImage), fast(fastImage);
+            for (Canvas *canvas : {&plain, &fast}) {
+                canvas->setPenColour(0x00204080);
+                canvas->setBrushColour(0x00204080);
+            }
+            plain.polygons(corners.data(), static_cast<int>(corners.size() / 4), 4);
+            fillQuadsFromCache(fast, corners, cache);
+            ASSERT_TRUE(fastImage == plainImage) << "band " << band;
         }
     }
 }

@@ -62,8 +62,15 @@ std::size_t DrawingKeyHash::operator()(const BandMaskKey &key) const
     return seed;
 }
 
-DrawingCache::DrawingCache(std::size_t maskBudget, std::size_t metricsBudget, std::size_t bandBudget)
-    : masks_(maskBudget), metrics_(metricsBudget), bands_(bandBudget)
+std::size_t DrawingKeyHash::operator()(const QuadShapeKey &key) const
+{
+    const auto &o = key.offsets;
+    return qHashMulti(0, o[0], o[1], o[2], o[3], o[4], o[5]);
+}
+
+DrawingCache::DrawingCache(std::size_t maskBudget, std::size_t metricsBudget, std::size_t bandBudget,
+                           std::size_t shapeBudget)
+    : masks_(maskBudget), metrics_(metricsBudget), bands_(bandBudget), shapes_(shapeBudget)
 {
 }
 
@@ -80,6 +87,11 @@ std::size_t DrawingCache::cost(const GlyphMaskKey &key)
 std::size_t DrawingCache::cost(const BandMaskKey &key)
 {
     return kEntryOverhead + sizeof(PixelMask) + key.corners.size() * sizeof(QPoint);
+}
+
+std::size_t DrawingCache::cost(const QuadShapeKey &)
+{
+    return kEntryOverhead + sizeof(PixelMask);
 }
 
 std::size_t DrawingCache::spanBytes(const PixelMask &mask)
@@ -101,6 +113,7 @@ void DrawingCache::clear()
     masks_.clear();
     metrics_.clear();
     bands_.clear();
+    shapes_.clear();
 }
 
 DrawingCache &threadDrawingCache()
@@ -117,25 +130,81 @@ bool quadsCoverInOneColour(const Canvas &canvas)
 
 namespace {
 
-// Where quadrilaterals can paint: their corners' bounds, widened well past what
-// the one-pixel pen reaches (a pixel beyond them).
-QRect quadsBounds(const std::vector<QPoint> &corners)
+// How far past its corners a quadrilateral drawn with the one-pixel pen can
+// paint, with room to spare (it reaches a pixel beyond them).
+constexpr int kPenReach = 4;
+
+// Where the quadrilaterals given by count corners can paint: the corners'
+// bounds widened by kPenReach.
+QRect paintBounds(const QPoint *corners, std::size_t count)
 {
-    if (corners.empty())
+    if (count == 0)
         return {};
-    int left = corners.front().x(), right = left, top = corners.front().y(), bottom = top;
-    for (const QPoint &corner : corners) {
-        left = std::min(left, corner.x());
-        right = std::max(right, corner.x());
-        top = std::min(top, corner.y());
-        bottom = std::max(bottom, corner.y());
+    int left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
+    for (std::size_t i = 1; i < count; ++i) {
+        left = std::min(left, corners[i].x());
+        right = std::max(right, corners[i].x());
+        top = std::min(top, corners[i].y());
+        bottom = std::max(bottom, corners[i].y());
     }
-    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-4, -4, 4, 4);
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach);
 }
 
 void whitenMask(const PixelMask &mask, QImage &sheet)
 {
     applyMask(mask, sheet, QPoint(0, 0), [](QRgb) { return kPaper; });
+}
+
+QuadShapeKey shapeOf(const QPoint *quad)
+{
+    return {{quad[1].x() - quad[0].x(), quad[1].y() - quad[0].y(), quad[2].x() - quad[0].x(), quad[2].y() - quad[0].y(),
+             quad[3].x() - quad[0].x(), quad[3].y() - quad[0].y()}};
+}
+
+// The shape's pixels, drawn black on a small white sheet with room around it,
+// relative to the first corner.
+PixelMask drawShape(const QuadShapeKey &shape)
+{
+    const auto &o = shape.offsets;
+    const QPoint low(std::min({0, o[0], o[2], o[4]}), std::min({0, o[1], o[3], o[5]}));
+    const QPoint high(std::max({0, o[0], o[2], o[4]}), std::max({0, o[1], o[3], o[5]}));
+    const QPoint origin = QPoint(kPenReach, kPenReach) - low; // where the first corner goes
+    QImage sheet(high.x() - low.x() + 1 + 2 * kPenReach, high.y() - low.y() + 1 + 2 * kPenReach, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    const QPoint corners[4] = {origin, origin + QPoint(o[0], o[1]), origin + QPoint(o[2], o[3]),
+                               origin + QPoint(o[4], o[5])};
+    Canvas canvas(sheet);
+    canvas.setPenColour(kBlack);
+    canvas.setBrushColour(kBlack);
+    canvas.polygons(corners, 1, 4);
+    PixelMask pixels = maskOfInk(sheet, sheet.rect());
+    for (PixelMask::Span &span : pixels.spans) {
+        span.row -= origin.y();
+        span.x -= origin.x();
+    }
+    return pixels;
+}
+
+// Draws the quadrilaterals black on sheet: those well inside it from their
+// shapes' stored pixels, those near its edges (where the edge clips them) with
+// the painter.
+void drawQuadsByShape(QImage &sheet, const std::vector<QPoint> &corners, DrawingCache &cache)
+{
+    std::vector<QPoint> nearEdge;
+    for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
+        const QPoint *quad = corners.data() + i;
+        if (!sheet.rect().contains(paintBounds(quad, 4))) {
+            nearEdge.insert(nearEdge.end(), quad, quad + 4);
+            continue;
+        }
+        const QuadShapeKey shape = shapeOf(quad);
+        const PixelMask &pixels = cache.quadShape(shape, [&] { return drawShape(shape); });
+        applyMask(pixels, sheet, quad[0], [](QRgb) { return kOpaque; });
+    }
+    Canvas canvas(sheet);
+    canvas.setPenColour(kBlack);
+    canvas.setBrushColour(kBlack);
+    canvas.polygons(nearEdge.data(), static_cast<int>(nearEdge.size() / 4), 4);
 }
 
 } // namespace
@@ -146,15 +215,11 @@ void whitenMask(const PixelMask &mask, QImage &sheet)
 void fillQuadsFromCache(Canvas &canvas, std::vector<QPoint> corners, DrawingCache &cache)
 {
     QImage &image = canvas.image();
-    const int count = static_cast<int>(corners.size() / 4);
     BandMaskKey key{std::move(corners), image.size()};
     const PixelMask &mask = cache.bandMask(key, [&] {
         QImage &sheet = cache.blankSheet(image.size());
-        Canvas blank(sheet);
-        blank.setPenColour(kBlack);
-        blank.setBrushColour(kBlack);
-        blank.polygons(key.corners.data(), count, 4);
-        const QRect bounds = quadsBounds(key.corners);
+        drawQuadsByShape(sheet, key.corners, cache);
+        const QRect bounds = paintBounds(key.corners.data(), key.corners.size());
         PixelMask drawn = maskOfInk(sheet, bounds);
         for (PixelMask::Span &span : drawn.spans) { // from the bounds' corner to the sheet's
             span.row += bounds.top();

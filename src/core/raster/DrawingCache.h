@@ -19,6 +19,7 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
@@ -149,10 +150,21 @@ struct BandMaskKey {
     bool operator==(const BandMaskKey &other) const = default;
 };
 
+// The shape of one quadrilateral: its second, third and fourth corners as
+// offsets from its first. Away from the image's edges a quadrilateral's pixels
+// are those of its shape moved to its first corner (drawing with whole-pixel
+// corners does not depend on where), so a band's thousands of quadrilaterals
+// are drawn from a few hundred shapes.
+struct QuadShapeKey {
+    std::array<int, 6> offsets{};
+    bool operator==(const QuadShapeKey &other) const = default;
+};
+
 struct DrawingKeyHash {
     std::size_t operator()(const GlyphMaskKey &key) const;
     std::size_t operator()(const GlyphMetricsKey &key) const;
     std::size_t operator()(const BandMaskKey &key) const;
+    std::size_t operator()(const QuadShapeKey &key) const;
 };
 
 class DrawingCache {
@@ -161,9 +173,10 @@ public:
     static constexpr std::size_t kMaskBudget = 16u << 20;
     static constexpr std::size_t kMetricsBudget = 2u << 20;
     static constexpr std::size_t kBandBudget = 8u << 20;
+    static constexpr std::size_t kShapeBudget = 1u << 20;
 
     explicit DrawingCache(std::size_t maskBudget = kMaskBudget, std::size_t metricsBudget = kMetricsBudget,
-                          std::size_t bandBudget = kBandBudget);
+                          std::size_t bandBudget = kBandBudget, std::size_t shapeBudget = kShapeBudget);
 
     // The stored measurements, or those measure() gives, stored.
     template <typename Measure> const GlyphMetrics &metrics(const GlyphMetricsKey &key, Measure &&measure)
@@ -181,13 +194,18 @@ public:
     {
         return storedOrDrawn(bands_, key, std::forward<Draw>(draw));
     }
+    // The pixels of a quadrilateral shape, relative to its first corner.
+    template <typename Draw> const PixelMask &quadShape(const QuadShapeKey &key, Draw &&draw)
+    {
+        return storedOrDrawn(shapes_, key, std::forward<Draw>(draw));
+    }
 
     // A white RGB32 sheet of the size, kept for drawing band masks on; whoever
     // draws on it makes the pixels drawn white again (whitenMask).
     QImage &blankSheet(QSize size);
 
     void clear();
-    std::size_t bytes() const { return masks_.bytes() + metrics_.bytes() + bands_.bytes(); }
+    std::size_t bytes() const { return masks_.bytes() + metrics_.bytes() + bands_.bytes() + shapes_.bytes(); }
     std::size_t maskCount() const { return masks_.size(); }
 
 private:
@@ -206,11 +224,13 @@ private:
     static std::size_t cost(const GlyphMetricsKey &key);
     static std::size_t cost(const GlyphMaskKey &key);
     static std::size_t cost(const BandMaskKey &key);
+    static std::size_t cost(const QuadShapeKey &key);
     static std::size_t spanBytes(const PixelMask &mask);
 
     BoundedStore<GlyphMaskKey, PixelMask, DrawingKeyHash> masks_;
     BoundedStore<GlyphMetricsKey, GlyphMetrics, DrawingKeyHash> metrics_;
     BoundedStore<BandMaskKey, PixelMask, DrawingKeyHash> bands_;
+    BoundedStore<QuadShapeKey, PixelMask, DrawingKeyHash> shapes_;
 };
 
 // The calling thread's cache.
