@@ -29,7 +29,7 @@ if [ -s "$root/err" ]; then cat "$root/err"; echo "the packaged renderer complai
 echo "rendered from the package: $(identify -format '%wx%h' "$root/seal.png")"
 
 printf '%%!PS\n<< /PageSize [595 842] >> setpagedevice showpage\n' | ps2pdf - "$root/doc.pdf"
-(cd / && "$root/usr/bin/tamblor-render" "$root/seal.png" --stamp "$root/doc.pdf" -o "$root/stamped.pdf") 2> "$root/err" ||
+(cd / && "$root/usr/bin/tamblor-render" "$root/usr/share/tamblor/examples/round-company.json" --stamp "$root/doc.pdf" -o "$root/stamped.pdf") 2> "$root/err" ||
   { cat "$root/err"; echo "the packaged renderer did not stamp"; exit 1; }
 qpdf --check "$root/stamped.pdf" >/dev/null || { echo "the packaged stamp is not a sound PDF"; exit 1; }
 echo "stamped from the package: $(find "$root" -name tamblor-pdf.so | sed "s|^$root||")"
