@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <dlfcn.h>
 
@@ -69,6 +70,15 @@ const Functions &load(const QString &place)
     return *functions;
 }
 
+// The places looked at for a program in programDir, in order.
+QStringList pdfModulePlaces(const QString &programDir)
+{
+    const QString file = QStringLiteral(TAMBLOR_PDF_MODULE_FILE);
+    const QDir dir(programDir);
+    return {dir.filePath(file),
+            QDir::cleanPath(dir.filePath(QStringLiteral(TAMBLOR_PDF_MODULE_INSTALL_DIR "/") + file))};
+}
+
 // The module, or why it could not be had.
 struct LoadedModule {
     const Functions *functions = nullptr;
@@ -91,14 +101,6 @@ LoadedModule loadFirstPlace()
 }
 
 } // namespace
-
-QStringList pdfModulePlaces(const QString &programDir)
-{
-    const QString file = QStringLiteral(TAMBLOR_PDF_MODULE_FILE);
-    const QDir dir(programDir);
-    return {dir.filePath(file),
-            QDir::cleanPath(dir.filePath(QStringLiteral(TAMBLOR_PDF_MODULE_INSTALL_DIR "/") + file))};
-}
 
 const Functions &pdfModule()
 {

@@ -6,13 +6,7 @@
 
 #include "core/pdf/PdfModuleAbi.h"
 
-#include <QString>
-#include <QStringList>
-
 namespace tamblor {
-
-// The places looked at for a program in programDir, in order.
-QStringList pdfModulePlaces(const QString &programDir);
 
 // The module's functions, loaded once for the whole process (the first existing
 // place wins). Throws TamblorError("Cannot load PDF stamping (PLACE): REASON") when
