@@ -2,7 +2,9 @@
 # Builds the .deb from the build folder (CPack), unpacks it with dpkg -x into an
 # empty root and renders an example with the tamblor-render found there,
 # started from "/": the package carries the programs, their pictures and the
-# examples, and the programs find them. Also shows the package's dependencies.
+# examples, and the programs find them; it stamps a PDF with the packaged PDF
+# module. Also shows the package's dependencies, which name qpdf's library (only
+# the module links it).
 # Usage: scripts/check-package.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +13,7 @@ build=$(cd "${1:-build}" && pwd)
 deb=$(ls -t "$build"/tamblor_*.deb | head -1)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
+dpkg-deb --field "$deb" Depends | grep -q 'libqpdf' || { echo "the package does not depend on qpdf's library"; exit 1; }
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -24,3 +27,9 @@ done
 if [ -s "$root/err" ]; then cat "$root/err"; echo "the packaged renderer complained"; exit 1; fi
 [ -s "$root/seal.png" ] || { echo "no seal rendered from the package"; exit 1; }
 echo "rendered from the package: $(identify -format '%wx%h' "$root/seal.png")"
+
+printf '%%!PS\n<< /PageSize [595 842] >> setpagedevice showpage\n' | ps2pdf - "$root/doc.pdf"
+(cd / && "$root/usr/bin/tamblor-render" "$root/usr/share/tamblor/examples/round-company.json" --stamp "$root/doc.pdf" -o "$root/stamped.pdf") 2> "$root/err" ||
+  { cat "$root/err"; echo "the packaged renderer did not stamp"; exit 1; }
+qpdf --check "$root/stamped.pdf" >/dev/null || { echo "the packaged stamp is not a sound PDF"; exit 1; }
+echo "stamped from the package: $(find "$root" -name tamblor-pdf.so | sed "s|^$root||")"

@@ -3,7 +3,8 @@
 # pictures, the demonstration and the examples in share/tamblor/, the desktop
 # files where desktops look; started from "/", the installed programs find
 # their pictures there (a render matches the build tree's pixel for pixel).
-# Also --version and --help of both programs.
+# Also --version and --help of both programs, and a PDF stamped by the
+# installed renderer (its module installed apart from the build tree).
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 src=$2
@@ -17,6 +18,8 @@ cmake --install "$build" --prefix "$prefix" > "$tmp/install.log"
 version=$(sed -n 's/^project(Tamblor VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
 [ -n "$version" ] || fail "no version in CMakeLists.txt"
 share=$prefix/share/tamblor
+module=$(find "$prefix" -name tamblor-pdf.so)
+[ -n "$module" ] || fail "the PDF stamping module is not installed"
 for f in bin/tamblor bin/tamblor-render share/tamblor/rusgerb.bmp share/tamblor/r1.bmp share/tamblor/r4.bmp \
          share/tamblor/demo share/tamblor/examples/round-company.json \
          share/applications/org.tamblor.Tamblor.desktop share/metainfo/org.tamblor.Tamblor.metainfo.xml \
@@ -40,3 +43,11 @@ cmp -s "$tmp/installed.bmp" "$tmp/built.bmp" || fail "installed render differs f
 grep -q "^usage: tamblor" "$tmp/help" || fail "tamblor --help: no usage"
 grep -qx "Start directory now: $share" "$tmp/help" || { cat "$tmp/help"; fail "start directory from /"; }
 "$prefix/bin/tamblor-render" --help | grep -q -- "--version" || fail "tamblor-render --help does not name --version"
+
+# The installed renderer stamps with the installed module, started from "/",
+# and lays the seal as the build tree's does.
+printf '%%!PS\n<< /PageSize [595 842] >> setpagedevice showpage\n' | ps2pdf - "$tmp/doc.pdf"
+(cd / && "$prefix/bin/tamblor-render" "$tmp/installed.bmp" --stamp "$tmp/doc.pdf" -o "$tmp/installed.pdf") 2> "$tmp/err" ||
+  { cat "$tmp/err"; fail "the installed renderer did not stamp"; }
+"$bin/tamblor-render" "$tmp/installed.bmp" --stamp "$tmp/doc.pdf" -o "$tmp/built.pdf"
+bash "$src/tests/tools/same_pdf.sh" "$tmp/installed.pdf" "$tmp/built.pdf" || fail "installed stamp differs from the build tree's"

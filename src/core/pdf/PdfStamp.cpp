@@ -1,8 +1,9 @@
 #include "core/pdf/PdfStamp.h"
 
-#include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/output/StampPlacement.h"
+#include "core/pdf/PdfModuleLoader.h"
+#include "core/progress/Progress.h"
 #include "core/util/Error.h"
 
 #include <QFile>
@@ -10,17 +11,9 @@
 #include <QImage>
 #include <QSaveFile>
 
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFExc.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <algorithm>
+#include <exception>
 #include <filesystem>
-#include <memory>
-#include <string>
 
 namespace tamblor {
 
@@ -33,9 +26,21 @@ TamblorError damaged(const QString &path)
     return TamblorError(QStringLiteral("The PDF file is damaged: %1").arg(path));
 }
 
-TamblorError encrypted(const QString &path)
+TamblorError cannotCreate(const QString &path)
 {
-    return TamblorError(QStringLiteral("Cannot stamp an encrypted PDF: %1").arg(path));
+    return TamblorError(QStringLiteral("Cannot create file %1").arg(path));
+}
+
+// The module's answer as the message the user sees: input names the document
+// read, output the one written.
+void check(pdfmodule::Status status, const QString &input, const QString &output = {})
+{
+    switch (status) {
+    case pdfmodule::Ok: return;
+    case pdfmodule::Encrypted: throw TamblorError(QStringLiteral("Cannot stamp an encrypted PDF: %1").arg(input));
+    case pdfmodule::CannotWrite: throw cannotCreate(output);
+    default: throw damaged(input);
+    }
 }
 
 void checkPdfHeader(const QString &path)
@@ -47,196 +52,109 @@ void checkPdfHeader(const QString &path)
         throw TamblorError(QStringLiteral("Not a PDF file: %1").arg(path));
 }
 
-// Opens the document strictly: a file that needs repair counts as damaged, since
-// what a repair recovers from a truncated file is not the document its author made.
-void openPdf(QPDF &pdf, const QString &path)
+PdfRect rectOf(const pdfmodule::Rect &r)
 {
-    checkPdfHeader(path);
-    pdf.setSuppressWarnings(true);
-    pdf.setAttemptRecovery(false);
-    try {
-        pdf.processFile(QFile::encodeName(path).constData());
-    } catch (const QPDFExc &e) {
-        if (e.getErrorCode() == qpdf_e_password)
-            throw encrypted(path);
-        throw damaged(path);
-    } catch (const std::exception &) {
-        throw damaged(path);
-    }
-    if (pdf.isEncrypted())
-        throw encrypted(path);
-    if (pdf.anyWarnings())
-        throw damaged(path);
-}
-
-std::vector<QPDFPageObjectHelper> pagesOf(QPDF &pdf, const QString &path)
-{
-    try {
-        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-        if (pages.empty() || pdf.anyWarnings())
-            throw damaged(path);
-        return pages;
-    } catch (const TamblorError &) {
-        throw;
-    } catch (const std::exception &) {
-        throw damaged(path);
-    }
-}
-
-PdfRect rectOf(QPDFObjectHandle box)
-{
-    if (!box.isRectangle())
+    if (!r.isRectangle)
         return {0, 0, 612, 792}; // US Letter, what readers assume for a missing box
-    const QPDFObjectHandle::Rectangle r = box.getArrayAsRectangle();
     return {std::min(r.llx, r.urx), std::min(r.lly, r.ury), std::max(r.llx, r.urx), std::max(r.lly, r.ury)};
 }
 
 // The visible area is the crop box within the media box.
-PdfPageBox boxOf(QPDFPageObjectHelper &page)
+PdfPageBox boxOf(const pdfmodule::PageInfo &page)
 {
-    const PdfRect media = rectOf(page.getMediaBox());
-    const PdfRect crop = rectOf(page.getCropBox());
+    const PdfRect media = rectOf(page.mediaBox);
+    const PdfRect crop = rectOf(page.cropBox);
     PdfPageBox box;
     box.cropBox = {std::max(crop.left, media.left), std::max(crop.bottom, media.bottom),
                    std::min(crop.right, media.right), std::min(crop.top, media.top)};
     if (box.cropBox.width() <= 0 || box.cropBox.height() <= 0)
         box.cropBox = media;
-    QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
-    box.rotation = rotate.isInteger() ? normalisedRotation(rotate.getIntValue()) : 0;
-    QPDFObjectHandle unit = page.getObjectHandle().getKey("/UserUnit");
-    if (unit.isNumber() && unit.getNumericValue() > 0)
-        box.userUnit = unit.getNumericValue();
+    box.rotation = page.hasRotate ? normalisedRotation(page.rotate) : 0;
+    if (page.hasUserUnit && page.userUnit > 0)
+        box.userUnit = page.userUnit;
     return box;
 }
 
-// A key of dict not used yet: base, base1, base2...
-std::string freeKey(QPDFObjectHandle dict, const std::string &base)
-{
-    std::string key = base;
-    for (int n = 1; dict.hasKey(key); ++n)
-        key = base + std::to_string(n);
-    return key;
-}
+// Where the module's writing goes: the device and the progress, each call
+// guarded so that nothing is thrown into the module; what was caught is thrown
+// again once the module has returned.
+struct OutputTarget {
+    QIODevice &device;
+    const Progress &progress;
+    std::exception_ptr failure;
 
-// The named sub-dictionary of the page's own resources, made the page's own copy
-// so that pages sharing resources keep theirs unchanged.
-QPDFObjectHandle ownSubDictionary(QPDFObjectHandle resources, const std::string &name)
-{
-    QPDFObjectHandle sub = resources.getKey(name);
-    sub = sub.isDictionary() ? sub.shallowCopy() : QPDFObjectHandle::newDictionary();
-    resources.replaceKey(name, sub);
-    return sub;
-}
-
-QPDFObjectHandle imageStream(QPDF &pdf, int width, int height, const char *colourSpace, std::string pixels)
-{
-    QPDFObjectHandle image = QPDFObjectHandle::newStream(&pdf, std::move(pixels));
-    QPDFObjectHandle dict = image.getDict();
-    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
-    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
-    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(width));
-    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(height));
-    dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName(colourSpace));
-    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-    return image;
-}
-
-// The working image as an RGB picture whose soft mask hides paper (pure white).
-QPDFObjectHandle sealXObject(QPDF &pdf, const SealDocument &doc)
-{
-    const QImage image = doc.image.workImage.convertToFormat(QImage::Format_RGB888);
-    const int w = image.width(), h = image.height();
-    std::string rgb, alpha;
-    rgb.reserve(static_cast<std::size_t>(w) * h * 3);
-    alpha.reserve(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const auto *row = reinterpret_cast<const char *>(image.constScanLine(y));
-        rgb.append(row, static_cast<std::size_t>(w) * 3);
-        for (int x = 0; x < w; ++x) {
-            const bool paper = row[3 * x] == '\xFF' && row[3 * x + 1] == '\xFF' && row[3 * x + 2] == '\xFF';
-            alpha.push_back(paper ? '\x00' : '\xFF');
+    static int write(void *context, const unsigned char *data, std::size_t length) noexcept
+    {
+        auto &target = *static_cast<OutputTarget *>(context);
+        return target.guarded([&] {
+            const auto size = static_cast<qint64>(length);
+            return target.device.write(reinterpret_cast<const char *>(data), size) == size;
+        });
+    }
+    static int report(void *context, int percent) noexcept
+    {
+        auto &target = *static_cast<OutputTarget *>(context);
+        return target.guarded([&] {
+            target.progress.report(ProgressStage::StampPdf, percent, 100);
+            return true;
+        });
+    }
+    template <typename Call> int guarded(Call &&call) noexcept
+    {
+        try {
+            return call() ? 1 : 0;
+        } catch (...) {
+            failure = std::current_exception();
+            return 0;
         }
     }
-    QPDFObjectHandle seal = imageStream(pdf, w, h, "/DeviceRGB", std::move(rgb));
-    seal.getDict().replaceKey("/SMask", imageStream(pdf, w, h, "/DeviceGray", std::move(alpha)));
-    return seal;
-}
-
-QPDFObjectHandle multiplyState()
-{
-    return QPDFObjectHandle::parse("<< /Type /ExtGState /BM /Multiply /ca 1 /CA 1 >>");
-}
-
-std::string number(double value)
-{
-    return QString::number(value, 'f', 4).toStdString();
-}
-
-// Lays the seal over the page: the page's content is wrapped in q ... Q so that a
-// state it leaves behind cannot move the seal, then the seal is drawn.
-void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealDocument &doc, const PdfMatrix &m)
-{
-    QPDFObjectHandle resources = page.getAttribute("/Resources", true);
-    if (!resources.isDictionary()) {
-        resources = QPDFObjectHandle::newDictionary();
-        page.getObjectHandle().replaceKey("/Resources", resources);
-    }
-    QPDFObjectHandle xobjects = ownSubDictionary(resources, "/XObject");
-    QPDFObjectHandle states = ownSubDictionary(resources, "/ExtGState");
-    const std::string imageName = freeKey(xobjects, "/TamblorSeal");
-    const std::string stateName = freeKey(states, "/TamblorInk");
-    xobjects.replaceKey(imageName, pdf.makeIndirectObject(sealXObject(pdf, doc)));
-    states.replaceKey(stateName, pdf.makeIndirectObject(multiplyState()));
-
-    const std::string drawing = "\nQ\nq\n" + stateName + " gs\n" + number(m.a) + ' ' + number(m.b) + ' ' +
-                                number(m.c) + ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) + " cm\n" +
-                                imageName + " Do\nQ\n";
-    page.addPageContents(QPDFObjectHandle::newStream(&pdf, "q\n"), true);
-    page.addPageContents(QPDFObjectHandle::newStream(&pdf, drawing), false);
-}
-
-// qpdf's output into a Qt device.
-class DevicePipeline : public Pipeline {
-public:
-    DevicePipeline(QIODevice &device, const QString &name) : Pipeline("tamblor output", nullptr), device_(device), name_(name) {}
-    void write(unsigned char const *data, size_t length) override
-    {
-        const auto size = static_cast<qint64>(length);
-        if (device_.write(reinterpret_cast<const char *>(data), size) != size)
-            throw TamblorError(QStringLiteral("Cannot create file %1").arg(name_));
-    }
-    void finish() override {}
-
-private:
-    QIODevice &device_;
-    QString name_;
 };
 
-void writePdf(QPDF &pdf, QIODevice &out, const StampRequest &request, const Progress &progress)
-{
-    DevicePipeline pipeline(out, request.output);
-    try {
-        QPDFWriter writer(pdf);
-        writer.setOutputPipeline(&pipeline);
-        // Streams pass through as they are; only the new, unfiltered ones are compressed.
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.setCompressStreams(true);
-        writer.setMinimumPDFVersion("1.4"); // soft masks and blend modes
-        writer.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>(
-            [&progress](int percent) { progress.report(ProgressStage::StampPdf, percent, 100); }));
-        writer.write();
-    } catch (const TamblorError &) {
-        throw;
-    } catch (const std::exception &) {
-        throw damaged(request.input);
+// A document opened by the module, closed again whatever happens.
+class OpenedPdf {
+public:
+    explicit OpenedPdf(const QString &path) : path_(path)
+    {
+        checkPdfHeader(path);
+        module_ = &pdfModule();
+        check(module_->open(QFile::encodeName(path).constData(), &document_), path);
     }
-    if (pdf.anyWarnings())
-        throw damaged(request.input);
-}
+    ~OpenedPdf() { module_->close(document_); }
+    OpenedPdf(const OpenedPdf &) = delete;
+    OpenedPdf &operator=(const OpenedPdf &) = delete;
 
-int chosenPage(const StampRequest &request, std::size_t pageCount)
+    int pageCount() const { return module_->pageCount(document_); }
+
+    PdfPageBox pageBox(int index) const
+    {
+        pdfmodule::PageInfo info;
+        check(module_->pageInfo(document_, index, &info), path_);
+        return boxOf(info);
+    }
+
+    // Lays the seal's picture on page index by m and writes the document to out.
+    void stamp(int index, const QImage &seal, const PdfMatrix &m, QIODevice &out, const QString &outName,
+               const Progress &progress)
+    {
+        const QImage rgb = seal.convertToFormat(QImage::Format_RGB888);
+        const pdfmodule::SealImage image{rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine()};
+        const pdfmodule::Matrix matrix{m.a, m.b, m.c, m.d, m.e, m.f};
+        OutputTarget target{out, progress, {}};
+        const pdfmodule::Output output{&target, &OutputTarget::write, &OutputTarget::report};
+        const pdfmodule::Status status = module_->stamp(document_, index, &image, &matrix, &output);
+        if (target.failure)
+            std::rethrow_exception(target.failure);
+        check(status, path_, outName);
+    }
+
+private:
+    QString path_;
+    const pdfmodule::Functions *module_ = nullptr;
+    pdfmodule::Document *document_ = nullptr;
+};
+
+int chosenPage(const StampRequest &request, int count)
 {
-    const int count = static_cast<int>(pageCount);
     const int page = request.page.value_or(count);
     if (page < 1 || page > count)
         throw TamblorError(QStringLiteral("No page %1 in %2: it has %3 pages").arg(page).arg(request.input).arg(count));
@@ -247,11 +165,10 @@ int chosenPage(const StampRequest &request, std::size_t pageCount)
 
 PdfSummary readPdfSummary(const QString &path)
 {
-    QPDF pdf;
-    openPdf(pdf, path);
+    const OpenedPdf pdf(path);
     PdfSummary summary;
-    for (QPDFPageObjectHelper &page : pagesOf(pdf, path))
-        summary.pageSizesMm.push_back(shownPageSizeMm(boxOf(page)));
+    for (int i = 0; i < pdf.pageCount(); ++i)
+        summary.pageSizesMm.push_back(shownPageSizeMm(pdf.pageBox(i)));
     return summary;
 }
 
@@ -268,21 +185,14 @@ void checkOutputIsNotInput(const QString &input, const QString &output)
 
 StampResult stampPdf(const SealDocument &doc, const StampRequest &request, QIODevice &out, const Progress &progress)
 {
-    QPDF pdf;
-    openPdf(pdf, request.input);
-    std::vector<QPDFPageObjectHelper> pages = pagesOf(pdf, request.input);
+    OpenedPdf pdf(request.input);
     StampResult result;
-    result.page = chosenPage(request, pages.size());
-    QPDFPageObjectHelper &page = pages[static_cast<std::size_t>(result.page - 1)];
-    const PdfPageBox box = boxOf(page);
+    result.page = chosenPage(request, pdf.pageCount());
+    const int index = result.page - 1;
+    const PdfPageBox box = pdf.pageBox(index);
     const QSizeF seal = sealSizeOnPaperMm(doc);
     result.placeMm = request.placeMm.value_or(defaultStampPlaceMm(shownPageSizeMm(box), seal));
-    try {
-        laySeal(pdf, page, doc, stampMatrix(box, result.placeMm, seal));
-    } catch (const std::exception &) {
-        throw damaged(request.input);
-    }
-    writePdf(pdf, out, request, progress);
+    pdf.stamp(index, doc.image.workImage, stampMatrix(box, result.placeMm, seal), out, request.output, progress);
     progress.clear();
     return result;
 }
@@ -292,10 +202,10 @@ StampResult stampPdfFile(const SealDocument &doc, const StampRequest &request, c
     checkOutputIsNotInput(request.input, request.output);
     QSaveFile file(request.output);
     if (!file.open(QIODevice::WriteOnly))
-        throw TamblorError(QStringLiteral("Cannot create file %1").arg(request.output));
+        throw cannotCreate(request.output);
     const StampResult result = stampPdf(doc, request, file, progress);
     if (!file.commit())
-        throw TamblorError(QStringLiteral("Cannot create file %1").arg(request.output));
+        throw cannotCreate(request.output);
     return result;
 }
 

@@ -2,8 +2,9 @@
 // Stamping a PDF: the seal laid over one page of an existing document at its true
 // size, ink multiplied over what is under it and paper transparent. The page's own
 // content streams, and every other page, are carried over unchanged. Built on
-// qpdf; this folder is a library of its own so that only the programs that stamp
-// link it.
+// qpdf, which only the stamping module links (core/pdf/PdfModuleAbi.h): the
+// module is loaded at the first call, and a missing or stale one is reported as
+// "Cannot load PDF stamping (PLACE): REASON".
 
 #include <QPointF>
 #include <QSizeF>

@@ -1,0 +1,266 @@
+// The PDF stamping module: reads a document with qpdf, lays the seal's picture
+// over one page and writes the whole document out. The programs load it only when
+// they stamp (core/pdf/PdfStamp.cpp), so that qpdf and the libraries it pulls in
+// cost nothing at any other start. Where the seal goes is decided by the caller.
+
+#include "core/pdf/PdfModuleAbi.h"
+
+#include <QString>
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tamblor::pdfmodule {
+
+struct Document {
+    QPDF pdf;
+    std::vector<QPDFPageObjectHelper> pages;
+};
+
+namespace {
+
+// Thrown inside the module only; every entry point turns it into its Status.
+struct Failure {
+    Status status;
+};
+
+// Opens the document strictly: a file that needs repair counts as damaged, since
+// what a repair recovers from a truncated file is not the document its author made.
+void openPdf(QPDF &pdf, const char *fileName)
+{
+    pdf.setSuppressWarnings(true);
+    pdf.setAttemptRecovery(false);
+    try {
+        pdf.processFile(fileName);
+    } catch (const QPDFExc &e) {
+        throw Failure{e.getErrorCode() == qpdf_e_password ? Encrypted : Damaged};
+    }
+    if (pdf.isEncrypted())
+        throw Failure{Encrypted};
+    if (pdf.anyWarnings())
+        throw Failure{Damaged};
+}
+
+std::vector<QPDFPageObjectHelper> pagesOf(QPDF &pdf)
+{
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (pages.empty() || pdf.anyWarnings())
+        throw Failure{Damaged};
+    return pages;
+}
+
+Rect rectOf(QPDFObjectHandle box)
+{
+    if (!box.isRectangle())
+        return {};
+    const QPDFObjectHandle::Rectangle r = box.getArrayAsRectangle();
+    return {r.llx, r.lly, r.urx, r.ury, 1};
+}
+
+PageInfo infoOf(QPDFPageObjectHelper &page)
+{
+    PageInfo info;
+    info.mediaBox = rectOf(page.getMediaBox());
+    info.cropBox = rectOf(page.getCropBox());
+    QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
+    info.hasRotate = rotate.isInteger();
+    info.rotate = info.hasRotate ? rotate.getIntValue() : 0;
+    QPDFObjectHandle unit = page.getObjectHandle().getKey("/UserUnit");
+    info.hasUserUnit = unit.isNumber();
+    info.userUnit = info.hasUserUnit ? unit.getNumericValue() : 0;
+    return info;
+}
+
+// A key of dict not used yet: base, base1, base2...
+std::string freeKey(QPDFObjectHandle dict, const std::string &base)
+{
+    std::string key = base;
+    for (int n = 1; dict.hasKey(key); ++n)
+        key = base + std::to_string(n);
+    return key;
+}
+
+// The named sub-dictionary of the page's own resources, made the page's own copy
+// so that pages sharing resources keep theirs unchanged.
+QPDFObjectHandle ownSubDictionary(QPDFObjectHandle resources, const std::string &name)
+{
+    QPDFObjectHandle sub = resources.getKey(name);
+    sub = sub.isDictionary() ? sub.shallowCopy() : QPDFObjectHandle::newDictionary();
+    resources.replaceKey(name, sub);
+    return sub;
+}
+
+QPDFObjectHandle imageStream(QPDF &pdf, int width, int height, const char *colourSpace, std::string pixels)
+{
+    QPDFObjectHandle image = QPDFObjectHandle::newStream(&pdf, std::move(pixels));
+    QPDFObjectHandle dict = image.getDict();
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(width));
+    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(height));
+    dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName(colourSpace));
+    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+    return image;
+}
+
+// The seal as an RGB picture whose soft mask hides paper (pure white).
+QPDFObjectHandle sealXObject(QPDF &pdf, const SealImage &seal)
+{
+    const int w = seal.width, h = seal.height;
+    std::string rgb, alpha;
+    rgb.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    alpha.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto *row = reinterpret_cast<const char *>(seal.rgb + y * seal.bytesPerLine);
+        rgb.append(row, static_cast<std::size_t>(w) * 3);
+        for (int x = 0; x < w; ++x) {
+            const bool paper = row[3 * x] == '\xFF' && row[3 * x + 1] == '\xFF' && row[3 * x + 2] == '\xFF';
+            alpha.push_back(paper ? '\x00' : '\xFF');
+        }
+    }
+    QPDFObjectHandle image = imageStream(pdf, w, h, "/DeviceRGB", std::move(rgb));
+    image.getDict().replaceKey("/SMask", imageStream(pdf, w, h, "/DeviceGray", std::move(alpha)));
+    return image;
+}
+
+QPDFObjectHandle multiplyState()
+{
+    return QPDFObjectHandle::parse("<< /Type /ExtGState /BM /Multiply /ca 1 /CA 1 >>");
+}
+
+std::string number(double value)
+{
+    return QString::number(value, 'f', 4).toStdString();
+}
+
+// Lays the seal over the page: the page's content is wrapped in q ... Q so that a
+// state it leaves behind cannot move the seal, then the seal is drawn.
+void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealImage &seal, const Matrix &m)
+{
+    QPDFObjectHandle resources = page.getAttribute("/Resources", true);
+    if (!resources.isDictionary()) {
+        resources = QPDFObjectHandle::newDictionary();
+        page.getObjectHandle().replaceKey("/Resources", resources);
+    }
+    QPDFObjectHandle xobjects = ownSubDictionary(resources, "/XObject");
+    QPDFObjectHandle states = ownSubDictionary(resources, "/ExtGState");
+    const std::string imageName = freeKey(xobjects, "/TamblorSeal");
+    const std::string stateName = freeKey(states, "/TamblorInk");
+    xobjects.replaceKey(imageName, pdf.makeIndirectObject(sealXObject(pdf, seal)));
+    states.replaceKey(stateName, pdf.makeIndirectObject(multiplyState()));
+
+    const std::string drawing = "\nQ\nq\n" + stateName + " gs\n" + number(m.a) + ' ' + number(m.b) + ' ' + number(m.c) +
+                                ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) + " cm\n" + imageName +
+                                " Do\nQ\n";
+    page.addPageContents(QPDFObjectHandle::newStream(&pdf, "q\n"), true);
+    page.addPageContents(QPDFObjectHandle::newStream(&pdf, drawing), false);
+}
+
+// qpdf's output handed to the caller's write function.
+class OutputPipeline : public Pipeline {
+public:
+    explicit OutputPipeline(const Output &output) : Pipeline("tamblor output", nullptr), output_(output) {}
+    void write(unsigned char const *data, size_t length) override
+    {
+        if (!output_.write(output_.context, data, length))
+            throw Failure{CannotWrite};
+    }
+    void finish() override {}
+
+private:
+    const Output &output_;
+};
+
+void writePdf(QPDF &pdf, const Output &output)
+{
+    OutputPipeline pipeline(output);
+    QPDFWriter writer(pdf);
+    writer.setOutputPipeline(&pipeline);
+    // Streams pass through as they are; only the new, unfiltered ones are compressed.
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.setCompressStreams(true);
+    writer.setMinimumPDFVersion("1.4"); // soft masks and blend modes
+    writer.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>([&output](int percent) {
+        if (!output.progress(output.context, percent))
+            throw Failure{Stopped};
+    }));
+    writer.write();
+    if (pdf.anyWarnings())
+        throw Failure{Damaged};
+}
+
+// Runs one call of the module: nothing is thrown past this point.
+template <typename Call> Status guarded(Call &&call) noexcept
+{
+    try {
+        call();
+        return Ok;
+    } catch (const Failure &failure) {
+        return failure.status;
+    } catch (...) {
+        return Damaged;
+    }
+}
+
+Status openDocument(const char *fileName, Document **document)
+{
+    return guarded([&] {
+        auto opened = std::make_unique<Document>();
+        openPdf(opened->pdf, fileName);
+        opened->pages = pagesOf(opened->pdf);
+        *document = opened.release();
+    });
+}
+
+int pageCount(Document *document)
+{
+    return static_cast<int>(document->pages.size());
+}
+
+bool validIndex(const Document *document, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < document->pages.size();
+}
+
+Status pageInfo(Document *document, int index, PageInfo *info)
+{
+    return guarded([&] {
+        if (!validIndex(document, index))
+            throw Failure{Damaged};
+        *info = infoOf(document->pages[static_cast<std::size_t>(index)]);
+    });
+}
+
+Status stamp(Document *document, int index, const SealImage *seal, const Matrix *matrix, const Output *output)
+{
+    return guarded([&] {
+        if (!validIndex(document, index))
+            throw Failure{Damaged};
+        laySeal(document->pdf, document->pages[static_cast<std::size_t>(index)], *seal, *matrix);
+        writePdf(document->pdf, *output);
+    });
+}
+
+void closeDocument(Document *document)
+{
+    guarded([&] { delete document; });
+}
+
+constexpr Functions kFunctions{kAbiVersion, openDocument, pageCount, pageInfo, stamp, closeDocument};
+
+} // namespace
+
+} // namespace tamblor::pdfmodule
+
+extern "C" __attribute__((visibility("default"))) const tamblor::pdfmodule::Functions *tamblor_pdf_module()
+{
+    return &tamblor::pdfmodule::kFunctions;
+}
