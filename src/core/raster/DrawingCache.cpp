@@ -5,6 +5,9 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_set>
 
 namespace tamblor {
 
@@ -21,6 +24,16 @@ std::size_t stringBytes(const QString &text)
     return static_cast<std::size_t>(text.size()) * sizeof(QChar);
 }
 
+// Whether the four pixels from pixels on are all paper (whatever their alpha bytes).
+bool fourArePaper(const QRgb *pixels)
+{
+    std::uint64_t first = 0, second = 0;
+    std::memcpy(&first, pixels, sizeof first);
+    std::memcpy(&second, pixels + 2, sizeof second);
+    constexpr std::uint64_t kOpaquePair = (std::uint64_t(kOpaque) << 32) | kOpaque;
+    return ((first & second) | kOpaquePair) == ~std::uint64_t(0);
+}
+
 } // namespace
 
 PixelMask maskOfInk(const QImage &image, const QRect &area)
@@ -30,6 +43,10 @@ PixelMask maskOfInk(const QImage &image, const QRect &area)
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = r.left(); x <= r.right();) {
+            if (x + 4 <= r.right() + 1 && fourArePaper(line + x)) {
+                x += 4;
+                continue;
+            }
             if ((line[x] | kOpaque) == kPaper) {
                 ++x;
                 continue;
@@ -161,44 +178,87 @@ QuadShapeKey shapeOf(const QPoint *quad)
              quad[3].x() - quad[0].x(), quad[3].y() - quad[0].y()}};
 }
 
-// The shape's pixels, drawn black on a small white sheet with room around it,
-// relative to the first corner.
-PixelMask drawShape(const QuadShapeKey &shape)
+// The pixels of the shapes, drawn black in one painter pass, each in a cell of
+// its own on one white sheet with room around it; relative to each shape's
+// first corner.
+std::vector<PixelMask> drawShapes(const std::vector<QuadShapeKey> &shapes)
 {
-    const auto &o = shape.offsets;
-    const QPoint low(std::min({0, o[0], o[2], o[4]}), std::min({0, o[1], o[3], o[5]}));
-    const QPoint high(std::max({0, o[0], o[2], o[4]}), std::max({0, o[1], o[3], o[5]}));
-    const QPoint origin = QPoint(kPenReach, kPenReach) - low; // where the first corner goes
-    QImage sheet(high.x() - low.x() + 1 + 2 * kPenReach, high.y() - low.y() + 1 + 2 * kPenReach, QImage::Format_RGB32);
+    constexpr int kRowWidth = 2048;
+    struct Cell {
+        QRect rect;
+        QPoint origin; // where the first corner lies
+    };
+    std::vector<Cell> cells;
+    std::vector<QPoint> corners;
+    int x = 0, y = 0, rowHeight = 0, width = 1;
+    for (const QuadShapeKey &shape : shapes) {
+        const auto &o = shape.offsets;
+        const QPoint others[3] = {{o[0], o[1]}, {o[2], o[3]}, {o[4], o[5]}};
+        const QPoint low(std::min({0, o[0], o[2], o[4]}), std::min({0, o[1], o[3], o[5]}));
+        const QPoint high(std::max({0, o[0], o[2], o[4]}), std::max({0, o[1], o[3], o[5]}));
+        const QSize size(high.x() - low.x() + 1 + 2 * kPenReach, high.y() - low.y() + 1 + 2 * kPenReach);
+        if (x > 0 && x + size.width() > kRowWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        const Cell cell{QRect(QPoint(x, y), size), QPoint(x, y) + QPoint(kPenReach, kPenReach) - low};
+        cells.push_back(cell);
+        corners.push_back(cell.origin);
+        for (const QPoint &offset : others)
+            corners.push_back(cell.origin + offset);
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+        width = std::max(width, x);
+    }
+    QImage sheet(width, std::max(y + rowHeight, 1), QImage::Format_RGB32);
     sheet.fill(Qt::white);
-    const QPoint corners[4] = {origin, origin + QPoint(o[0], o[1]), origin + QPoint(o[2], o[3]),
-                               origin + QPoint(o[4], o[5])};
     Canvas canvas(sheet);
     canvas.setPenColour(kBlack);
     canvas.setBrushColour(kBlack);
-    canvas.polygons(corners, 1, 4);
-    PixelMask pixels = maskOfInk(sheet, sheet.rect());
-    for (PixelMask::Span &span : pixels.spans) {
-        span.row -= origin.y();
-        span.x -= origin.x();
+    canvas.polygons(corners.data(), static_cast<int>(cells.size()), 4);
+    std::vector<PixelMask> masks;
+    for (const Cell &cell : cells) {
+        PixelMask pixels = maskOfInk(sheet, cell.rect);
+        for (PixelMask::Span &span : pixels.spans) {
+            span.row += cell.rect.top() - cell.origin.y();
+            span.x += cell.rect.left() - cell.origin.x();
+        }
+        masks.push_back(std::move(pixels));
     }
-    return pixels;
+    return masks;
 }
 
 // Draws the quadrilaterals black on sheet: those well inside it from their
-// shapes' stored pixels, those near its edges (where the edge clips them) with
-// the painter.
+// shapes' stored pixels (the shapes not yet stored drawn first, all at once),
+// those near its edges (where the edge clips them) with the painter.
 void drawQuadsByShape(QImage &sheet, const std::vector<QPoint> &corners, DrawingCache &cache)
 {
+    const auto inside = [&sheet](const QPoint *quad) { return sheet.rect().contains(paintBounds(quad, 4)); };
+    std::vector<QuadShapeKey> missing;
+    std::unordered_set<QuadShapeKey, DrawingKeyHash> seen;
+    for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
+        const QPoint *quad = corners.data() + i;
+        if (!inside(quad))
+            continue;
+        const QuadShapeKey shape = shapeOf(quad);
+        if (cache.storedQuadShape(shape) == nullptr && seen.insert(shape).second)
+            missing.push_back(shape);
+    }
+    std::vector<PixelMask> drawn = drawShapes(missing);
+    for (std::size_t k = 0; k < missing.size(); ++k)
+        cache.quadShape(missing[k], [&] { return std::move(drawn[k]); });
+
     std::vector<QPoint> nearEdge;
     for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
         const QPoint *quad = corners.data() + i;
-        if (!sheet.rect().contains(paintBounds(quad, 4))) {
+        if (!inside(quad)) {
             nearEdge.insert(nearEdge.end(), quad, quad + 4);
             continue;
         }
         const QuadShapeKey shape = shapeOf(quad);
-        const PixelMask &pixels = cache.quadShape(shape, [&] { return drawShape(shape); });
+        // (drawn again here only if the store's budget has already let it go)
+        const PixelMask &pixels = cache.quadShape(shape, [&] { return drawShapes({shape}).front(); });
         applyMask(pixels, sheet, quad[0], [](QRgb) { return kOpaque; });
     }
     Canvas canvas(sheet);

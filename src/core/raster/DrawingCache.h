@@ -199,6 +199,7 @@ public:
     {
         return storedOrDrawn(shapes_, key, std::forward<Draw>(draw));
     }
+    const PixelMask *storedQuadShape(const QuadShapeKey &key) { return shapes_.find(key); }
 
     // A white RGB32 sheet of the size, kept for drawing band masks on; whoever
     // draws on it makes the pixels drawn white again (whitenMask).
