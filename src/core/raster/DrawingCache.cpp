@@ -167,21 +167,28 @@ QRect paintBounds(const QPoint *corners, std::size_t count)
     return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach);
 }
 
-void whitenMask(const PixelMask &mask, QImage &sheet)
-{
-    applyMask(mask, sheet, QPoint(0, 0), [](QRgb) { return kPaper; });
-}
-
 QuadShapeKey shapeOf(const QPoint *quad)
 {
     return {{quad[1].x() - quad[0].x(), quad[1].y() - quad[0].y(), quad[2].x() - quad[0].x(), quad[2].y() - quad[0].y(),
              quad[3].x() - quad[0].x(), quad[3].y() - quad[0].y()}};
 }
 
-// The pixels of the shapes, drawn black in one painter pass, each in a cell of
-// its own on one white sheet with room around it; relative to each shape's
-// first corner.
-std::vector<PixelMask> drawShapes(const std::vector<QuadShapeKey> &shapes)
+// A quadrilateral takes its pixels from its shape when it lies well inside the
+// image (no edge clips it) and is small: large ones are few, and each would
+// need a sheet of its own size.
+constexpr int kMaxShapeSide = 64;
+
+bool paintsFromShape(const QPoint *quad, QSize image)
+{
+    const QRect bounds = paintBounds(quad, 4);
+    return bounds.width() <= kMaxShapeSide && bounds.height() <= kMaxShapeSide &&
+           QRect(QPoint(0, 0), image).contains(bounds);
+}
+
+// The pixels of shapes (at most kMaxShapeSide across with the pen's reach),
+// drawn black in one painter pass, each in a cell of its own on one white
+// sheet; relative to each shape's first corner.
+void drawShapeSheet(const QuadShapeKey *shapes, std::size_t count, std::vector<PixelMask> &masks)
 {
     constexpr int kRowWidth = 2048;
     struct Cell {
@@ -191,8 +198,8 @@ std::vector<PixelMask> drawShapes(const std::vector<QuadShapeKey> &shapes)
     std::vector<Cell> cells;
     std::vector<QPoint> corners;
     int x = 0, y = 0, rowHeight = 0, width = 1;
-    for (const QuadShapeKey &shape : shapes) {
-        const auto &o = shape.offsets;
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto &o = shapes[k].offsets;
         const QPoint others[3] = {{o[0], o[1]}, {o[2], o[3]}, {o[4], o[5]}};
         const QPoint low(std::min({0, o[0], o[2], o[4]}), std::min({0, o[1], o[3], o[5]}));
         const QPoint high(std::max({0, o[0], o[2], o[4]}), std::max({0, o[1], o[3], o[5]}));
@@ -217,7 +224,6 @@ std::vector<PixelMask> drawShapes(const std::vector<QuadShapeKey> &shapes)
     canvas.setPenColour(kBlack);
     canvas.setBrushColour(kBlack);
     canvas.polygons(corners.data(), static_cast<int>(cells.size()), 4);
-    std::vector<PixelMask> masks;
     for (const Cell &cell : cells) {
         PixelMask pixels = maskOfInk(sheet, cell.rect);
         for (PixelMask::Span &span : pixels.spans) {
@@ -226,20 +232,66 @@ std::vector<PixelMask> drawShapes(const std::vector<QuadShapeKey> &shapes)
         }
         masks.push_back(std::move(pixels));
     }
+}
+
+// The shapes' pixels, a few hundred shapes a sheet (of at most 2048 x 512 pixels).
+std::vector<PixelMask> drawShapes(const std::vector<QuadShapeKey> &shapes)
+{
+    constexpr std::size_t kShapesPerSheet = 256;
+    std::vector<PixelMask> masks;
+    masks.reserve(shapes.size());
+    for (std::size_t first = 0; first < shapes.size(); first += kShapesPerSheet)
+        drawShapeSheet(shapes.data() + first, std::min(kShapesPerSheet, shapes.size() - first), masks);
     return masks;
 }
 
-// Draws the quadrilaterals black on sheet: those well inside it from their
-// shapes' stored pixels (the shapes not yet stored drawn first, all at once),
-// those near its edges (where the edge clips them) with the painter.
-void drawQuadsByShape(QImage &sheet, const std::vector<QPoint> &corners, DrawingCache &cache)
+// The pixels of a band, gathered row by row as runs that may overlap, then
+// merged into the mask's runs (each row's pixels once, left to right).
+class RowRuns {
+public:
+    explicit RowRuns(int height) : rows_(static_cast<std::size_t>(std::max(height, 0))) {}
+
+    void add(int row, int x, int length) { rows_[static_cast<std::size_t>(row)].push_back({x, x + length}); }
+    void add(const PixelMask &mask, QPoint at)
+    {
+        for (const PixelMask::Span &span : mask.spans)
+            add(at.y() + span.row, at.x() + span.x, span.length);
+    }
+
+    PixelMask merged()
+    {
+        PixelMask mask;
+        for (std::size_t row = 0; row < rows_.size(); ++row) {
+            std::vector<Run> &runs = rows_[row];
+            std::sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.start < b.start; });
+            for (std::size_t i = 0; i < runs.size();) {
+                int end = runs[i].end;
+                std::size_t j = i + 1;
+                for (; j < runs.size() && runs[j].start <= end; ++j) // overlapping or touching
+                    end = std::max(end, runs[j].end);
+                mask.spans.push_back({static_cast<int>(row), runs[i].start, end - runs[i].start});
+                i = j;
+            }
+        }
+        return mask;
+    }
+
+private:
+    struct Run {
+        int start, end; // end is past the last pixel
+    };
+    std::vector<std::vector<Run>> rows_;
+};
+
+// The shapes of the quadrilaterals that paint from them in an image of the
+// size: those not stored yet drawn and stored, all at once.
+void storeNewShapes(const std::vector<QPoint> &corners, QSize size, DrawingCache &cache)
 {
-    const auto inside = [&sheet](const QPoint *quad) { return sheet.rect().contains(paintBounds(quad, 4)); };
     std::vector<QuadShapeKey> missing;
     std::unordered_set<QuadShapeKey, DrawingKeyHash> seen;
     for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
         const QPoint *quad = corners.data() + i;
-        if (!inside(quad))
+        if (!paintsFromShape(quad, size))
             continue;
         const QuadShapeKey shape = shapeOf(quad);
         if (cache.storedQuadShape(shape) == nullptr && seen.insert(shape).second)
@@ -248,46 +300,50 @@ void drawQuadsByShape(QImage &sheet, const std::vector<QPoint> &corners, Drawing
     std::vector<PixelMask> drawn = drawShapes(missing);
     for (std::size_t k = 0; k < missing.size(); ++k)
         cache.quadShape(missing[k], [&] { return std::move(drawn[k]); });
+}
 
-    std::vector<QPoint> nearEdge;
+// The band's pixels in an image of the size: a small quadrilateral well inside
+// it paints its shape's stored pixels; the others are drawn with the painter on
+// the cache's blank sheet, read back, and the sheet made white again.
+PixelMask bandPixels(const std::vector<QPoint> &corners, QSize size, DrawingCache &cache)
+{
+    storeNewShapes(corners, size, cache);
+    RowRuns runs(size.height());
+    std::vector<QPoint> painted; // near the edges, or large
     for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
         const QPoint *quad = corners.data() + i;
-        if (!inside(quad)) {
-            nearEdge.insert(nearEdge.end(), quad, quad + 4);
+        if (!paintsFromShape(quad, size)) {
+            painted.insert(painted.end(), quad, quad + 4);
             continue;
         }
         const QuadShapeKey shape = shapeOf(quad);
         // (drawn again here only if the store's budget has already let it go)
-        const PixelMask &pixels = cache.quadShape(shape, [&] { return drawShapes({shape}).front(); });
-        applyMask(pixels, sheet, quad[0], [](QRgb) { return kOpaque; });
+        runs.add(cache.quadShape(shape, [&] { return drawShapes({shape}).front(); }), quad[0]);
     }
-    Canvas canvas(sheet);
-    canvas.setPenColour(kBlack);
-    canvas.setBrushColour(kBlack);
-    canvas.polygons(nearEdge.data(), static_cast<int>(nearEdge.size() / 4), 4);
+    if (!painted.empty()) {
+        QImage &sheet = cache.blankSheet(size);
+        Canvas canvas(sheet);
+        canvas.setPenColour(kBlack);
+        canvas.setBrushColour(kBlack);
+        canvas.polygons(painted.data(), static_cast<int>(painted.size() / 4), 4);
+        const QRect bounds = paintBounds(painted.data(), painted.size());
+        const PixelMask drawn = maskOfInk(sheet, bounds);
+        runs.add(drawn, bounds.topLeft());
+        applyMask(drawn, sheet, bounds.topLeft(), [](QRgb) { return kPaper; });
+    }
+    return runs.merged();
 }
 
 } // namespace
 
 // The pixels quadrilaterals cover do not depend on the colour or on what the
-// image held, so they are drawn once black on white and kept as a mask. Only the
-// quadrilaterals' bounds are read back, and the sheet is left white again.
+// image held, so they are worked out once (as if drawn black on white) and kept
+// as a mask.
 void fillQuadsFromCache(Canvas &canvas, std::vector<QPoint> corners, DrawingCache &cache)
 {
     QImage &image = canvas.image();
     BandMaskKey key{std::move(corners), image.size()};
-    const PixelMask &mask = cache.bandMask(key, [&] {
-        QImage &sheet = cache.blankSheet(image.size());
-        drawQuadsByShape(sheet, key.corners, cache);
-        const QRect bounds = paintBounds(key.corners.data(), key.corners.size());
-        PixelMask drawn = maskOfInk(sheet, bounds);
-        for (PixelMask::Span &span : drawn.spans) { // from the bounds' corner to the sheet's
-            span.row += bounds.top();
-            span.x += bounds.left();
-        }
-        whitenMask(drawn, sheet);
-        return drawn;
-    });
+    const PixelMask &mask = cache.bandMask(key, [&] { return bandPixels(key.corners, image.size(), cache); });
     const QRgb ink = toQRgb(canvas.penColour());
     applyMask(mask, image, QPoint(0, 0), [ink](QRgb) { return ink; });
 }

@@ -153,8 +153,8 @@ struct BandMaskKey {
 // The shape of one quadrilateral: its second, third and fourth corners as
 // offsets from its first. Away from the image's edges a quadrilateral's pixels
 // are those of its shape moved to its first corner (drawing with whole-pixel
-// corners does not depend on where), so a band's thousands of quadrilaterals
-// are drawn from a few hundred shapes.
+// corners does not depend on where), so a band's thousands of small
+// quadrilaterals are drawn from a few hundred shapes.
 struct QuadShapeKey {
     std::array<int, 6> offsets{};
     bool operator==(const QuadShapeKey &other) const = default;
