@@ -202,7 +202,7 @@ public:
     const PixelMask *storedQuadShape(const QuadShapeKey &key) { return shapes_.find(key); }
 
     // A white RGB32 sheet of the size, kept for drawing band masks on; whoever
-    // draws on it makes the pixels drawn white again (whitenMask).
+    // draws on it makes the pixels drawn white again.
     QImage &blankSheet(QSize size);
 
     void clear();
