@@ -14,6 +14,7 @@
 #include "gui/preview/LivePreview.h"
 #include "gui/preview/PreviewWindow.h"
 #include "gui/preview/ZoomView.h"
+#include "BenchApp.h"
 #include "FullSeal.h"
 
 #include <QApplication>
@@ -89,12 +90,7 @@ private:
 
 TimingApp &app()
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static TimingApp instance(argc, argv);
+    TimingApp &instance = bench::app<TimingApp>();
     // The recent files and the preview's settings stay out of the user's.
     static QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
