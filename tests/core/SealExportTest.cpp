@@ -39,9 +39,12 @@ TEST(SealExport, ResolutionIsTheSealsOwn)
         doc.design.imageSize = c.imageSize;
         doc.design.sealSizeMm = c.sealSizeMm;
         EXPECT_EQ(sealDotsPerMetre(doc), c.dotsPerMetre);
-        for (const QImage &image : {sealImage(doc), transparentSealImage(doc)}) {
-            EXPECT_EQ(image.dotsPerMeterX(), c.dotsPerMetre);
-            EXPECT_EQ(image.dotsPerMeterY(), c.dotsPerMetre);
+        EXPECT_EQ(transparentSealImage(doc).dotsPerMeterX(), c.dotsPerMetre);
+        for (Paper paper : {Paper::White, Paper::Transparent}) {
+            QImage back;
+            ASSERT_TRUE(back.loadFromData(encodeSealPng(doc, paper), "PNG"));
+            EXPECT_EQ(back.dotsPerMeterX(), c.dotsPerMetre);
+            EXPECT_EQ(back.dotsPerMeterY(), c.dotsPerMetre);
         }
     }
 }

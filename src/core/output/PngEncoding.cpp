@@ -176,13 +176,13 @@ public:
     png_infop info() const { return info_; }
 
     // The header, the resolution and the compression settings every form shares.
-    void start(const QImage &image, int bitDepth, int colourType)
+    void start(const QImage &image, QSize dotsPerMetre, int bitDepth, int colourType)
     {
         png_set_IHDR(png_, info_, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()),
                      bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
-            png_set_pHYs(png_, info_, static_cast<png_uint_32>(image.dotsPerMeterX()),
-                         static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
+        if (dotsPerMetre.width() > 0 && dotsPerMetre.height() > 0)
+            png_set_pHYs(png_, info_, static_cast<png_uint_32>(dotsPerMetre.width()),
+                         static_cast<png_uint_32>(dotsPerMetre.height()), PNG_RESOLUTION_METER);
         png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
         png_set_compression_strategy(png_, Z_RLE);
     }
@@ -194,13 +194,13 @@ private:
 
 // libpng reports errors by longjmp: the two functions below hold nothing that
 // needs destroying; their caller owns the data and the writer.
-bool writeIndexed(PngWriter &writer, const QImage &pixels, int bitDepth, const PaletteChunks &chunks,
-                  const std::vector<unsigned char> &packed)
+bool writeIndexed(PngWriter &writer, const QImage &pixels, QSize dotsPerMetre, int bitDepth,
+                  const PaletteChunks &chunks, const std::vector<unsigned char> &packed)
 {
     png_structp png = writer.png();
     if (setjmp(png_jmpbuf(png)))
         return false;
-    writer.start(pixels, bitDepth, PNG_COLOR_TYPE_PALETTE);
+    writer.start(pixels, dotsPerMetre, bitDepth, PNG_COLOR_TYPE_PALETTE);
     png_set_PLTE(png, writer.info(), chunks.colours.data(), static_cast<int>(chunks.colours.size()));
     if (chunks.alphaCount > 0)
         png_set_tRNS(png, writer.info(), chunks.alphas.data(), chunks.alphaCount, nullptr);
@@ -213,13 +213,13 @@ bool writeIndexed(PngWriter &writer, const QImage &pixels, int bitDepth, const P
 }
 
 // rows is RGB888 or RGBA8888.
-bool writeTrueColour(PngWriter &writer, const QImage &rows)
+bool writeTrueColour(PngWriter &writer, const QImage &rows, QSize dotsPerMetre)
 {
     png_structp png = writer.png();
     if (setjmp(png_jmpbuf(png)))
         return false;
     const int colourType = rows.format() == QImage::Format_RGB888 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
-    writer.start(rows, 8, colourType);
+    writer.start(rows, dotsPerMetre, 8, colourType);
     png_write_info(png, writer.info());
     for (int y = 0; y < rows.height(); ++y)
         png_write_row(png, rows.constScanLine(y));
@@ -227,9 +227,7 @@ bool writeTrueColour(PngWriter &writer, const QImage &rows)
     return true;
 }
 
-} // namespace
-
-QByteArray encodePng(const QImage &image)
+QByteArray encodeWithResolution(const QImage &image, QSize dotsPerMetre)
 {
     const bool alpha = image.hasAlphaChannel();
     const QImage pixels = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -240,16 +238,29 @@ QByteArray encodePng(const QImage &image)
         PngWriter writer(&bytes);
         if (writer.ready()) {
             if (const std::optional<IndexedPixels> indexed = indexedPixels(pixels))
-                written = writeIndexed(writer, pixels, indexed->bitDepth, paletteChunks(indexed->palette),
+                written = writeIndexed(writer, pixels, dotsPerMetre, indexed->bitDepth, paletteChunks(indexed->palette),
                                        packedRows(*indexed, pixels.width(), pixels.height()));
             else
                 written = writeTrueColour(
-                    writer, pixels.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888));
+                    writer, pixels.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888),
+                    dotsPerMetre);
         }
     }
     if (!written)
         throw TamblorError(QStringLiteral("Cannot encode PNG"));
     return bytes;
+}
+
+} // namespace
+
+QByteArray encodePng(const QImage &image)
+{
+    return encodeWithResolution(image, QSize(image.dotsPerMeterX(), image.dotsPerMeterY()));
+}
+
+QByteArray encodePng(const QImage &image, int dotsPerMetre)
+{
+    return encodeWithResolution(image, QSize(dotsPerMetre, dotsPerMetre));
 }
 
 } // namespace tamblor

@@ -18,4 +18,8 @@ namespace tamblor {
 // Throws TamblorError("Cannot encode PNG") on failure.
 QByteArray encodePng(const QImage &image);
 
+// The same with dotsPerMetre across and down in place of the image's own: setting
+// them on a shared image would copy all its pixels.
+QByteArray encodePng(const QImage &image, int dotsPerMetre);
+
 } // namespace tamblor

@@ -28,11 +28,6 @@ int sealDotsPerMetre(const SealDocument &doc)
     return roundi(doc.design.imageSize * 1000.0 / doc.design.sealSizeMm);
 }
 
-QImage sealImage(const SealDocument &doc)
-{
-    return withSealResolution(doc.image.workImage.convertToFormat(QImage::Format_RGB32), doc);
-}
-
 QImage transparentSealImage(const SealDocument &doc)
 {
     // Straight (not premultiplied) alpha keeps every ink pixel's colour exact.
@@ -47,7 +42,10 @@ QImage transparentSealImage(const SealDocument &doc)
 
 QByteArray encodeSealPng(const SealDocument &doc, Paper paper)
 {
-    return encodePng(paper == Paper::Transparent ? transparentSealImage(doc) : sealImage(doc));
+    if (paper == Paper::Transparent)
+        return encodePng(transparentSealImage(doc));
+    // The working image itself, in 24-bit colour, with the seal's resolution.
+    return encodePng(doc.image.workImage.convertToFormat(QImage::Format_RGB32), sealDotsPerMetre(doc));
 }
 
 void writeSealPng(const SealDocument &doc, const QString &path, Paper paper)

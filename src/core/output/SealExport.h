@@ -17,9 +17,6 @@ struct SealDocument;
 // millimetres (19,200 at 768 pixels and 40 mm).
 int sealDotsPerMetre(const SealDocument &doc);
 
-// The working image in 24-bit colour (RGB32), carrying the seal's physical resolution.
-QImage sealImage(const SealDocument &doc);
-
 // The working image with paper (pure white) fully transparent and every other
 // pixel opaque in its own colour, carrying the seal's physical resolution.
 QImage transparentSealImage(const SealDocument &doc);
