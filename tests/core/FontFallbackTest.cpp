@@ -106,13 +106,47 @@ TEST(FontFallback, OrderedListTakesTheRowFaceThenTheInstalledFacesThenNone)
         {"Liberation Sans", 0x0378, ""}, // unassigned: no face
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(familyForCharacter(QString::fromLatin1(c.family), {}, c.character), QString::fromLatin1(c.expected))
+        EXPECT_EQ(familyForCharacter(sealFont(QString::fromLatin1(c.family), 10, {}), c.character),
+                  QString::fromLatin1(c.expected))
             << c.family << " U+" << std::hex << static_cast<unsigned>(c.character);
     }
     EXPECT_TRUE(someFaceDraws(U'ә'));
     EXPECT_TRUE(someFaceDraws(U'ქ'));
     EXPECT_FALSE(someFaceDraws(0x0378));
     EXPECT_EQ(installedFallbackFamilies().value(0), QStringLiteral("Liberation Sans"));
+}
+
+// Which characters a face draws is asked of the face a row is drawn with (its
+// size, its style, Qt's other faces merged behind it); the answer must be that
+// of the family alone, whatever the size.
+TEST(FontFallback, TheRowsFaceHasTheCharactersOfItsFamilyAlone)
+{
+    if (!haveFaces())
+        GTEST_SKIP() << "Liberation Sans and DejaVu Sans are needed";
+    const struct {
+        char32_t first, last;
+    } ranges[] = {{0x20, 0x2FFF}, {0xFB00, 0xFFFD}, {0x1F300, 0x1F6FF}};
+    for (const QString &family : installedFallbackFamilies()) {
+        for (const FontStyle style :
+             {FontStyle{}, FontStyle{true, false}, FontStyle{false, true}, FontStyle{true, true}}) {
+            QFont alone(family);
+            alone.setPixelSize(32);
+            alone.setBold(style.bold);
+            alone.setItalic(style.italic);
+            alone.setStyleStrategy(QFont::NoFontMerging);
+            const QRawFont face = QRawFont::fromFont(alone);
+            for (const int points : {7, 40}) {
+                const QFont row = sealFont(family, points, style);
+                int differing = 0;
+                for (const auto &range : ranges) {
+                    for (char32_t c = range.first; c <= range.last; ++c)
+                        differing += fontDraws(row, c) != face.supportsCharacter(static_cast<uint>(c)) ? 1 : 0;
+                }
+                EXPECT_EQ(differing, 0) << family.toStdString() << (style.bold ? " bold" : "")
+                                        << (style.italic ? " italic" : "") << ", " << points << " points";
+            }
+        }
+    }
 }
 
 TEST(FontFallback, EveryLetterIsDrawnNeverAnEmptyBox)

@@ -9,25 +9,21 @@ namespace tamblor {
 
 namespace {
 
-QString styleKey(const QString &family, FontStyle style)
+QString styleKey(const QFont &font)
 {
-    return family + QLatin1Char(style.bold ? 'B' : '-') + QLatin1Char(style.italic ? 'I' : '-');
+    return font.family() + QLatin1Char(font.bold() ? 'B' : '-') + QLatin1Char(font.italic() ? 'I' : '-');
 }
 
-// A raw font belongs to the thread that made it, so each thread keeps its own.
-const QRawFont &rawFont(const QString &family, FontStyle style)
+// The face a font is drawn with: the first of the faces Qt merges for it, the one
+// of its own family. A raw font belongs to the thread that made it, so each
+// thread keeps its own; a face's characters are the same at every size.
+const QRawFont &ownFace(const QFont &font)
 {
-    thread_local QHash<QString, QRawFont> fonts;
-    const QString key = styleKey(family, style);
-    auto it = fonts.find(key);
-    if (it == fonts.end()) {
-        QFont font(family);
-        font.setPixelSize(32);
-        font.setBold(style.bold);
-        font.setItalic(style.italic);
-        font.setStyleStrategy(QFont::NoFontMerging);
-        it = fonts.insert(key, QRawFont::fromFont(font));
-    }
+    thread_local QHash<QString, QRawFont> faces;
+    const QString key = styleKey(font) + QString::number(font.pixelSize());
+    auto it = faces.find(key);
+    if (it == faces.end())
+        it = faces.insert(key, QRawFont::fromFont(font));
     return *it;
 }
 
@@ -82,31 +78,36 @@ const QStringList &installedFallbackFamilies()
     return families;
 }
 
-bool familyDraws(const QString &family, FontStyle style, char32_t character)
+bool fontDraws(const QFont &font, char32_t character)
 {
-    const QRawFont &font = rawFont(family, style);
-    return font.isValid() && font.supportsCharacter(static_cast<uint>(character));
+    const QRawFont &face = ownFace(font);
+    return face.isValid() && face.supportsCharacter(static_cast<uint>(character));
 }
 
-QString familyForCharacter(const QString &family, FontStyle style, char32_t character)
+QString familyForCharacter(const QFont &font, char32_t character)
 {
-    if (familyDraws(family, style, character))
-        return family;
+    if (fontDraws(font, character))
+        return font.family();
     // Per thread, like the raw fonts it is chosen from: renders run side by side.
     thread_local QHash<QString, QString> chosen;
-    const QString key = styleKey(family, style) + QString::number(static_cast<uint>(character));
+    const QString key = styleKey(font) + QString::number(static_cast<uint>(character));
     if (const auto it = chosen.constFind(key); it != chosen.cend())
         return *it;
+    const auto draws = [&](const QString &family) {
+        QFont candidate = font;
+        candidate.setFamily(family);
+        return fontDraws(candidate, character);
+    };
     QString face;
     for (const QString &candidate : installedFallbackFamilies()) {
-        if (familyDraws(candidate, style, character)) {
+        if (draws(candidate)) {
             face = candidate;
             break;
         }
     }
     if (face.isEmpty()) {
-        const QString matched = fontconfigMatch(family, character);
-        if (!matched.isEmpty() && isInstalled(matched) && familyDraws(matched, style, character))
+        const QString matched = fontconfigMatch(font.family(), character);
+        if (!matched.isEmpty() && isInstalled(matched) && draws(matched))
             face = matched;
     }
     chosen.insert(key, face);
@@ -115,7 +116,7 @@ QString familyForCharacter(const QString &family, FontStyle style, char32_t char
 
 bool someFaceDraws(char32_t character)
 {
-    return !familyForCharacter(defaultFamily(), {}, character).isEmpty();
+    return !familyForCharacter(sealFont(defaultFamily(), 10, {}), character).isEmpty();
 }
 
 FontconfigPreload::FontconfigPreload() : thread_([] { FcInit(); }) {}

@@ -6,6 +6,7 @@
 
 #include "core/text/Fonts.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <thread>
@@ -16,15 +17,16 @@ namespace tamblor {
 // row's face; only those present on this system.
 const QStringList &installedFallbackFamilies();
 
-// Whether the installed family itself (no other face merged in) draws the
-// character in the style.
-bool familyDraws(const QString &family, FontStyle style, char32_t character);
+// Whether the font's own face (its installed family in its style, no other face
+// merged in) draws the character. The face asked is the one the font is drawn
+// with, so asking loads no face that drawing would not.
+bool fontDraws(const QFont &font, char32_t character);
 
-// The family that draws the character for text set in family (an installed,
-// resolved family): family itself when it draws it, else the first of
+// The family that draws the character for text set in font (of an installed,
+// resolved family): the font's family when it draws it, else the first of
 // installedFallbackFamilies() that does, else fontconfig's match for it. Empty
 // when no installed face draws it. Answers are remembered.
-QString familyForCharacter(const QString &family, FontStyle style, char32_t character);
+QString familyForCharacter(const QFont &font, char32_t character);
 
 // Whether some installed face draws the character (what the text boxes accept).
 bool someFaceDraws(char32_t character);

@@ -125,11 +125,10 @@ GlyphPainter::GlyphPainter(const SealDesign &design, DrawingCache *cache)
 {
 }
 
-void GlyphPainter::useFont(const QFont &font, const QString &family, FontStyle style)
+void GlyphPainter::useFont(const QFont &font, const QString &family)
 {
     ink_ = design_.inkColour;
     family_ = family;
-    style_ = style;
     if (font == font_)
         return;
     font_ = font;
@@ -139,7 +138,7 @@ void GlyphPainter::useFont(const QFont &font, const QString &family, FontStyle s
 void GlyphPainter::chooseFont(int points, const QString &name, FontStyle style)
 {
     if (!cache_) {
-        useFont(sealFont(name, points, style), resolveFamily(name), style);
+        useFont(sealFont(name, points, style), resolveFamily(name));
         return;
     }
     const auto same = [&](const ChosenFont &f) {
@@ -153,7 +152,7 @@ void GlyphPainter::chooseFont(int points, const QString &name, FontStyle style)
     }
     const int index = static_cast<int>(it - chosenFonts_.begin());
     if (index != chosen_) {
-        useFont(it->font, it->family, style);
+        useFont(it->font, it->family);
         fontKey_ = it->key;
         chosen_ = index;
     }
@@ -175,7 +174,7 @@ QString GlyphPainter::selectStar(int size, int starIndex, FontStyle style)
 bool GlyphPainter::faceDrawsAll(const QString &text) const
 {
     for (const char32_t code : text.toUcs4()) {
-        if (code >= 0x20 && (QChar::isSurrogate(code) || !familyDraws(family_, style_, code)))
+        if (code >= 0x20 && (QChar::isSurrogate(code) || !fontDraws(font_, code)))
             return false;
     }
     return true;
@@ -197,7 +196,7 @@ QList<GlyphRun> GlyphPainter::runsOf(const QString &text) const
         }
         QString family = family_;
         if (code >= 0x20 && !QChar::isSurrogate(code)) // a lone surrogate half has no face
-            family = familyForCharacter(family_, style_, code);
+            family = familyForCharacter(font_, code);
         else if (code >= 0x20)
             family.clear();
         if (family.isEmpty()) {

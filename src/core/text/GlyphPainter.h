@@ -90,7 +90,7 @@ private:
     };
 
     void chooseFont(int points, const QString &name, FontStyle style);
-    void useFont(const QFont &font, const QString &family, FontStyle style);
+    void useFont(const QFont &font, const QString &family);
     bool faceDrawsAll(const QString &text) const;
     int runsWidth(const QList<GlyphRun> &runs) const;
     int measureWidth(const QString &text) const;
@@ -109,8 +109,7 @@ private:
     QImage scratch_; // where a glyph is composed before it is combined into the target
     QFont font_;
     QFontMetrics metrics_;
-    QString family_;   // the installed face of font_
-    FontStyle style_;
+    QString family_; // the installed face of font_
     WinColour ink_ = kBlack;
 };
 
