@@ -1,10 +1,10 @@
 #include "core/text/Fonts.h"
 
 #include "core/document/SealDocument.h"
+#include "core/text/FontFallback.h"
 
 #include <QFontDatabase>
 #include <QHash>
-#include <QRawFont>
 #include <algorithm>
 #include <array>
 #include <mutex>
@@ -55,22 +55,18 @@ bool isSymbolFont(const QString &name)
     return n == QLatin1String("symbol") || n == QLatin1String("wingdings") || n == QLatin1String("webdings");
 }
 
-bool familyHas(const QString &family, char32_t character)
+QString chooseStarFamily(const StarGlyph &star, int points, FontStyle style)
 {
-    QFont font(family);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return QRawFont::fromFont(font).supportsCharacter(static_cast<uint>(character));
-}
-
-QString chooseStarFamily(const StarGlyph &star)
-{
+    const auto has = [&](const QString &family) {
+        return installed(family) && fontDraws(sealFont(family, points, style), star.unicode);
+    };
     const QString wanted = isSymbolFont(QString::fromLatin1(star.font)) ? QStringLiteral("Symbola")
                                                                          : resolveFamily(QString::fromLatin1(star.font));
-    if (installed(wanted) && familyHas(wanted, star.unicode))
+    if (has(wanted))
         return wanted;
     for (const char *candidate : {"Symbola", "DejaVu Sans"}) {
         const QString family = QString::fromLatin1(candidate);
-        if (installed(family) && familyHas(family, star.unicode))
+        if (has(family))
             return family;
     }
     return wanted; // font merging still finds any face that has the character
@@ -118,14 +114,14 @@ QFont sealFont(const QString &name, int points, FontStyle style)
     return font;
 }
 
-QString starFamily(int index)
+QString starFamily(int index, int points, FontStyle style)
 {
     // Each star's family is chosen on its first use (asking a face costs a font
     // load); once chosen, renders on every thread share it.
     static std::array<std::once_flag, 17> chosenOnce;
     static std::array<QString, 17> families;
     const auto i = static_cast<std::size_t>(std::clamp(index, 0, 16));
-    std::call_once(chosenOnce[i], [i] { families[i] = chooseStarFamily(starTable()[i]); });
+    std::call_once(chosenOnce[i], [&] { families[i] = chooseStarFamily(starTable()[i], points, style); });
     return families[i];
 }
 

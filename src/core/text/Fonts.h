@@ -42,7 +42,9 @@ QFont sealFont(const QString &name, int points, FontStyle style);
 // table (its text is starText, SealDocument.h). Symbol-font entries ("Symbol", "Wingdings", "Webdings")
 // are drawn from "Symbola"; text-font entries from their resolved face. When the
 // chosen face lacks the character, the first of "Symbola", "DejaVu Sans" that
-// has it is taken.
-QString starFamily(int index);
+// has it is taken. The faces are asked at the size and style the star is about
+// to be drawn in (drawing then loads no other face); the answer is the same at
+// any, and is kept from the first call.
+QString starFamily(int index, int points = 10, FontStyle style = {});
 
 } // namespace tamblor

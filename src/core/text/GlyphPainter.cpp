@@ -166,7 +166,8 @@ void GlyphPainter::selectFont(int size, const QString &name, FontStyle style)
 
 QString GlyphPainter::selectStar(int size, int starIndex, FontStyle style)
 {
-    chooseFont(size * design_.imageSize / kDefaultImageSize, starFamily(starIndex), style);
+    const int points = size * design_.imageSize / kDefaultImageSize;
+    chooseFont(points, starFamily(starIndex, points, style), style);
     return starText(starIndex);
 }
 
