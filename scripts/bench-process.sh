@@ -36,13 +36,27 @@ median_ms() {
 
 echo "tool: $(command -v hyperfine >/dev/null && hyperfine --version || echo 'date loop'), $runs runs, medians"
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
-empty=$(median_ms "$bin/empty_qt_app")
+# The machine's speed drifts from minute to minute, so the empty application and
+# the render are timed in turns: ROUNDS rounds of RUNS runs each, medians taken
+# within a round, and the figures below are the medians over the rounds.
+rounds=5
+for _ in $(seq "$rounds"); do
+    echo "$(median_ms "$bin/empty_qt_app") $(median_ms "$bin/tamblor-render $example -o $work/seal.png")"
+done >"$work/rounds"
 dump=$(median_ms "$bin/tamblor-render $example --dump")
-png=$(median_ms "$bin/tamblor-render $example -o $work/seal.png")
-printf '%-44s %8s ms\n' "empty Qt offscreen application" "$empty" \
-    "tamblor-render round-company --dump" "$dump" \
-    "tamblor-render round-company -o seal.png" "$png"
-python3 -c 'import sys; print("render / empty application: %.2fx" % (float(sys.argv[1]) / float(sys.argv[2])))' "$png" "$empty"
+python3 - "$work/rounds" "$dump" <<'PY'
+import statistics, sys
+pairs = [tuple(map(float, line.split())) for line in open(sys.argv[1])]
+empty = statistics.median(p[0] for p in pairs)
+png = statistics.median(p[1] for p in pairs)
+ratio = statistics.median(p[1] / p[0] for p in pairs)
+for label, value in (("empty Qt offscreen application", empty),
+                     ("tamblor-render round-company --dump", float(sys.argv[2])),
+                     ("tamblor-render round-company -o seal.png", png)):
+    print("%-44s %8.1f ms" % (label, value))
+print("render / empty application: %.2fx (rounds: %s)"
+      % (ratio, " ".join("%.2f" % (p[1] / p[0]) for p in pairs)))
+PY
 echo "seal.png: $(stat -c %s "$work/seal.png") bytes"
 
 # Batch: BATCH_JOBS round seals to PNG, the whole process, 5 runs a thread count

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 
 namespace tamblor {
@@ -71,18 +72,21 @@ std::size_t DrawingKeyHash::operator()(const GlyphMetricsKey &key) const
     return qHashMulti(0, key.font, key.text);
 }
 
+// A band has tens of thousands of corners: hashed as bytes, in one pass.
 std::size_t DrawingKeyHash::operator()(const BandMaskKey &key) const
 {
-    std::size_t seed = qHashMulti(0, key.image.width(), key.image.height());
-    for (const QPoint &corner : key.corners)
-        seed = qHashMulti(seed, corner.x(), corner.y());
-    return seed;
+    static_assert(sizeof(QPoint) == 2 * sizeof(int), "corners are hashed as their bytes");
+    return qHashBits(key.corners.data(), key.corners.size() * sizeof(QPoint),
+                     qHashMulti(0, key.image.width(), key.image.height()));
 }
 
+// Asked once a quadrilateral, so kept to a few multiplications.
 std::size_t DrawingKeyHash::operator()(const QuadShapeKey &key) const
 {
-    const auto &o = key.offsets;
-    return qHashMulti(0, o[0], o[1], o[2], o[3], o[4], o[5]);
+    std::uint64_t h = 0;
+    for (const int offset : key.offsets)
+        h = (h ^ static_cast<std::uint32_t>(offset)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 DrawingCache::DrawingCache(std::size_t maskBudget, std::size_t metricsBudget, std::size_t bandBudget,
@@ -289,11 +293,15 @@ void storeNewShapes(const std::vector<QPoint> &corners, QSize size, DrawingCache
 {
     std::vector<QuadShapeKey> missing;
     std::unordered_set<QuadShapeKey, DrawingKeyHash> seen;
+    std::optional<QuadShapeKey> previous; // neighbours in a band often share a shape
     for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
         const QPoint *quad = corners.data() + i;
         if (!paintsFromShape(quad, size))
             continue;
         const QuadShapeKey shape = shapeOf(quad);
+        if (shape == previous)
+            continue;
+        previous = shape;
         if (cache.storedQuadShape(shape) == nullptr && seen.insert(shape).second)
             missing.push_back(shape);
     }
@@ -310,6 +318,8 @@ PixelMask bandPixels(const std::vector<QPoint> &corners, QSize size, DrawingCach
     storeNewShapes(corners, size, cache);
     RowRuns runs(size.height());
     std::vector<QPoint> painted; // near the edges, or large
+    QuadShapeKey lastShape;
+    const PixelMask *lastPixels = nullptr; // valid until the store is next asked
     for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
         const QPoint *quad = corners.data() + i;
         if (!paintsFromShape(quad, size)) {
@@ -317,8 +327,12 @@ PixelMask bandPixels(const std::vector<QPoint> &corners, QSize size, DrawingCach
             continue;
         }
         const QuadShapeKey shape = shapeOf(quad);
-        // (drawn again here only if the store's budget has already let it go)
-        runs.add(cache.quadShape(shape, [&] { return drawShapes({shape}).front(); }), quad[0]);
+        if (lastPixels == nullptr || !(shape == lastShape)) {
+            // (drawn again here only if the store's budget has already let it go)
+            lastPixels = &cache.quadShape(shape, [&] { return drawShapes({shape}).front(); });
+            lastShape = shape;
+        }
+        runs.add(*lastPixels, quad[0]);
     }
     if (!painted.empty()) {
         QImage &sheet = cache.blankSheet(size);
