@@ -5,6 +5,7 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -249,42 +250,68 @@ std::vector<PixelMask> drawShapes(const std::vector<QuadShapeKey> &shapes)
     return masks;
 }
 
-// The pixels of a band, gathered row by row as runs that may overlap, then
-// merged into the mask's runs (each row's pixels once, left to right).
+// The pixels of a band, gathered as runs that may overlap into one bit a pixel,
+// then read back as the mask's runs (each row's pixels once, left to right).
 class RowRuns {
 public:
-    explicit RowRuns(int height) : rows_(static_cast<std::size_t>(std::max(height, 0))) {}
+    explicit RowRuns(QSize size)
+        : width_(std::max(size.width(), 0)), height_(std::max(size.height(), 0)),
+          words_(static_cast<std::size_t>((width_ + 63) / 64)), bits_(words_ * static_cast<std::size_t>(height_))
+    {
+    }
 
-    void add(int row, int x, int length) { rows_[static_cast<std::size_t>(row)].push_back({x, x + length}); }
+    void add(int row, int x, int length)
+    {
+        if (row < 0 || row >= height_)
+            return;
+        int first = std::max(x, 0);
+        const int end = std::min(x + length, width_);
+        std::uint64_t *words = bits_.data() + static_cast<std::size_t>(row) * words_;
+        while (first < end) {
+            const int bit = first & 63;
+            const int count = std::min(64 - bit, end - first);
+            const std::uint64_t ones = count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+            words[first >> 6] |= ones << bit;
+            first += count;
+        }
+    }
     void add(const PixelMask &mask, QPoint at)
     {
         for (const PixelMask::Span &span : mask.spans)
             add(at.y() + span.row, at.x() + span.x, span.length);
     }
 
-    PixelMask merged()
+    PixelMask merged() const
     {
         PixelMask mask;
-        for (std::size_t row = 0; row < rows_.size(); ++row) {
-            std::vector<Run> &runs = rows_[row];
-            std::sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.start < b.start; });
-            for (std::size_t i = 0; i < runs.size();) {
-                int end = runs[i].end;
-                std::size_t j = i + 1;
-                for (; j < runs.size() && runs[j].start <= end; ++j) // overlapping or touching
-                    end = std::max(end, runs[j].end);
-                mask.spans.push_back({static_cast<int>(row), runs[i].start, end - runs[i].start});
-                i = j;
+        for (int row = 0; row < height_; ++row) {
+            for (int x = nextBit(row, 0, true); x < width_;) {
+                const int end = nextBit(row, x, false);
+                mask.spans.push_back({row, x, end - x});
+                x = nextBit(row, end, true);
             }
         }
         return mask;
     }
 
 private:
-    struct Run {
-        int start, end; // end is past the last pixel
-    };
-    std::vector<std::vector<Run>> rows_;
+    // The first pixel from x on that is (set) or is not (!set) in the band; width_ when none.
+    int nextBit(int row, int x, bool set) const
+    {
+        const std::uint64_t *words = bits_.data() + static_cast<std::size_t>(row) * words_;
+        for (auto i = static_cast<std::size_t>(x >> 6); i < words_; ++i) {
+            std::uint64_t word = set ? words[i] : ~words[i];
+            if (i == static_cast<std::size_t>(x >> 6))
+                word &= ~std::uint64_t(0) << (x & 63);
+            if (word != 0)
+                return std::min(static_cast<int>(i * 64) + std::countr_zero(word), width_);
+        }
+        return width_;
+    }
+
+    int width_, height_;
+    std::size_t words_;
+    std::vector<std::uint64_t> bits_;
 };
 
 // The shapes of the quadrilaterals that paint from them in an image of the
@@ -316,7 +343,7 @@ void storeNewShapes(const std::vector<QPoint> &corners, QSize size, DrawingCache
 PixelMask bandPixels(const std::vector<QPoint> &corners, QSize size, DrawingCache &cache)
 {
     storeNewShapes(corners, size, cache);
-    RowRuns runs(size.height());
+    RowRuns runs(size);
     std::vector<QPoint> painted; // near the edges, or large
     QuadShapeKey lastShape;
     const PixelMask *lastPixels = nullptr; // valid until the store is next asked
