@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <vector>
 
 namespace tamblor {
 
@@ -180,6 +181,8 @@ void stretchCopyKeepDark(const QImage &srcImage, const QRect &srcRect, QImage &d
         dst = dst.convertToFormat(QImage::Format_RGB32);
     const int sw = srcRect.width(), sh = srcRect.height();
     const int dw = dstRect.width(), dh = dstRect.height();
+    const int srcWidth = src.width(), srcHeight = src.height();
+    const int dstWidth = dst.width(), dstHeight = dst.height();
     auto span = [](int d, int s, int dn) {
         const long long a = static_cast<long long>(d) * s / dn;
         long long b = static_cast<long long>(d + 1) * s / dn;
@@ -187,26 +190,30 @@ void stretchCopyKeepDark(const QImage &srcImage, const QRect &srcRect, QImage &d
             b = a + 1;
         return std::pair<int, int>(static_cast<int>(a), static_cast<int>(b));
     };
+    // Every target row takes its columns from the same source columns.
+    std::vector<std::pair<int, int>> columns(static_cast<std::size_t>(dw));
+    for (int dx = 0; dx < dw; ++dx)
+        columns[static_cast<std::size_t>(dx)] = span(dx, sw, dw);
     for (int dy = 0; dy < dh; ++dy) {
         const int ty = dstRect.top() + dy;
-        if (ty < 0 || ty >= dst.height())
+        if (ty < 0 || ty >= dstHeight)
             continue;
         const auto [sy0, sy1] = span(dy, sh, dh);
         auto *out = reinterpret_cast<QRgb *>(dst.scanLine(ty));
         for (int dx = 0; dx < dw; ++dx) {
             const int tx = dstRect.left() + dx;
-            if (tx < 0 || tx >= dst.width())
+            if (tx < 0 || tx >= dstWidth)
                 continue;
-            const auto [sx0, sx1] = span(dx, sw, dw);
+            const auto [sx0, sx1] = columns[static_cast<std::size_t>(dx)];
             QRgb acc = 0xFFFFFFFFu;
             for (int sy = sy0; sy < sy1; ++sy) {
                 const int y = srcRect.top() + sy;
-                if (y < 0 || y >= src.height())
+                if (y < 0 || y >= srcHeight)
                     continue;
                 const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
                 for (int sx = sx0; sx < sx1; ++sx) {
                     const int x = srcRect.left() + sx;
-                    if (x >= 0 && x < src.width())
+                    if (x >= 0 && x < srcWidth)
                         acc &= in[x];
                 }
             }
