@@ -285,11 +285,21 @@ bool MainWindow::run(const std::function<void()> &command)
 
 void MainWindow::setStatus(const QString &text)
 {
+    // A build reports the same percentage many times over: nothing changes then.
+    if (text == statusBar()->currentMessage())
+        return;
     if (text.isEmpty())
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(text);
-    statusBar()->repaint();
+    // Builds run on this thread, so the bar is painted at once, not when the
+    // build ends; at most every 40 ms (a hundred percentages can pass in a few
+    // milliseconds). The last text is painted with the window's next paint.
+    constexpr qint64 kRepaintGapMs = 40;
+    if (!statusPainted_.isValid() || statusPainted_.elapsed() >= kRepaintGapMs) {
+        statusBar()->repaint();
+        statusPainted_.start();
+    }
 }
 
 Progress MainWindow::progress()

@@ -2,6 +2,7 @@
 // The main window: menu, the five pages, the status bar. A view of the seal
 // document: controls write their fields through the binder, commands call the core.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -130,6 +131,7 @@ private:
     ImageView *preview_ = nullptr;
     ModelViewWidget *modelView_ = nullptr;
     QTimer *timer_ = nullptr;
+    QElapsedTimer statusPainted_; // since the status bar was last painted at once
     DemoController *demo_ = nullptr;
     PreviewWindow *previewWindow_ = nullptr;
     bool firstShow_ = true;

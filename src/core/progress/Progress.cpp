@@ -38,17 +38,29 @@ QString progressPrefix(ProgressStage stage)
     return QCoreApplication::translate("Progress", prefixSource(stage));
 }
 
+namespace {
+long long percentage(long long done, long long total)
+{
+    return done * 100 / (total <= 0 ? 1 : total);
+}
+} // namespace
+
 QString progressText(ProgressStage stage, long long done, long long total)
 {
-    if (total <= 0)
-        total = 1;
-    return progressPrefix(stage) + QString::number(done * 100 / total) + QLatin1Char('%');
+    return progressPrefix(stage) + QString::number(percentage(done, total)) + QLatin1Char('%');
 }
 
 void Progress::report(ProgressStage stage, long long done, long long total) const
 {
-    if (sink_)
-        sink_(progressText(stage, done, total));
+    if (!sink_)
+        return;
+    const long long percent = percentage(done, total);
+    if (percent != lastPercent_ || stage != lastStage_) {
+        lastText_ = progressText(stage, done, total);
+        lastStage_ = stage;
+        lastPercent_ = percent;
+    }
+    sink_(lastText_);
 }
 
 void Progress::clear() const

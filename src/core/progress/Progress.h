@@ -30,12 +30,17 @@ class Progress {
 public:
     Progress() = default;
     explicit Progress(StatusSink sink) : sink_(std::move(sink)) {}
+    // Gives the sink progressText; the text of the last report is kept, as a build
+    // reports each percentage many times over.
     void report(ProgressStage stage, long long done, long long total) const;
     void clear() const;
     void message(const QString &text) const;
 
 private:
     StatusSink sink_;
+    mutable ProgressStage lastStage_ = ProgressStage::Frame;
+    mutable long long lastPercent_ = -1;
+    mutable QString lastText_;
 };
 
 } // namespace tamblor

@@ -1,0 +1,65 @@
+// "Создать" pressed in the whole window, shown on the offscreen platform: the
+// build with its progress in the status bar, then the working image shown, for
+// examples/round-company.json and for a seal with all 50 rows and 50 centre
+// lines filled. The status bar is what a build reports to in the window.
+#include "core/document/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "gui/ControlNames.h"
+#include "gui/FileCommands.h"
+#include "gui/MainWindow.h"
+#include "gui/MessageReport.h"
+#include "BenchApp.h"
+#include "FullSeal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tamblor;
+
+namespace {
+
+void pressCreate(benchmark::State &state, bool fullSeal)
+{
+    bench::app<QApplication>();
+    static QTemporaryDir settings; // the recent files stay out of the user's
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    setMessageReporter([](QWidget *, const QString &) {});
+    MainWindow window(nullptr, QStringLiteral(TAMBLOR_SOURCE_DIR "/data"));
+    window.show();
+    if (fullSeal) {
+        bench::fillEverything(window.document());
+        loadLinesPage(window.document());
+        loadParamsPage(window.document());
+        loadCentrePage(window.document());
+        window.refreshFromDocument();
+    } else {
+        window.fileCommands()->openDocument(QStringLiteral(TAMBLOR_SOURCE_DIR "/examples/round-company.json"));
+    }
+    auto *create = window.findChild<QAbstractButton *>(control::kCreateButton);
+    if (create == nullptr) {
+        state.SkipWithError("no Create button");
+        return;
+    }
+    for (auto _ : state) {
+        create->click();
+        QApplication::processEvents();
+    }
+}
+
+void BM_WindowCreateRoundCompany(benchmark::State &state)
+{
+    pressCreate(state, false);
+}
+
+void BM_WindowCreateFullRound(benchmark::State &state)
+{
+    pressCreate(state, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_WindowCreateRoundCompany)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowCreateFullRound)->Unit(benchmark::kMillisecond);
