@@ -112,6 +112,34 @@ TEST(PngEncoding, FewColoursGetAPaletteOfTheFewestBits)
     }
 }
 
+// Paper and ink take a bit a pixel; a single pixel of a third colour anywhere
+// (the first row, deep in a row, the last of a row that fills no whole byte,
+// the very last) makes it two bits, and every pixel still comes back.
+TEST(PngEncoding, OnePixelOfAThirdColourAnywhereTakesTwoBits)
+{
+    struct Case {
+        int x, y, bitDepth; // x < 0: no third colour
+    };
+    constexpr int kWidth = 771, kHeight = 30;
+    for (const Case &c :
+         {Case{-1, 0, 1}, Case{1, 0, 2}, Case{400, 17, 2}, Case{770, 5, 2}, Case{770, 29, 2}, Case{768, 29, 2}}) {
+        SCOPED_TRACE(::testing::Message() << "third colour at " << c.x << ", " << c.y);
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = (y * 5) % 11; x < kWidth; x += 13 + y % 4)
+                image.setPixel(x, y, qRgb(20, 40, 160));
+        if (c.x >= 0)
+            image.setPixel(c.x, c.y, qRgb(200, 16, 32));
+        const QByteArray png = encodePng(image);
+        EXPECT_EQ(colourType(png), 3);
+        EXPECT_EQ(bitDepth(png), c.bitDepth);
+        QImage back;
+        ASSERT_TRUE(back.loadFromData(png, "PNG"));
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image);
+    }
+}
+
 // The same pixels as Qt's own PNG writer gives, for a seal-like image.
 TEST(PngEncoding, DecodesLikeQtsOwnWriter)
 {

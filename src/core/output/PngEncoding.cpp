@@ -127,6 +127,84 @@ std::vector<unsigned char> packedRows(const IndexedPixels &indexed, int width, i
     }
 }
 
+// The image's palette and its rows packed bitDepth bits a pixel, leftmost pixel
+// in the high bits, each row starting on a byte.
+struct PaletteImage {
+    std::vector<QRgb> palette;
+    int bitDepth = 8;
+    std::vector<unsigned char> packed;
+};
+
+// Paper and one ink, the usual seal, in two plain passes: the colours (the
+// top-left pixel's first), then a bit a pixel, set for the second colour. None
+// when the image has a third colour.
+std::optional<PaletteImage> twoColourImage(const QImage &pixels)
+{
+    const QRgb opaque = pixels.hasAlphaChannel() ? 0u : 0xFF000000u; // RGB32's alpha byte means nothing
+    const int width = pixels.width(), height = pixels.height();
+    const QRgb first = pixels.pixel(0, 0) | opaque;
+    QRgb second = first;
+    for (int y = 0; y < height; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        int x = 0;
+        // Eight pixels at a time while they are all of the two colours known.
+        for (; x + 8 <= width; x += 8) {
+            unsigned int other = 0;
+            for (int k = 0; k < 8; ++k) {
+                const QRgb colour = row[x + k] | opaque;
+                other |= (colour != first) & (colour != second);
+            }
+            if (other != 0)
+                break;
+        }
+        for (; x < width; ++x) {
+            const QRgb colour = row[x] | opaque;
+            if (colour != first && colour != second) {
+                if (second != first)
+                    return std::nullopt;
+                second = colour;
+            }
+        }
+    }
+    PaletteImage out;
+    out.palette.push_back(first);
+    out.bitDepth = 1;
+    const auto rowBytes = static_cast<std::size_t>((width + 7) / 8);
+    out.packed.resize(rowBytes * static_cast<std::size_t>(height));
+    if (second == first)
+        return out; // one colour: every index is 0
+    out.palette.push_back(second);
+    for (int y = 0; y < height; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        unsigned char *bits = out.packed.data() + static_cast<std::size_t>(y) * rowBytes;
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            unsigned int byte = 0;
+            for (int k = 0; k < 8; ++k)
+                byte |= static_cast<unsigned int>((row[x + k] | opaque) == second) << (7 - k);
+            bits[x / 8] = static_cast<unsigned char>(byte);
+        }
+        if (x < width) { // the row's last, partly filled byte
+            unsigned int byte = 0;
+            for (int k = 0; x + k < width; ++k)
+                byte |= static_cast<unsigned int>((row[x + k] | opaque) == second) << (7 - k);
+            bits[x / 8] = static_cast<unsigned char>(byte);
+        }
+    }
+    return out;
+}
+
+// The palette form of the image; none when it has over 256 colours.
+std::optional<PaletteImage> paletteImage(const QImage &pixels)
+{
+    if (std::optional<PaletteImage> two = twoColourImage(pixels))
+        return two;
+    const std::optional<IndexedPixels> indexed = indexedPixels(pixels);
+    if (!indexed)
+        return std::nullopt;
+    return PaletteImage{indexed->palette, indexed->bitDepth, packedRows(*indexed, pixels.width(), pixels.height())};
+}
+
 // The PLTE and tRNS chunks' contents; tRNS stops after the last colour that is
 // not opaque, and is left out when every colour is.
 struct PaletteChunks {
@@ -237,9 +315,9 @@ QByteArray encodeWithResolution(const QImage &image, QSize dotsPerMetre)
     if (!pixels.isNull()) {
         PngWriter writer(&bytes);
         if (writer.ready()) {
-            if (const std::optional<IndexedPixels> indexed = indexedPixels(pixels))
+            if (const std::optional<PaletteImage> indexed = paletteImage(pixels))
                 written = writeIndexed(writer, pixels, dotsPerMetre, indexed->bitDepth, paletteChunks(indexed->palette),
-                                       packedRows(*indexed, pixels.width(), pixels.height()));
+                                       indexed->packed);
             else
                 written = writeTrueColour(
                     writer, pixels.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888),
