@@ -98,6 +98,31 @@ TEST_F(PictureFiles, NamesAreFoundInTheStartDirectory)
               inStart(QStringLiteral("r1.bmp")));
 }
 
+// Absolute names, of this machine or of a Windows one (a Latin drive letter, a
+// colon, a separator), are kept; every other name is taken in the start directory.
+TEST(PicturePath, AbsoluteNamesAreKeptOthersTakenInTheStartDirectory)
+{
+    const QString start = QStringLiteral("/start");
+    struct Case {
+        QString name, expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("C:\\pics\\a.bmp"), QStringLiteral("C:/pics/a.bmp")},
+        {QStringLiteral("z:/a.bmp"), QStringLiteral("z:/a.bmp")},
+        {QStringLiteral("/abs/a.bmp"), QStringLiteral("/abs/a.bmp")},
+        {QStringLiteral("\\\\server\\a.bmp"), QStringLiteral("//server/a.bmp")},
+        {QStringLiteral("a.bmp"), QStringLiteral("/start/a.bmp")},
+        {QStringLiteral("1:/a.bmp"), QStringLiteral("/start/1:/a.bmp")},
+        {QStringLiteral("Ж:/a.bmp"), QStringLiteral("/start/Ж:/a.bmp")},
+        {QStringLiteral("C:a.bmp"), QStringLiteral("/start/C:a.bmp")},
+        {QStringLiteral("C:"), QStringLiteral("/start/C:")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(picturePath(c.name, start), c.expected);
+    }
+}
+
 // A picture that cannot be read gives one message and leaves the picture, its
 // preview and its name as they were, for the frame and for the centre alike.
 TEST_F(PictureFiles, FailedLoadKeepsThePreviousPicture)

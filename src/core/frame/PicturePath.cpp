@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace tamblor {
 
@@ -15,11 +14,19 @@ QString withSlashes(const QString &path)
     return normal;
 }
 
+// "C:/" and the like: a Latin letter, a colon, a slash.
+bool startsWithDrive(const QString &slashed)
+{
+    if (slashed.size() < 3 || slashed.at(1) != QLatin1Char(':') || slashed.at(2) != QLatin1Char('/'))
+        return false;
+    const char16_t letter = slashed.at(0).unicode();
+    return (letter >= u'A' && letter <= u'Z') || (letter >= u'a' && letter <= u'z');
+}
+
 // An absolute path of this machine or of a Windows one ("C:/...", "//server/...").
 bool isAbsoluteAnywhere(const QString &slashed)
 {
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:/"));
-    return slashed.startsWith(QLatin1Char('/')) || drive.match(slashed).hasMatch();
+    return slashed.startsWith(QLatin1Char('/')) || startsWithDrive(slashed);
 }
 
 bool canOpen(const QString &path)
