@@ -276,6 +276,9 @@ void buildFrame(const SealDesign &design, const SealPictures &pictures, Canvas &
     Band band{design, figures, canvas, progress, tile, design.settings.framePictureCount};
     if (cache && quadsCoverInOneColour(canvas))
         band.cache = cache;
+    // Room for a round seal's whole band at once (it is gathered whole for the
+    // cache): growing there step by step would copy it over and over.
+    band.batch.reserve(4 * Band::kBatchQuads);
     if (design.pathShape == ShapeCircle)
         circleBand(band, dir * frameW);
     else if (design.pathShape == ShapeEllipse)

@@ -384,7 +384,8 @@ void fillQuadsFromCache(Canvas &canvas, std::vector<QPoint> corners, DrawingCach
 {
     QImage &image = canvas.image();
     BandMaskKey key{std::move(corners), image.size()};
-    const PixelMask &mask = cache.bandMask(key, [&] { return bandPixels(key.corners, image.size(), cache); });
+    const PixelMask &mask =
+        cache.bandMask(std::move(key), [&] { return bandPixels(key.corners, image.size(), cache); });
     const QRgb ink = toQRgb(canvas.penColour());
     applyMask(mask, image, QPoint(0, 0), [ink](QRgb) { return ink; });
 }

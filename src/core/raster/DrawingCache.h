@@ -190,9 +190,10 @@ public:
     {
         return storedOrDrawn(masks_, key, std::forward<Draw>(draw));
     }
-    template <typename Draw> const PixelMask &bandMask(const BandMaskKey &key, Draw &&draw)
+    // The key, tens of thousands of corners, is moved into the store, not copied.
+    template <typename Draw> const PixelMask &bandMask(BandMaskKey &&key, Draw &&draw)
     {
-        return storedOrDrawn(bands_, key, std::forward<Draw>(draw));
+        return storedOrDrawn(bands_, std::move(key), std::forward<Draw>(draw));
     }
     // The pixels of a quadrilateral shape, relative to its first corner.
     template <typename Draw> const PixelMask &quadShape(const QuadShapeKey &key, Draw &&draw)
@@ -211,13 +212,13 @@ public:
 
 private:
     template <typename Store, typename Key, typename Draw>
-    static const PixelMask &storedOrDrawn(Store &store, const Key &key, Draw &&draw)
+    static const PixelMask &storedOrDrawn(Store &store, Key &&key, Draw &&draw)
     {
         if (const PixelMask *stored = store.find(key))
             return *stored;
         PixelMask drawn = draw();
         const std::size_t bytes = cost(key) + spanBytes(drawn);
-        return store.insert(key, std::move(drawn), bytes);
+        return store.insert(std::forward<Key>(key), std::move(drawn), bytes);
     }
 
     QImage blankSheet_;
