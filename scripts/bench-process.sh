@@ -39,7 +39,7 @@ echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 # The machine's speed drifts from minute to minute, so the empty application and
 # the render are timed in turns: ROUNDS rounds of RUNS runs each, medians taken
 # within a round, and the figures below are the medians over the rounds.
-rounds=5
+rounds=7
 for _ in $(seq "$rounds"); do
     echo "$(median_ms "$bin/empty_qt_app") $(median_ms "$bin/tamblor-render $example -o $work/seal.png")"
 done >"$work/rounds"
