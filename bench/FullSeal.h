@@ -1,6 +1,7 @@
 #pragma once
 // The full seal the benchmarks build: every row and every centre line filled,
 // small type so that the rows fit, every fifth row underlined, every tenth inverse.
+#include "core/document/EditorPages.h"
 #include "core/document/SealDocument.h"
 
 #include <QString>
@@ -25,6 +26,15 @@ inline void fillEverything(SealDocument &doc)
         line.size = 6;
     }
     doc.design.settings.centrePicture = false;
+}
+
+// The full seal, as the editor pages show it (what a window holding it shows).
+inline void fillEverythingOnThePages(SealDocument &doc)
+{
+    fillEverything(doc);
+    loadLinesPage(doc);
+    loadParamsPage(doc);
+    loadCentrePage(doc);
 }
 
 } // namespace tamblor::bench

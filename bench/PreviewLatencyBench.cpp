@@ -97,15 +97,6 @@ TimingApp &app()
     return instance;
 }
 
-// The full seal, as the editor pages show it.
-void fillEveryRowAndCentreLine(SealDocument &doc)
-{
-    bench::fillEverything(doc);
-    loadLinesPage(doc);
-    loadParamsPage(doc);
-    loadCentrePage(doc);
-}
-
 double percentile(std::vector<double> values, double p)
 {
     if (values.empty())
@@ -142,7 +133,7 @@ void typeAndMeasure(benchmark::State &state, bool fullSeal, bool withPreview = t
     MainWindow window(nullptr, QStringLiteral(TAMBLOR_SOURCE_DIR "/data"));
     window.show();
     if (fullSeal) {
-        fillEveryRowAndCentreLine(window.document());
+        bench::fillEverythingOnThePages(window.document());
         window.refreshFromDocument();
     } else {
         window.fileCommands()->openDocument(QStringLiteral(TAMBLOR_SOURCE_DIR "/examples/round-company.json"));

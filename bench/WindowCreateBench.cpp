@@ -2,7 +2,6 @@
 // build with its progress in the status bar, then the working image shown, for
 // examples/round-company.json and for a seal with all 50 rows and 50 centre
 // lines filled. The status bar is what a build reports to in the window.
-#include "core/document/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/ControlNames.h"
 #include "gui/FileCommands.h"
@@ -30,10 +29,7 @@ void pressCreate(benchmark::State &state, bool fullSeal)
     MainWindow window(nullptr, QStringLiteral(TAMBLOR_SOURCE_DIR "/data"));
     window.show();
     if (fullSeal) {
-        bench::fillEverything(window.document());
-        loadLinesPage(window.document());
-        loadParamsPage(window.document());
-        loadCentrePage(window.document());
+        bench::fillEverythingOnThePages(window.document());
         window.refreshFromDocument();
     } else {
         window.fileCommands()->openDocument(QStringLiteral(TAMBLOR_SOURCE_DIR "/examples/round-company.json"));

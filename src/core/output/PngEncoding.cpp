@@ -54,6 +54,12 @@ private:
     std::array<Slot, kSize> slots_{};
 };
 
+// ORed into every pixel before its colour is compared: RGB32's alpha byte means nothing.
+QRgb opaqueBits(const QImage &pixels)
+{
+    return pixels.hasAlphaChannel() ? 0u : 0xFF000000u;
+}
+
 int bitDepthFor(std::size_t colours)
 {
     return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
@@ -62,7 +68,7 @@ int bitDepthFor(std::size_t colours)
 // pixels is RGB32 or ARGB32 (straight alpha); none when it has over 256 colours.
 std::optional<IndexedPixels> indexedPixels(const QImage &pixels)
 {
-    const QRgb opaque = pixels.hasAlphaChannel() ? 0u : 0xFF000000u; // RGB32's alpha byte means nothing
+    const QRgb opaque = opaqueBits(pixels);
     const int width = pixels.width(), height = pixels.height();
     IndexedPixels out;
     out.indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -140,7 +146,7 @@ struct PaletteImage {
 // when the image has a third colour.
 std::optional<PaletteImage> twoColourImage(const QImage &pixels)
 {
-    const QRgb opaque = pixels.hasAlphaChannel() ? 0u : 0xFF000000u; // RGB32's alpha byte means nothing
+    const QRgb opaque = opaqueBits(pixels);
     const int width = pixels.width(), height = pixels.height();
     const QRgb first = pixels.pixel(0, 0) | opaque;
     QRgb second = first;

@@ -345,8 +345,8 @@ PixelMask bandPixels(const std::vector<QPoint> &corners, QSize size, DrawingCach
     storeNewShapes(corners, size, cache);
     RowRuns runs(size);
     std::vector<QPoint> painted; // near the edges, or large
-    QuadShapeKey lastShape;
-    const PixelMask *lastPixels = nullptr; // valid until the store is next asked
+    std::optional<QuadShapeKey> lastShape; // neighbours in a band often share a shape
+    const PixelMask *lastPixels = nullptr; // its pixels, valid until the store is next asked
     for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
         const QPoint *quad = corners.data() + i;
         if (!paintsFromShape(quad, size)) {
@@ -354,7 +354,7 @@ PixelMask bandPixels(const std::vector<QPoint> &corners, QSize size, DrawingCach
             continue;
         }
         const QuadShapeKey shape = shapeOf(quad);
-        if (lastPixels == nullptr || !(shape == lastShape)) {
+        if (shape != lastShape) {
             // (drawn again here only if the store's budget has already let it go)
             lastPixels = &cache.quadShape(shape, [&] { return drawShapes({shape}).front(); });
             lastShape = shape;

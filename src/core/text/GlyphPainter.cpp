@@ -159,14 +159,19 @@ void GlyphPainter::chooseFont(int points, const QString &name, FontStyle style)
     ink_ = design_.inkColour;
 }
 
+int GlyphPainter::scaledPoints(int size) const
+{
+    return size * design_.imageSize / kDefaultImageSize;
+}
+
 void GlyphPainter::selectFont(int size, const QString &name, FontStyle style)
 {
-    chooseFont(size * design_.imageSize / kDefaultImageSize, name, style);
+    chooseFont(scaledPoints(size), name, style);
 }
 
 QString GlyphPainter::selectStar(int size, int starIndex, FontStyle style)
 {
-    const int points = size * design_.imageSize / kDefaultImageSize;
+    const int points = scaledPoints(size);
     chooseFont(points, starFamily(starIndex, points, style), style);
     return starText(starIndex);
 }

@@ -90,6 +90,8 @@ private:
     };
 
     void chooseFont(int points, const QString &name, FontStyle style);
+    // A row's size in points, scaled from the 768-pixel image to the design's.
+    int scaledPoints(int size) const;
     void useFont(const QFont &font, const QString &family);
     bool faceDrawsAll(const QString &text) const;
     int runsWidth(const QList<GlyphRun> &runs) const;
