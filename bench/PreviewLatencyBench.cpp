@@ -6,24 +6,18 @@
 // longest time the GUI thread was busy with one event (wall clock, and the
 // thread's own CPU time, which leaves out other programs' turns), and in all, per keystroke;
 // the same typing with the window closed shows what the pages cost alone.
-#include "core/document/EditorPages.h"
-#include "core/document/SealDocument.h"
-#include "gui/FileCommands.h"
 #include "gui/MainWindow.h"
-#include "gui/MessageReport.h"
 #include "gui/preview/LivePreview.h"
 #include "gui/preview/PreviewWindow.h"
 #include "gui/preview/ZoomView.h"
 #include "BenchApp.h"
-#include "FullSeal.h"
+#include "BenchWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <ctime>
@@ -91,9 +85,7 @@ private:
 TimingApp &app()
 {
     TimingApp &instance = bench::app<TimingApp>();
-    // The recent files and the preview's settings stay out of the user's.
-    static QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    bench::keepWindowApart();
     return instance;
 }
 
@@ -129,15 +121,9 @@ void press(QWidget *target, int key, const QString &text)
 void typeAndMeasure(benchmark::State &state, bool fullSeal, bool withPreview = true)
 {
     TimingApp &a = app();
-    setMessageReporter([](QWidget *, const QString &) {});
     MainWindow window(nullptr, QStringLiteral(TAMBLOR_SOURCE_DIR "/data"));
     window.show();
-    if (fullSeal) {
-        bench::fillEverythingOnThePages(window.document());
-        window.refreshFromDocument();
-    } else {
-        window.fileCommands()->openDocument(QStringLiteral(TAMBLOR_SOURCE_DIR "/examples/round-company.json"));
-    }
+    bench::holdBenchSeal(window, fullSeal);
     window.openPreview();
     PreviewWindow *preview = window.previewWindow();
     preview->setFollowingEdits(true);

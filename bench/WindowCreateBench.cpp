@@ -2,18 +2,13 @@
 // build with its progress in the status bar, then the working image shown, for
 // examples/round-company.json and for a seal with all 50 rows and 50 centre
 // lines filled. The status bar is what a build reports to in the window.
-#include "core/document/SealDocument.h"
 #include "gui/ControlNames.h"
-#include "gui/FileCommands.h"
 #include "gui/MainWindow.h"
-#include "gui/MessageReport.h"
 #include "BenchApp.h"
-#include "FullSeal.h"
+#include "BenchWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace tamblor;
@@ -23,17 +18,10 @@ namespace {
 void pressCreate(benchmark::State &state, bool fullSeal)
 {
     bench::app<QApplication>();
-    static QTemporaryDir settings; // the recent files stay out of the user's
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    setMessageReporter([](QWidget *, const QString &) {});
+    bench::keepWindowApart();
     MainWindow window(nullptr, QStringLiteral(TAMBLOR_SOURCE_DIR "/data"));
     window.show();
-    if (fullSeal) {
-        bench::fillEverythingOnThePages(window.document());
-        window.refreshFromDocument();
-    } else {
-        window.fileCommands()->openDocument(QStringLiteral(TAMBLOR_SOURCE_DIR "/examples/round-company.json"));
-    }
+    bench::holdBenchSeal(window, fullSeal);
     auto *create = window.findChild<QAbstractButton *>(control::kCreateButton);
     if (create == nullptr) {
         state.SkipWithError("no Create button");
