@@ -1,7 +1,7 @@
 // Saving and opening a parameter file of a full document: every row and centre
 // line with text, and a broken line of 200 vertices.
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/io/ParameterFile.h"

@@ -2,7 +2,7 @@
 
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/AboutWindow.h"
 #include "gui/ControlBinder.h"

@@ -1,4 +1,4 @@
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/io/JsonDocument.h"
 #include "core/util/Error.h"

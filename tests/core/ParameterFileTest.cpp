@@ -2,7 +2,7 @@
 // neither a damaged file nor a failed save loses anything.
 
 #include "FileTestSupport.h"
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/geometry/RadiusBoxes.h"

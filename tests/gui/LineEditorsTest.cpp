@@ -3,7 +3,7 @@
 // errors, quotes, stars, the font preview, the clear buttons, the text limits,
 // and what the records (and the JSON dump) hold afterwards.
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "WindowTestKit.h"
 #include "gui/MainWindow.h"

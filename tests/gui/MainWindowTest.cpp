@@ -2,7 +2,7 @@
 // "Создать", rotation and undo, the about window, the exit codes.
 
 #include "WindowTestKit.h"
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/AboutWindow.h"
 #include "gui/Application.h"

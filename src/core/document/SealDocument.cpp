@@ -1,6 +1,6 @@
 #include "core/document/SealDocument.h"
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/util/Numbers.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/frame/CentrePicture.h"
 
 #include "core/progress/Progress.h"
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/frame/PicturePath.h"
 #include "core/geometry/InsetPath.h"

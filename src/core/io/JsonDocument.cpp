@@ -1,6 +1,6 @@
 #include "core/io/JsonDocument.h"
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/io/ControlTable.h"

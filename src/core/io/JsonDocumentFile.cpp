@@ -1,6 +1,6 @@
 #include "core/io/JsonDocumentFile.h"
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/io/BmpFile.h"
 #include "core/io/JsonDocument.h"

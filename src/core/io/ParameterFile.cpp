@@ -1,6 +1,6 @@
 #include "core/io/ParameterFile.h"
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/RadiusBoxes.h"
 #include "core/io/BmpFile.h"

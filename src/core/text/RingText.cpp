@@ -2,7 +2,7 @@
 
 #include "core/progress/Progress.h"
 #include "core/document/BuildFigures.h"
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/raster/Canvas.h"
 #include "core/text/SplitRowPlan.h"

@@ -1,4 +1,4 @@
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 
 #include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
