@@ -5,7 +5,7 @@
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
-#include "core/geometry/RadiusBoxes.h"
+#include "core/editor/RadiusBoxes.h"
 #include "core/io/ControlTable.h"
 #include "core/io/Cp1251.h"
 #include "core/io/ParameterFile.h"

@@ -2,7 +2,7 @@
 
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
-#include "core/geometry/RadiusBoxes.h"
+#include "core/editor/RadiusBoxes.h"
 #include "core/io/BmpFile.h"
 #include "core/io/ControlTable.h"
 #include "core/io/Cp1251.h"

@@ -1,4 +1,4 @@
-#include "core/geometry/RadiusBoxes.h"
+#include "core/editor/RadiusBoxes.h"
 
 #include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
