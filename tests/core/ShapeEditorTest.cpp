@@ -5,7 +5,7 @@
 
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
-#include "core/geometry/ShapeEditor.h"
+#include "core/editor/ShapeEditor.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
 #include "core/session/FreshDocument.h"

@@ -1,4 +1,4 @@
-#include "core/geometry/ShapeEditor.h"
+#include "core/editor/ShapeEditor.h"
 
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
