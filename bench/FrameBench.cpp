@@ -4,7 +4,7 @@
 #include "core/document/SealDocument.h"
 #include "core/frame/CentrePicture.h"
 #include "core/frame/DefaultPictures.h"
-#include "core/frame/FrameControls.h"
+#include "core/editor/FrameControls.h"
 #include "core/raster/Canvas.h"
 #include "core/session/FreshDocument.h"
 

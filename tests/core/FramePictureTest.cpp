@@ -7,7 +7,7 @@
 #include "core/document/SealDocument.h"
 #include "core/frame/CentrePicture.h"
 #include "core/frame/DefaultPictures.h"
-#include "core/frame/FrameControls.h"
+#include "core/editor/FrameControls.h"
 #include "core/frame/PicturePath.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
