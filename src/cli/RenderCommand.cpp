@@ -17,7 +17,7 @@
 #include "core/output/Printing.h"
 #include "core/output/SealExport.h"
 #include "core/pdf/PdfStamp.h"
-#include "core/raster/InkColour.h"
+#include "core/editor/InkColour.h"
 #include "core/util/Error.h"
 #include "core/session/FreshDocument.h"
 
