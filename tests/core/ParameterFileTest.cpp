@@ -6,7 +6,7 @@
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/editor/RadiusBoxes.h"
-#include "core/io/ControlTable.h"
+#include "core/editor/ControlTable.h"
 #include "core/io/Cp1251.h"
 #include "core/io/ParameterFile.h"
 #include "core/raster/Canvas.h"

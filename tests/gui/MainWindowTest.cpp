@@ -11,7 +11,7 @@
 #include "gui/PageTabs.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "gui/widgets/UpDown.h"
-#include "core/io/ControlTable.h"
+#include "core/editor/ControlTable.h"
 #include "core/util/Numbers.h"
 
 #include <QAction>

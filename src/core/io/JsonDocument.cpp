@@ -3,7 +3,7 @@
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
-#include "core/io/ControlTable.h"
+#include "core/editor/ControlTable.h"
 #include "core/io/InputOrigin.h"
 #include "core/raster/Colour.h"
 #include "core/util/Error.h"

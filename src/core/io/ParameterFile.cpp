@@ -4,7 +4,7 @@
 #include "core/document/SealDocument.h"
 #include "core/editor/RadiusBoxes.h"
 #include "core/io/BmpFile.h"
-#include "core/io/ControlTable.h"
+#include "core/editor/ControlTable.h"
 #include "core/io/Cp1251.h"
 #include "core/io/InputOrigin.h"
 #include "core/raster/Canvas.h"
