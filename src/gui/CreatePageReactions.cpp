@@ -10,6 +10,7 @@
 #include "gui/output/FullScreenView.h"
 #include "core/output/Printing.h"
 #include "core/raster/Canvas.h"
+#include "core/editor/AgeingDirectionButtons.h"
 #include "core/editor/InkColour.h"
 #include "core/session/ImageEdits.h"
 
