@@ -2,6 +2,7 @@
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
+#include "core/editor/PictureControls.h"
 #include "core/frame/CentrePicture.h"
 #include "core/frame/DefaultPictures.h"
 #include "core/editor/FrameControls.h"

@@ -29,7 +29,7 @@
 #include "gui/widgets/ModelViewWidget.h"
 #include "core/io/DemoRecording.h"
 #include "core/lang/Translation.h"
-#include "core/raster/Preview.h"
+#include "core/editor/SealPreview.h"
 #include "core/session/ImageEdits.h"
 #include "core/util/Error.h"
 #include "core/session/FreshDocument.h"

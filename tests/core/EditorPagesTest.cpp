@@ -1,6 +1,7 @@
 #include "core/editor/EditorPages.h"
+#include "core/document/DesignMeasures.h"
 #include "core/document/SealDocument.h"
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
 #include "core/session/FreshDocument.h"

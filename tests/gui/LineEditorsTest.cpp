@@ -10,7 +10,7 @@
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
 #include "gui/widgets/UpDown.h"
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 #include "core/text/Fonts.h"
 #include "core/util/Numbers.h"
 

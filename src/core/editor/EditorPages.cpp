@@ -208,20 +208,6 @@ QString starGlyphText(int position)
     return starText(std::clamp(position, 1, 17) - 1);
 }
 
-double letterGapMm(const SealDesign &design) { return design.settings.letterGapTenths / 10.0; }
-double outlineThicknessMm(const SealDesign &design)
-{
-    return parseFloatText(design.settings.outlineText, boxfield::kOutline);
-}
-double pictureOffsetXMm(const SealDesign &design)
-{
-    return parseFloatText(design.settings.pictureOffsetXText, boxfield::kPictureOffsetX);
-}
-double pictureOffsetYMm(const SealDesign &design)
-{
-    return parseFloatText(design.settings.pictureOffsetYText, boxfield::kPictureOffsetY);
-}
-
 void tenthsFromText(const QString &text, int &counter, int min, int max)
 {
     if (text.isEmpty())

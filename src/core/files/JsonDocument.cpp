@@ -1,4 +1,4 @@
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
@@ -432,7 +432,7 @@ void readDocument(SealDocument &doc, const QJsonObject &json, InputOrigin *origi
     const bool haveVertices = readVertices(json, doc);
     const bool havePath = readPath(json, doc);
     if (haveVertices && !havePath) {
-        sampleVertexList(doc);
+        sampleVertexList(doc.design);
         doc.design.pathShape = doc.design.shapeType;
     }
     readField(json, top, "contourRound", doc.design.contourRound, toBool);

@@ -1,4 +1,4 @@
-#include "core/io/ParameterFile.h"
+#include "core/files/ParameterFile.h"
 
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
