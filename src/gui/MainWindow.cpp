@@ -17,6 +17,7 @@
 #include "gui/SealOutputCommands.h"
 #include "gui/ShapeEditorReactions.h"
 #include "gui/demo/DemoController.h"
+#include "gui/lang/QtTexts.h"
 #include "gui/lang/WindowTexts.h"
 #include "gui/output/FullScreenView.h"
 #include "gui/pages/CentrePage.h"
@@ -310,7 +311,9 @@ Progress MainWindow::progress()
 
 void MainWindow::followDocumentLanguage()
 {
-    useLanguage(languageCode(doc_->session.english));
+    const QString code = languageCode(doc_->session.english);
+    useLanguage(code);
+    useQtLanguage(code); // Qt's own dialogs speak it too
 }
 
 void MainWindow::showImage()
