@@ -154,6 +154,13 @@ void ControlBinder::refresh(const QStringList &names)
         refresh(name);
 }
 
+void ControlBinder::refresh(Aspects aspects)
+{
+    for (const Binding &binding : bindings_)
+        if (aspectsOfControl(binding.name) & aspects)
+            show(binding);
+}
+
 QWidget *ControlBinder::widget(const QString &name) const
 {
     return index_.contains(name) ? bindings_.at(index_.value(name)).widget : nullptr;

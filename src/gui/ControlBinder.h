@@ -5,6 +5,7 @@
 // name; refreshing sets controls from their fields without any feedback.
 
 #include "core/editor/ControlTable.h"
+#include "gui/DocumentChanges.h"
 
 #include <QHash>
 #include <QObject>
@@ -26,6 +27,9 @@ public:
     void refreshAll();
     void refresh(const QString &name);
     void refresh(const QStringList &names);
+    // Every control showing one of aspects (aspectsOfControl); a control that
+    // already shows its field is left alone (the caret of a box stays).
+    void refresh(Aspects aspects);
     QWidget *widget(const QString &name) const;
     bool isBound(const QString &name) const { return index_.contains(name); }
 

@@ -5,6 +5,7 @@
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
+#include "gui/DocumentChanges.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/output/FullScreenView.h"
@@ -110,7 +111,7 @@ void CreatePageReactions::chooseColour(const QColor &colour)
             findControl<QSlider>(kSliders[i])->setValue(positions[i]);
     });
     showInkColour();
-    window_.noteEdited(); // the exact colour, beyond what the sliders hold
+    window_.changes()->announce(Aspect::Ink); // the exact colour, beyond what the sliders hold
 }
 
 // The swatch's fill and the cross on the sheet take the ink colour.

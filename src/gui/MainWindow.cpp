@@ -8,6 +8,7 @@
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
 #include "gui/CreatePageReactions.h"
+#include "gui/DocumentChanges.h"
 #include "gui/EditorReactions.h"
 #include "gui/FileCommands.h"
 #include "gui/InterfaceLook.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     buildPages();
     buildStatusAndTimer();
 
+    changes_ = new DocumentChanges(this);
     binder_ = new ControlBinder(*doc_, this, this);
     reactions_ = new EditorReactions(*doc_, *binder_, this, this);
     shapeReactions_ = new ShapeEditorReactions(*doc_, *binder_, *this);
@@ -91,8 +93,11 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     pictures_ = new PictureReactions(*doc_, *binder_, *this);
     demo_ = new DemoController(this);
     connectCommands();
-    connect(binder_, &ControlBinder::changed, this, &MainWindow::documentEdited);
-    connect(reactions_, &EditorReactions::slotsChanged, this, &MainWindow::documentEdited);
+    subscribeViews();
+    connect(binder_, &ControlBinder::changed, changes_,
+            [this](const QString &name) { changes_->announce(aspectsOfControl(name)); });
+    connect(reactions_, &EditorReactions::slotsChanged, changes_,
+            [this] { changes_->announce(Aspect::Rows | Aspect::CentreLines); });
 
     about_ = std::make_unique<AboutWindow>();
     connect(about_.get(), &AboutWindow::hidden, this, [this] { setEnabled(true); });
@@ -179,8 +184,9 @@ void MainWindow::openPreview()
             *doc_, [this] { return static_cast<EditorPage>(pages_->currentIndex()); }, this);
         followDocumentLanguage();
         translateWindow(previewWindow_); // in the document's language, as the pages
-        connect(this, &MainWindow::documentEdited, previewWindow_, &PreviewWindow::documentEdited);
-        connect(this, &MainWindow::workImageShown, previewWindow_, &PreviewWindow::workImageChanged);
+        changes_->subscribe(kDesignAspects | Aspect::Editing, previewWindow_,
+                            [this] { previewWindow_->documentEdited(); });
+        changes_->subscribe(Aspect::WorkingImage, previewWindow_, [this] { previewWindow_->workImageChanged(); });
         auto *play = findControl<QCheckBox>(control::kPlayBox);
         connect(play, &QCheckBox::toggled, previewWindow_, &PreviewWindow::letInputThrough);
         previewWindow_->letInputThrough(play->isChecked());
@@ -242,6 +248,18 @@ void MainWindow::connectCommands()
                 &MainWindow::scrollPreview);
 }
 
+void MainWindow::subscribeViews()
+{
+    changes_->subscribe(Aspect::Language, this, [this] { followDocumentLanguage(); });
+    // The pages' controls show their fields again; those already showing them stay as they are.
+    changes_->subscribe(kDesignAspects | Aspect::Editing, binder_,
+                        [this](Aspects changed) { binder_->refresh(changed); });
+    changes_->subscribe(Aspect::Contour, modelView_, [this] { modelView_->update(); });
+    changes_->subscribe(Aspect::WorkingImage, preview_,
+                        [this] { preview_->setImage(renderPreview(*doc_)); });
+    changes_->subscribe(Aspect::SealCommands | Aspect::WorkingImage, this, [this] { showSealControls(); });
+}
+
 void MainWindow::fillFontLists()
 {
     QStringList families = QFontDatabase::families();
@@ -257,15 +275,13 @@ void MainWindow::fillFontLists()
 
 void MainWindow::refreshFromDocument()
 {
-    followDocumentLanguage();
-    binder_->refreshAll();
+    followDocumentLanguage(); // before the views: what they write speaks it
+    binder_->refreshAll();    // every control, those of no aspect too
     reactions_->refreshDerived();
     shapeReactions_->refresh();
     createReactions_->refresh();
     pictures_->refresh();
-    syncSealControls();
-    modelView_->update();
-    noteEdited();
+    changes_->announce(kAllAspects & ~Aspects(Aspect::WorkingImage));
 }
 
 bool MainWindow::changePage(int index)
@@ -318,21 +334,20 @@ void MainWindow::followDocumentLanguage()
 
 void MainWindow::showImage()
 {
-    preview_->setImage(renderPreview(*doc_));
-    emit workImageShown();
+    changes_->announce(Aspect::WorkingImage);
 }
 
 void MainWindow::createCommand()
 {
     timer_->stop();
+    // The first build makes the contour from the radius boxes (session/CreateSeal.h).
+    const Aspects firstBuild = doc_->session.builtOnce ? Aspects() : Aspects(Aspect::Contour);
     const bool built = run([this] { createSeal(*doc_, progress()); });
-    // The first build may have rebuilt the contour from the radius boxes.
-    binder_->refresh({control::kRadiusXBox, control::kRadiusYBox});
-    modelView_->update();
-    if (!built)
+    if (!built) {
+        changes_->announce(firstBuild);
         return; // the timer stays off until the next operation that turns it on
-    syncSealControls();
-    showImage();
+    }
+    changes_->announce(firstBuild | Aspect::WorkingImage | Aspect::SealCommands);
     setStatus(QString());
     timer_->start();
 }
@@ -341,8 +356,7 @@ void MainWindow::toggleZoom()
 {
     doc_->editor.zoomed = !doc_->editor.zoomed;
     findControl<QToolButton>(control::kZoomButton)->setText(doc_->editor.zoomed ? QStringLiteral("-") : QStringLiteral("+"));
-    syncScrollBars();
-    showImage();
+    showImage(); // the scroll bars show with the zoomed image
 }
 
 void MainWindow::scrollPreview()
@@ -390,6 +404,11 @@ void MainWindow::undoCommand()
 }
 
 void MainWindow::syncSealControls()
+{
+    changes_->announce(Aspect::SealCommands);
+}
+
+void MainWindow::showSealControls()
 {
     const bool shown = doc_->editor.sealCommandsShown;
     for (QLatin1String name : control::kSealButtons)

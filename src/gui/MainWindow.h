@@ -19,6 +19,7 @@ class AboutWindow;
 class ControlBinder;
 class CreatePageReactions;
 class DemoController;
+class DocumentChanges;
 class EditorReactions;
 class FileCommands;
 class PictureReactions;
@@ -39,6 +40,8 @@ public:
     ~MainWindow() override;
 
     SealDocument &document() { return *doc_; }
+    // Every change of the document is announced here, with the aspects it touched.
+    DocumentChanges *changes() const { return changes_; }
     PageTabs *pages() const { return pages_; }
     AboutWindow *aboutWindow() const { return about_.get(); }
     FullScreenView *fullScreenView() const { return fullScreen_.get(); }
@@ -54,18 +57,19 @@ public:
     // when the document's `english` is set.
     void translate();
 
-    // Sets every control from the document (start-up, after opening a parameter file).
+    // Sets every control from the document (start-up, after opening a parameter
+    // file): every aspect but the working image is announced.
     void refreshFromDocument();
     // Shows page index after the page-change write-back; false when the write-back failed.
     bool changePage(int index);
-    // The working image into the preview.
+    // The working image changed: announced, the preview shows it.
     void showImage();
     // Status bar text; an empty text clears it. Repainted at once so progress shows.
     void setStatus(const QString &text);
     // Progress of long operations into the status bar, in the document's language.
     Progress progress();
-    // The controls that follow the working image: the commands that need a seal,
-    // "Undo", and the preview's scroll bars.
+    // The commands that need a seal or Undo may have changed: announced, the
+    // controls that follow them (the commands, "Undo", the preview's scroll bars) follow.
     void syncSealControls();
     // A document or seal to open once the window has first been shown (a file
     // named on the command line), as a drop of it would.
@@ -74,16 +78,10 @@ public:
     // "Просмотр" (F5): the preview window, made the first time it is opened.
     void openPreview();
     PreviewWindow *previewWindow() const { return previewWindow_; }
-    // A command of the pages changed the document (controls report their own changes).
-    void noteEdited() { emit documentEdited(); }
 
 signals:
     // The program is to end with this exit code ("Выход" gives 1, closing the window 0).
     void exitRequested(int code);
-    // The document may have changed: a control, a command of the pages, a file opened.
-    void documentEdited();
-    // The working image was shown again (after "Create", an effect, Undo, a seal opened).
-    void workImageShown();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -95,6 +93,9 @@ private:
     void buildPages();
     void buildStatusAndTimer();
     void connectCommands();
+    // The window's own views subscribe to the aspects they show.
+    void subscribeViews();
+    void showSealControls();
     void fillFontLists();
     // Installs the translation of the document's language (`english`): the
     // texts the core and the commands produce follow it from then on.
@@ -119,6 +120,7 @@ private:
     template <typename T> T *findControl(const QString &name) const { return findChild<T *>(name); }
 
     std::unique_ptr<SealDocument> doc_;
+    DocumentChanges *changes_ = nullptr;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<FullScreenView> fullScreen_;
     PageTabs *pages_ = nullptr;

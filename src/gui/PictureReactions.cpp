@@ -9,6 +9,7 @@
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
+#include "gui/DocumentChanges.h"
 #include "gui/FileCommands.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
@@ -44,7 +45,7 @@ QString PictureReactions::pictureFilter() const
 bool PictureReactions::run(const std::function<void()> &command)
 {
     const bool done = runReported(&window_, command);
-    window_.noteEdited();
+    window_.changes()->announce(Aspect::Pictures);
     return done;
 }
 

@@ -3,6 +3,7 @@
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
+#include "gui/DocumentChanges.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
@@ -162,9 +163,7 @@ void ShapeEditorReactions::sizeChanged(const QString &name)
 void ShapeEditorReactions::run(const std::function<void()> &handler)
 {
     runReported(&window_, handler);
-    view_->update();
-    binder_.refresh(kRadiusBoxes);
-    window_.noteEdited();
+    window_.changes()->announce(Aspect::Contour); // the model view and the radius boxes follow
 }
 
 } // namespace tamblor
