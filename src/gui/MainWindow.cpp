@@ -255,8 +255,7 @@ void MainWindow::subscribeViews()
     changes_->subscribe(kDesignAspects | Aspect::Editing, binder_,
                         [this](Aspects changed) { binder_->refresh(changed); });
     changes_->subscribe(Aspect::Contour, modelView_, [this] { modelView_->update(); });
-    changes_->subscribe(Aspect::WorkingImage, preview_,
-                        [this] { preview_->setImage(renderPreview(*doc_)); });
+    changes_->subscribe(Aspect::WorkingImage, preview_, [this] { preview_->setImage(renderPreview(*doc_)); });
     changes_->subscribe(Aspect::SealCommands | Aspect::WorkingImage, this, [this] { showSealControls(); });
 }
 
