@@ -1,5 +1,7 @@
 #include "core/io/JsonDocument.h"
 
+#include "core/io/InputFile.h"
+#include "core/io/JsonDuplicateKeys.h"
 #include "core/document/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
@@ -539,20 +541,20 @@ QJsonObject parseJsonText(const QByteArray &text)
     }
     if (!json.isObject())
         throw TamblorError(QStringLiteral("Bad JSON: the document must be an object"));
+    checkNoDuplicateKeys(text);
     return json.object();
 }
 
 void openJsonDocument(SealDocument &doc, const QString &path, InputOrigin *origin)
 {
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
+        QFile file;
+        openRegularFile(file, path);
         if (file.size() > kMaxJsonFileSize)
             throw TamblorError(QStringLiteral("%1 bytes is too large for a seal document").arg(file.size()));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw TamblorError(QStringLiteral("Cannot read file %1").arg(path));
+        const QByteArray bytes = readAtMost(file, kMaxJsonFileSize, path);
+        if (bytes.size() > kMaxJsonFileSize)
+            throw TamblorError(QStringLiteral("more than %1 bytes is too large for a seal document").arg(kMaxJsonFileSize));
         applyJson(doc, parseJsonText(bytes), origin);
     } catch (TamblorError &e) {
         e.inFile(path);
