@@ -20,8 +20,14 @@ namespace {
 
 using namespace tamblor::pdfmodule;
 
-int discard(void *, const unsigned char *, std::size_t) { return 1; }
-int goOn(void *, int) { return 1; }
+int discard(void *, const unsigned char *, std::size_t)
+{
+    return 1;
+}
+int goOn(void *, int)
+{
+    return 1;
+}
 
 // The input as a file without a name: the module opens documents by name.
 class MemoryFile {

@@ -163,7 +163,8 @@ BatchOptions parseBatchArguments(const QStringList &args)
             options.verbose = true;
         else
             throw TamblorError(
-                QStringLiteral("--batch takes only -j N and --verbose (a job's options go on its line): %1").arg(shortText(a)));
+                QStringLiteral("--batch takes only -j N and --verbose (a job's options go on its line): %1")
+                    .arg(shortText(a)));
     }
     if (options.list.isEmpty())
         throw TamblorError(QStringLiteral("Option --batch needs a list (a file, or - for standard input)"));

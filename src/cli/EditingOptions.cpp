@@ -15,7 +15,8 @@ int intInRange(const QString &option, const QString &text, int min, int max)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (!ok || v < min || v > max)
-        throw TamblorError(QStringLiteral("Bad value for %1 (use %2..%3): %4").arg(option).arg(min).arg(max).arg(shortText(text)));
+        throw TamblorError(
+            QStringLiteral("Bad value for %1 (use %2..%3): %4").arg(option).arg(min).arg(max).arg(shortText(text)));
     return v;
 }
 
@@ -25,7 +26,8 @@ SmudgeDirection parseDirection(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 2)
-        throw TamblorError(QStringLiteral("Bad value for --direction (use DX,DY, each -1, 0 or 1): %1").arg(shortText(text)));
+        throw TamblorError(
+            QStringLiteral("Bad value for --direction (use DX,DY, each -1, 0 or 1): %1").arg(shortText(text)));
     return {intInRange(QStringLiteral("--direction"), parts.at(0), -1, 1),
             intInRange(QStringLiteral("--direction"), parts.at(1), -1, 1)};
 }

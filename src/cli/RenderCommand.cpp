@@ -81,9 +81,24 @@ void collectWarnings(QStringList &warnings, const PictureFailures &failures)
         warnings << QStringLiteral("warning: ") + failure.oneLine();
 }
 
+// Keys a document has that no seal document has: a warning, at most a few named.
+void warnUnknownKeys(const QString &path, const QStringList &keys, QStringList &warnings)
+{
+    constexpr qsizetype kNamed = 5;
+    if (keys.isEmpty())
+        return;
+    QStringList named;
+    for (const QString &key : keys.mid(0, kNamed))
+        named << shortText(key, 60);
+    QString line = QStringLiteral("warning: %1: unknown keys ignored: %2").arg(path, named.join(QStringLiteral(", ")));
+    if (keys.size() > kNamed)
+        line += QStringLiteral(" (and %1 more)").arg(keys.size() - kNamed);
+    warnings << line;
+}
+
 // Reads the input named on the command line into doc; origin learns where
-// its fields came from.
-void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin)
+// its fields came from, warnings what it ignored.
+void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin, QStringList &warnings)
 {
     if (isBitmapPath(path)) {
         try {
@@ -98,6 +113,7 @@ void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin)
         openParameterFile(doc, path, {}, &origin);
     } else if (hasSuffix(path, "json")) {
         openJsonDocument(doc, path, &origin);
+        warnUnknownKeys(path, origin.unknownKeys(), warnings);
     } else {
         throw TamblorError(QStringLiteral("Unknown input type (use .json, .t73 or .bmp): %1").arg(path));
     }
@@ -132,9 +148,8 @@ OutputSet::Writer imageWriter(SealDocument &doc, const RenderOptions &options)
         return [&doc, paper](QIODevice &out) { writeBytes(out, encodeSealPng(doc, paper)); };
     }
     if (hasSuffix(target, "pdf")) {
-        return [&doc, &options, target](QIODevice &out) {
-            stampPdf(doc, stampRequest(options, target), out, Progress());
-        };
+        return
+            [&doc, &options, target](QIODevice &out) { stampPdf(doc, stampRequest(options, target), out, Progress()); };
     }
     throw TamblorError(QStringLiteral("Unknown output type (use .png, .bmp or .pdf): %1").arg(target));
 }
@@ -203,7 +218,7 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
         doc.session.startDir = setting.startDir;
     collectWarnings(warnings, loadStartupPictures(doc, Progress()));
     if (!options.input.isEmpty()) {
-        loadInput(doc, options.input, origin);
+        loadInput(doc, options.input, origin, warnings);
         if (!isBitmapPath(options.input))
             collectWarnings(warnings, reloadDocumentPictures(doc, Progress()));
     }

@@ -262,9 +262,9 @@ void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealImage &seal, const
     std::string closing = balance.inText ? "\nET" : "";
     for (long long n = balance.unopened + 1 + balance.open; n > 0; --n)
         closing += "\nQ";
-    const std::string drawing = closing + "\nq\n" + stateName + " gs\n" + number(m.a) + ' ' + number(m.b) + ' ' + number(m.c) +
-                                ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) + " cm\n" + imageName +
-                                " Do\nQ\n";
+    const std::string drawing = closing + "\nq\n" + stateName + " gs\n" + number(m.a) + ' ' + number(m.b) + ' ' +
+                                number(m.c) + ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) + " cm\n" +
+                                imageName + " Do\nQ\n";
     std::string opening;
     for (std::size_t n = 0; n < levels; ++n)
         opening += "q\n";

@@ -142,6 +142,13 @@ run "$R" --batch nul.list
 grep -q -F "nul.list:1: The line holds a NUL byte" stderr && [ ! -e out.png ] && pass || fail "NUL byte in a list"
 printf '{"sealSizeMm": 500, "sealSizeMm": 40}\n' >twice.json
 refused "key twice" "key 'sealSizeMm' is given twice in one object" "$R" twice.json -o out.png
+# Unknown keys (a typing mistake, or a later version's) are named in a warning, not refused.
+printf '{"sealSizeMm": 40, "sizee": 1, "lines": [null, {"size": [20, 20], "undreline": 2}]}\n' >typo.json
+run "$R" typo.json -o typo.png
+[ $status -eq 0 ] && [ -f typo.png ] &&
+    grep -q -F "warning: typo.json: unknown keys ignored: lines[1].undreline, sizee" stderr &&
+    pass || fail "unknown keys (status $status)"
+rm -f typo.png
 
 # --- Output names as long as the file system allows (255 bytes).
 long=$(printf 'ж%.0s' $(seq 1 125)).png

@@ -63,7 +63,8 @@ TEST(IsolatedRun, AChildThatEndsBadlyIsReported)
     };
     for (const Case &c : cases) {
         try {
-            runIsolated(c.work, [](char, const QByteArray &) {}, IsolatedLimits{300});
+            runIsolated(
+                c.work, [](char, const QByteArray &) {}, IsolatedLimits{300});
             ADD_FAILURE() << c.name << ": no failure";
         } catch (const IsolatedFailure &failure) {
             EXPECT_TRUE(failure.reason().contains(QLatin1String(c.reason))) << c.name << ": " << failure.what();

@@ -56,7 +56,8 @@ void checkNoDuplicateKeys(const QByteArray &text)
                 levels.back().keyNext = false;
                 const QString key = decodedKey(text.mid(i, end - i + 1));
                 if (levels.back().keys.contains(key)) {
-                    TamblorError e(QStringLiteral("Bad JSON: key %1 is given twice in one object").arg(QLatin1Char(0x27) + shortText(key) + QLatin1Char(0x27)));
+                    TamblorError e(QStringLiteral("Bad JSON: key %1 is given twice in one object")
+                                       .arg(QLatin1Char(0x27) + shortText(key) + QLatin1Char(0x27)));
                     e.atByte(i);
                     throw e;
                 }

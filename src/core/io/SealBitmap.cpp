@@ -36,7 +36,6 @@ QByteArray encodedWorkImage(const SealDocument &doc)
     return encodeBmp(doc.image.workImage, bits, table);
 }
 
-
 } // namespace
 
 QString bitmapFileName(const QString &fileName)
@@ -60,7 +59,6 @@ QByteArray sealBitmapBytes(SealDocument &doc)
     doc.image.workImage = decodeBmp(bytes).image;
     return bytes;
 }
-
 
 void openFinishedSeal(SealDocument &doc, const QString &path)
 {

@@ -164,7 +164,8 @@ struct Pipe {
     {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0)
-            throw IsolatedFailure(QStringLiteral("no pipe to a child process: %1").arg(QString::fromLocal8Bit(::strerror(errno))));
+            throw IsolatedFailure(
+                QStringLiteral("no pipe to a child process: %1").arg(QString::fromLocal8Bit(::strerror(errno))));
         read = fds[0];
         write = fds[1];
     }
