@@ -5,15 +5,18 @@
 #include "core/pdf/PdfModuleLoader.h"
 #include "core/progress/Progress.h"
 #include "core/util/Error.h"
+#include "core/util/FilePaths.h"
+#include "core/util/IsolatedRun.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
-#include <filesystem>
 
 namespace tamblor {
 
@@ -21,9 +24,26 @@ namespace {
 
 constexpr qint64 kHeaderWindow = 1024; // readers accept "%PDF-" within the first kilobyte
 
-TamblorError damaged(const QString &path)
+// The shown page's sides are refused outside these (a 40 mm seal on a page of a
+// thousandth of a millimetre, or on one of a million kilometres, is a fault).
+constexpr double kMinPageSideMm = 1;
+constexpr double kMaxPageSideMm = 1e6;
+// A user unit outside this many points makes the seal's matrix lose its precision.
+constexpr double kMinUserUnit = 1e-3;
+constexpr double kMaxUserUnit = 1e3;
+
+// The messages of the child that reads the document: a piece of the output, a
+// percentage of the writing, the outcome.
+constexpr char kDataMessage = 'd';
+constexpr char kProgressMessage = 'p';
+constexpr char kResultMessage = 'r';
+constexpr qsizetype kDataChunk = 1 << 16;
+
+TamblorError damaged(const QString &path, const QString &reason)
 {
-    return TamblorError(QStringLiteral("The PDF file is damaged: %1").arg(path));
+    if (reason.isEmpty())
+        return TamblorError(QStringLiteral("The PDF file is damaged: %1").arg(path));
+    return TamblorError(QStringLiteral("The PDF file is damaged: %1 (%2)").arg(path, shortText(reason, 160)));
 }
 
 TamblorError cannotCreate(const QString &path)
@@ -33,13 +53,15 @@ TamblorError cannotCreate(const QString &path)
 
 // The module's answer as the message the user sees: input names the document
 // read, output the one written.
-void check(pdfmodule::Status status, const QString &input, const QString &output = {})
+void check(const pdfmodule::Functions &module, pdfmodule::Status status, const QString &input,
+           const QString &output = {})
 {
     switch (status) {
     case pdfmodule::Ok: return;
     case pdfmodule::Encrypted: throw TamblorError(QStringLiteral("Cannot stamp an encrypted PDF: %1").arg(input));
     case pdfmodule::CannotWrite: throw cannotCreate(output);
-    default: throw damaged(input);
+    case pdfmodule::NoPages: throw TamblorError(QStringLiteral("The PDF file has no pages: %1").arg(input));
+    default: throw damaged(input, QString::fromUtf8(module.reason()));
     }
 }
 
@@ -67,89 +89,113 @@ PdfPageBox boxOf(const pdfmodule::PageInfo &page)
     PdfPageBox box;
     box.cropBox = {std::max(crop.left, media.left), std::max(crop.bottom, media.bottom),
                    std::min(crop.right, media.right), std::min(crop.top, media.top)};
-    if (box.cropBox.width() <= 0 || box.cropBox.height() <= 0)
+    if (!(box.cropBox.width() > 0 && box.cropBox.height() > 0))
         box.cropBox = media;
     box.rotation = page.hasRotate ? normalisedRotation(page.rotate) : 0;
-    if (page.hasUserUnit && page.userUnit > 0)
+    if (page.hasUserUnit)
         box.userUnit = page.userUnit;
     return box;
 }
 
-// Where the module's writing goes: the device and the progress, each call
-// guarded so that nothing is thrown into the module; what was caught is thrown
-// again once the module has returned.
-struct OutputTarget {
-    QIODevice &device;
-    const Progress &progress;
-    std::exception_ptr failure;
+bool finite(const PdfRect &r)
+{
+    return std::isfinite(r.left) && std::isfinite(r.bottom) && std::isfinite(r.right) && std::isfinite(r.top);
+}
 
-    static int write(void *context, const unsigned char *data, std::size_t length) noexcept
-    {
-        auto &target = *static_cast<OutputTarget *>(context);
-        return target.guarded([&] {
-            const auto size = static_cast<qint64>(length);
-            return target.device.write(reinterpret_cast<const char *>(data), size) == size;
-        });
-    }
-    static int report(void *context, int percent) noexcept
-    {
-        auto &target = *static_cast<OutputTarget *>(context);
-        return target.guarded([&] {
-            target.progress.report(ProgressStage::StampPdf, percent, 100);
-            return true;
-        });
-    }
-    template <typename Call> int guarded(Call &&call) noexcept
-    {
-        try {
-            return call() ? 1 : 0;
-        } catch (...) {
-            failure = std::current_exception();
-            return 0;
-        }
-    }
-};
+// A page whose boxes or user unit are not numbers a page can have (1e400, a
+// subnormal unit) is refused: the seal's matrix would not be finite, or the seal
+// would be too small to see.
+void checkPageGeometry(const PdfPageBox &box, const QString &path, int page)
+{
+    const QSizeF mm = shownPageSizeMm(box);
+    const bool unitOk = box.userUnit >= kMinUserUnit && box.userUnit <= kMaxUserUnit;
+    const auto sideOk = [](double side) { return side >= kMinPageSideMm && side <= kMaxPageSideMm; };
+    if (!finite(box.cropBox) || !unitOk || !sideOk(mm.width()) || !sideOk(mm.height()))
+        throw TamblorError(QStringLiteral("Page %1 of %2 has an impossible size: %3 x %4 mm (user unit %5)")
+                               .arg(page)
+                               .arg(path)
+                               .arg(mm.width(), 0, 'g', 4)
+                               .arg(mm.height(), 0, 'g', 4)
+                               .arg(box.userUnit, 0, 'g', 4));
+}
 
-// A document opened by the module, closed again whatever happens.
+// A place that puts the seal's centre off the shown page is refused.
+void checkPlaceOnPage(QPointF placeMm, QSizeF pageMm, int page)
+{
+    if (placeMm.x() < 0 || placeMm.y() < 0 || placeMm.x() > pageMm.width() || placeMm.y() > pageMm.height())
+        throw TamblorError(QStringLiteral("The place %1,%2 mm is off page %3 (%4 x %5 mm)")
+                               .arg(placeMm.x(), 0, 'g', 10)
+                               .arg(placeMm.y(), 0, 'g', 10)
+                               .arg(page)
+                               .arg(pageMm.width(), 0, 'f', 0)
+                               .arg(pageMm.height(), 0, 'f', 0));
+}
+
+// A document opened by the module, closed again whatever happens. Used only in
+// the child that reads the document (see isolated below).
 class OpenedPdf {
 public:
-    explicit OpenedPdf(const QString &path) : path_(path)
+    OpenedPdf(const pdfmodule::Functions &module, const QString &path) : module_(module), path_(path)
     {
-        checkPdfHeader(path);
-        module_ = &pdfModule();
-        check(module_->open(QFile::encodeName(path).constData(), &document_), path);
+        check(module_, module_.open(QFile::encodeName(path).constData(), &document_), path);
     }
-    ~OpenedPdf() { module_->close(document_); }
+    ~OpenedPdf() { module_.close(document_); }
     OpenedPdf(const OpenedPdf &) = delete;
     OpenedPdf &operator=(const OpenedPdf &) = delete;
 
-    int pageCount() const { return module_->pageCount(document_); }
+    int pageCount() const { return module_.pageCount(document_); }
 
+    // The box of page index (0-based), refused when it has no usable size.
     PdfPageBox pageBox(int index) const
     {
         pdfmodule::PageInfo info;
-        check(module_->pageInfo(document_, index, &info), path_);
-        return boxOf(info);
+        check(module_, module_.pageInfo(document_, index, &info), path_);
+        const PdfPageBox box = boxOf(info);
+        checkPageGeometry(box, path_, index + 1);
+        return box;
     }
 
-    // Lays the seal's picture on page index by m and writes the document to out.
-    void stamp(int index, const QImage &seal, const PdfMatrix &m, QIODevice &out, const QString &outName,
-               const Progress &progress)
+    // Lays the seal's picture on page index by m and sends the document written
+    // to the caller through channel.
+    void stamp(int index, const QImage &rgb, const PdfMatrix &m, ChildChannel &channel, const QString &outName)
     {
-        const QImage rgb = seal.convertToFormat(QImage::Format_RGB888);
         const pdfmodule::SealImage image{rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine()};
         const pdfmodule::Matrix matrix{m.a, m.b, m.c, m.d, m.e, m.f};
-        OutputTarget target{out, progress, {}};
-        const pdfmodule::Output output{&target, &OutputTarget::write, &OutputTarget::report};
-        const pdfmodule::Status status = module_->stamp(document_, index, &image, &matrix, &output);
-        if (target.failure)
-            std::rethrow_exception(target.failure);
-        check(status, path_, outName);
+        ChannelOutput target{channel, {}};
+        const pdfmodule::Output output{&target, &ChannelOutput::write, &ChannelOutput::report};
+        const pdfmodule::Status status = module_.stamp(document_, index, &image, &matrix, &output);
+        if (status == pdfmodule::Ok && !target.flush())
+            throw cannotCreate(outName);
+        check(module_, status, path_, outName);
     }
 
 private:
+    // The module's output, sent to the caller in pieces.
+    struct ChannelOutput {
+        ChildChannel &channel;
+        QByteArray pending;
+
+        static int write(void *context, const unsigned char *data, std::size_t length) noexcept
+        {
+            auto &target = *static_cast<ChannelOutput *>(context);
+            target.pending.append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(length));
+            return target.pending.size() < kDataChunk || target.flush() ? 1 : 0;
+        }
+        static int report(void *context, int percent) noexcept
+        {
+            auto &target = *static_cast<ChannelOutput *>(context);
+            return target.channel.send(kProgressMessage, QByteArray::number(percent)) ? 1 : 0;
+        }
+        bool flush()
+        {
+            const bool sent = channel.send(kDataMessage, pending);
+            pending.clear();
+            return sent;
+        }
+    };
+
+    const pdfmodule::Functions &module_;
     QString path_;
-    const pdfmodule::Functions *module_ = nullptr;
     pdfmodule::Document *document_ = nullptr;
 };
 
@@ -161,38 +207,116 @@ int chosenPage(const StampRequest &request, int count)
     return page;
 }
 
+// Runs work, which reads the PDF at path with the module, in a child process:
+// whatever qpdf does on a hostile document (a crash, a stack overflow, a loop
+// without end) ends the child only, and is reported as damage to the document.
+void isolated(const QString &path, const std::function<void(ChildChannel &, const pdfmodule::Functions &)> &work,
+              const std::function<void(char, const QByteArray &)> &onMessage)
+{
+    checkPdfHeader(path);
+    // Loaded here, not in the child: loading a library takes locks another thread may hold.
+    const pdfmodule::Functions &module = pdfModule();
+    try {
+        runIsolated([&](ChildChannel &channel) { work(channel, module); }, onMessage);
+    } catch (const IsolatedFailure &failure) {
+        throw damaged(path, QStringLiteral("the PDF library failed on it: %1").arg(failure.reason()));
+    }
+}
+
+QByteArray encodedSummary(const PdfSummary &summary)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << static_cast<quint32>(summary.pageSizesMm.size());
+    for (const QSizeF &size : summary.pageSizesMm)
+        out << size.width() << size.height();
+    return bytes;
+}
+
+PdfSummary decodedSummary(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    quint32 count = 0;
+    in >> count;
+    PdfSummary summary;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        double width = 0, height = 0;
+        in >> width >> height;
+        summary.pageSizesMm.emplace_back(width, height);
+    }
+    return summary;
+}
+
+QByteArray encodedResult(const StampResult &result)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << static_cast<qint32>(result.page) << result.placeMm.x() << result.placeMm.y();
+    return bytes;
+}
+
+StampResult decodedResult(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    qint32 page = 0;
+    double x = 0, y = 0;
+    in >> page >> x >> y;
+    return {page, {x, y}};
+}
+
 } // namespace
 
 PdfSummary readPdfSummary(const QString &path)
 {
-    const OpenedPdf pdf(path);
     PdfSummary summary;
-    for (int i = 0; i < pdf.pageCount(); ++i)
-        summary.pageSizesMm.push_back(shownPageSizeMm(pdf.pageBox(i)));
+    const auto work = [&path](ChildChannel &channel, const pdfmodule::Functions &module) {
+        const OpenedPdf pdf(module, path);
+        PdfSummary found;
+        for (int i = 0; i < pdf.pageCount(); ++i)
+            found.pageSizesMm.push_back(shownPageSizeMm(pdf.pageBox(i)));
+        channel.send(kResultMessage, encodedSummary(found));
+    };
+    isolated(path, work, [&summary](char tag, const QByteArray &payload) {
+        if (tag == kResultMessage)
+            summary = decodedSummary(payload);
+    });
     return summary;
 }
 
 void checkOutputIsNotInput(const QString &input, const QString &output)
 {
-    const QFileInfo in(input), out(output);
-    bool same = in.exists() && out.exists() && in.canonicalFilePath() == out.canonicalFilePath();
-    std::error_code error;
-    same = same || std::filesystem::equivalent(QFile::encodeName(input).constData(),
-                                                QFile::encodeName(output).constData(), error);
-    if (same)
+    if (sameFile(input, output))
         throw TamblorError(QStringLiteral("The output would replace the input PDF: %1").arg(output));
 }
 
 StampResult stampPdf(const SealDocument &doc, const StampRequest &request, QIODevice &out, const Progress &progress)
 {
-    OpenedPdf pdf(request.input);
-    StampResult result;
-    result.page = chosenPage(request, pdf.pageCount());
-    const int index = result.page - 1;
-    const PdfPageBox box = pdf.pageBox(index);
+    // Converted here: a large image's conversion may use threads, which the child has not.
+    const QImage rgb = doc.image.workImage.convertToFormat(QImage::Format_RGB888);
     const QSizeF seal = sealSizeOnPaperMm(doc);
-    result.placeMm = request.placeMm.value_or(defaultStampPlaceMm(shownPageSizeMm(box), seal));
-    pdf.stamp(index, doc.image.workImage, stampMatrix(box, result.placeMm, seal), out, request.output, progress);
+    const auto work = [&](ChildChannel &channel, const pdfmodule::Functions &module) {
+        OpenedPdf pdf(module, request.input);
+        StampResult result;
+        result.page = chosenPage(request, pdf.pageCount());
+        const int index = result.page - 1;
+        const PdfPageBox box = pdf.pageBox(index);
+        const QSizeF pageMm = shownPageSizeMm(box);
+        result.placeMm = request.placeMm.value_or(defaultStampPlaceMm(pageMm, seal));
+        checkPlaceOnPage(result.placeMm, pageMm, result.page);
+        pdf.stamp(index, rgb, stampMatrix(box, result.placeMm, seal), channel, request.output);
+        channel.send(kResultMessage, encodedResult(result));
+    };
+    StampResult result;
+    isolated(request.input, work, [&](char tag, const QByteArray &payload) {
+        if (tag == kDataMessage) {
+            if (out.write(payload) != payload.size())
+                throw TamblorError(QStringLiteral("Cannot create file %1: %2").arg(request.output, out.errorString()));
+        } else if (tag == kProgressMessage) {
+            progress.report(ProgressStage::StampPdf, payload.toInt(), 100);
+        } else if (tag == kResultMessage) {
+            result = decodedResult(payload);
+        }
+    });
     progress.clear();
     return result;
 }
