@@ -1,6 +1,6 @@
 #include "cli/OutputSet.h"
 
-#include "PendingFile.h"
+#include "cli/PendingFile.h"
 
 #include "core/util/Error.h"
 #include "core/util/FilePaths.h"
