@@ -167,6 +167,10 @@ OutputSet plannedOutputs(const RenderOptions &options, SealDocument &doc, QStrin
     if (!options.pdfOutput.isEmpty())
         outputs.add(options.pdfOutput,
                     [&doc, dpi = options.pdfDpi](const QString &path) { printSealToPdf(doc, path, dpi); });
+    if (!options.production.output.isEmpty())
+        outputs.add(options.production.output, [&doc, &options](const QString &path) {
+            writeProduction(doc, isBitmapPath(options.input), options.production, path);
+        });
     return outputs;
 }
 
@@ -240,7 +244,7 @@ QString renderUsage()
                "       blank lines and lines starting with # are skipped; a failed job is reported as\n"
                "       LIST:LINE: message and leaves no output, the others go on\n"
                "       tamblor-render --help | --version\n") +
-           editingUsage();
+           productionUsage() + editingUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -248,6 +252,8 @@ RenderOptions parseRenderArguments(const QStringList &args)
     RenderOptions options;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
+        if (parseProductionOption(args, i, options.production))
+            continue;
         if (a == QLatin1String("--seed")) {
             bool ok = false;
             const QString v = takeValue(args, i);
@@ -287,8 +293,12 @@ RenderOptions parseRenderArguments(const QStringList &args)
             throw TamblorError(QStringLiteral("More than one input: %1").arg(a));
         }
     }
-    if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty())
-        throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT or --dump"));
+    if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty() &&
+        options.production.output.isEmpty() && !options.production.preflight)
+        throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT, --production OUT or --dump"));
+    if (isParameterFile(options.output) && !options.production.output.isEmpty())
+        throw TamblorError(QStringLiteral("A parameter file output builds nothing: --production needs no -o OUT.t73"));
+    checkProductionRequest(options.production);
     if (isParameterFile(options.output) && !options.pdfOutput.isEmpty())
         throw TamblorError(QStringLiteral("A parameter file output builds nothing: --pdf needs -o OUT.png or OUT.bmp"));
     checkOutputOptions(options);
@@ -326,6 +336,7 @@ QStringList renderDocument(const RenderOptions &options, const RenderSetting &se
         throw;
     }
     outputs.writeAll();
+    runPreflight(doc, isBitmapPath(options.input), options.production);
     return warnings + notes;
 }
 
@@ -338,6 +349,10 @@ int runRender(const RenderOptions &options)
         if (options.dump)
             printDump(doc);
         return 0;
+    } catch (const PreflightBreaches &e) {
+        for (const QString &line : e.lines())
+            printLine(line);
+        return 1;
     } catch (const TamblorError &e) {
         printLine(e.oneLine());
         return 1;

@@ -3,6 +3,7 @@
 #include "core/document/SealDocument.h"
 #include "core/raster/Canvas.h"
 #include "core/raster/DrawingCache.h"
+#include "core/raster/ShapeSink.h"
 #include "core/util/Numbers.h"
 
 #include <algorithm>
@@ -221,8 +222,27 @@ int cornerAngle(int x, int y)
 
 namespace {
 
+// The round band as a shape: the ellipse at depth inset less the one at inset + t.
+void recordRoundBand(const SealDesign &design, ShapeSink &shapes, int inset, int t)
+{
+    const double c = design.imageSize / 2;
+    QPainterPath band;
+    const auto addEllipse = [&](QPainterPath &path, int depth) {
+        const int rx = design.radiusXPx - depth, ry = design.radiusYPx - depth;
+        if (rx > 0 && ry > 0)
+            path.addEllipse(QPointF(c, c), rx, ry);
+    };
+    addEllipse(band, inset);
+    QPainterPath inner;
+    addEllipse(inner, inset + t);
+    band.addPath(inner.toReversed());
+    shapes.ink(band);
+}
+
 void drawRoundBand(const SealDesign &design, Canvas &canvas, int inset, int t)
 {
+    if (ShapeSink *shapes = canvas.shapeSink())
+        recordRoundBand(design, *shapes, inset, t);
     const int c = design.imageSize / 2;
     const auto ellipseAtDepth = [&](int depth) {
         const int rx = design.radiusXPx - depth, ry = design.radiusYPx - depth;
@@ -255,6 +275,8 @@ void drawSegmentedBand(const SealDesign &design, Canvas &canvas, int inset, int 
         quads.push_back(outer[i + 1]);
     }
     const int count = last > 0 ? last : 0;
+    if (ShapeSink *shapes = canvas.shapeSink())
+        shapes->ink(quadrilateralsPath(quads.data(), count));
     if (cache && quadsCoverInOneColour(canvas))
         fillQuadsFromCache(canvas, std::move(quads), *cache);
     else

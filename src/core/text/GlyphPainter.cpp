@@ -2,6 +2,7 @@
 
 #include "core/document/SealDocument.h"
 #include "core/geometry/Trig.h"
+#include "core/raster/ShapeSink.h"
 #include "core/text/FontFallback.h"
 
 #include <QPainter>
@@ -117,6 +118,15 @@ void runsOutRotated(QImage &image, const QList<GlyphRun> &runs, int x, int y, in
         offset += painter.fontMetrics().horizontalAdvance(run.text);
     }
 }
+
+namespace {
+// The outline of a font's glyphs as the font itself draws them, not fitted to pixels.
+QFont outlineFont(QFont font)
+{
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+} // namespace
 
 GlyphPainter::GlyphPainter(const SealDesign &design, DrawingCache *cache)
     : design_(design), cache_(cache), scratch_(64, 64, QImage::Format_RGB32),
@@ -311,11 +321,34 @@ void GlyphPainter::composeGlyph(const QString &text, QPoint cell, int escapement
         runsOutRotated(scratch_, runsOf(text), cell.x(), cell.y(), escapement, kBlack, clip);
 }
 
+// The text's outline in its cell (top-left origin), run after run on the
+// selected font's baseline, as runsOutRotated places them.
+QPainterPath GlyphPainter::outlineInCell(const QString &text) const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill); // as the fonts' own outlines are filled
+    const int baseline = metrics_.ascent();
+    if (faceDrawsAll(text)) {
+        path.addText(QPointF(0, baseline), outlineFont(font_), text);
+        return path;
+    }
+    int offset = 0;
+    for (const GlyphRun &run : runsOf(text)) {
+        path.addText(QPointF(offset, baseline), outlineFont(run.font), run.text);
+        offset += QFontMetrics(run.font, &scratch_).horizontalAdvance(run.text);
+    }
+    return path;
+}
+
 void GlyphPainter::drawGlyph(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas)
 {
     if (text.isEmpty())
         return;
     const GlyphPlacement p = glyphPlacement(angle, lower, textWidth(text), textHeight(text));
+    if (ShapeSink *shapes = canvas.shapeSink()) {
+        const QPainterPath outline = cellTransform(x + p.dx, y + p.dy, p.escapement).map(outlineInCell(text));
+        shapes->glyph(outline, inverse, QFontMetricsF(outlineFont(font_)).capHeight());
+    }
     QImage &target = canvas.image();
     const QRect area = glyphArea(text, p, x, y, target);
     if (area.isEmpty())

@@ -1,0 +1,176 @@
+#include "core/production/ProductionFile.h"
+
+#include "core/production/CairoDrawing.h"
+#include "core/util/Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cairo-pdf.h>
+#include <cairo-ps.h>
+#include <tiffio.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace tamblor {
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+TamblorError cannotCreate(const QString &path)
+{
+    return TamblorError(QStringLiteral("Cannot create file %1").arg(path));
+}
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// Draws the sheet on a vector surface in points and finishes it.
+void drawVector(Surface surface, const ProductionSheet &sheet, const QString &path)
+{
+    cairo_t *cr = cairo_create(surface.get());
+    cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+    drawSheet(cr, sheet, CutMethod::Clip, true);
+    const cairo_status_t drawn = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface.get());
+    if (drawn != CAIRO_STATUS_SUCCESS || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw cannotCreate(path);
+}
+
+void writePdf(const ProductionSheet &sheet, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    Surface surface(cairo_pdf_surface_create(name.constData(), sheet.widthMm * kPointsPerMm,
+                                             sheet.heightMm * kPointsPerMm),
+                    &cairo_surface_destroy);
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Tamblor");
+    drawVector(std::move(surface), sheet, path);
+}
+
+void writeEps(const ProductionSheet &sheet, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    Surface surface(cairo_ps_surface_create(name.constData(), sheet.widthMm * kPointsPerMm,
+                                            sheet.heightMm * kPointsPerMm),
+                    &cairo_surface_destroy);
+    cairo_ps_surface_set_eps(surface.get(), 1);
+    drawVector(std::move(surface), sheet, path);
+}
+
+void writeSvg(const ProductionSheet &sheet, const QString &path)
+{
+    QFile file(path);
+    const QByteArray svg = sheetSvg(sheet);
+    if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.flush())
+        throw cannotCreate(path);
+}
+
+// The sheet in 1 bit a pixel, dpi pixels an inch, ink 1: cairo's A1 rows with
+// the first pixel in the lowest bit of each byte (on this little-endian layout).
+struct Bitmap {
+    int width = 0, height = 0, stride = 0;
+    std::vector<unsigned char> bytes;
+};
+
+unsigned char reversedBits(unsigned char b)
+{
+    b = static_cast<unsigned char>((b & 0xF0) >> 4 | (b & 0x0F) << 4);
+    b = static_cast<unsigned char>((b & 0xCC) >> 2 | (b & 0x33) << 2);
+    return static_cast<unsigned char>((b & 0xAA) >> 1 | (b & 0x55) << 1);
+}
+
+Bitmap drawBitmap(const ProductionSheet &sheet, int dpi)
+{
+    const double pixelsPerMm = dpi / 25.4;
+    Bitmap bitmap;
+    bitmap.width = std::max(1, static_cast<int>(std::lround(sheet.widthMm * pixelsPerMm)));
+    bitmap.height = std::max(1, static_cast<int>(std::lround(sheet.heightMm * pixelsPerMm)));
+    bitmap.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A1, bitmap.width);
+    bitmap.bytes.assign(static_cast<std::size_t>(bitmap.stride) * static_cast<std::size_t>(bitmap.height), 0);
+    Surface surface(cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_A1, bitmap.width,
+                                                        bitmap.height, bitmap.stride),
+                    &cairo_surface_destroy);
+    cairo_t *cr = cairo_create(surface.get());
+    cairo_scale(cr, pixelsPerMm, pixelsPerMm);
+    drawSheet(cr, sheet, CutMethod::PaintOver, false);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface.get());
+    return bitmap;
+}
+
+void writeTiff(const ProductionSheet &sheet, int dpi, const QString &path)
+{
+    Bitmap bitmap = drawBitmap(sheet, dpi);
+    std::vector<unsigned char> row(static_cast<std::size_t>((bitmap.width + 7) / 8));
+    const QByteArray name = QFile::encodeName(path);
+    std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(TIFFOpen(name.constData(), "w"), &TIFFClose);
+    if (!tiff)
+        throw cannotCreate(path);
+    TIFF *t = tiff.get();
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(bitmap.width));
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(bitmap.height));
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+    TIFFSetField(t, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
+    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    TIFFSetField(t, TIFFTAG_XRESOLUTION, static_cast<float>(dpi));
+    TIFFSetField(t, TIFFTAG_YRESOLUTION, static_cast<float>(dpi));
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(bitmap.height));
+    TIFFSetField(t, TIFFTAG_SOFTWARE, "Tamblor");
+    for (int y = 0; y < bitmap.height; ++y) {
+        const unsigned char *in = bitmap.bytes.data() + static_cast<std::ptrdiff_t>(y) * bitmap.stride;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = reversedBits(in[i]);
+        if (TIFFWriteScanline(t, row.data(), static_cast<uint32_t>(y), 0) < 0)
+            throw cannotCreate(path);
+    }
+    if (!TIFFFlush(t))
+        throw cannotCreate(path);
+}
+
+} // namespace
+
+ProductionFormat productionFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return ProductionFormat::Pdf;
+    if (suffix == QLatin1String("svg"))
+        return ProductionFormat::Svg;
+    if (suffix == QLatin1String("eps"))
+        return ProductionFormat::Eps;
+    if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
+        return ProductionFormat::Tiff;
+    throw TamblorError(QStringLiteral("Unknown format for the stamp maker (use .pdf, .svg, .eps or .tif): %1").arg(path));
+}
+
+void checkProductionDpi(int dpi)
+{
+    if (dpi < kMinProductionDpi || dpi > kMaxProductionDpi)
+        throw TamblorError(QStringLiteral("Bad resolution for the stamp maker (%1..%2 dpi): %3")
+                               .arg(kMinProductionDpi)
+                               .arg(kMaxProductionDpi)
+                               .arg(dpi));
+}
+
+void writeProductionFile(const ProductionSheet &sheet, const ProductionSettings &settings, const QString &path)
+{
+    switch (settings.format) {
+    case ProductionFormat::Pdf:
+        return writePdf(sheet, path);
+    case ProductionFormat::Svg:
+        return writeSvg(sheet, path);
+    case ProductionFormat::Eps:
+        return writeEps(sheet, path);
+    case ProductionFormat::Tiff:
+        checkProductionDpi(settings.dpi);
+        return writeTiff(sheet, settings.dpi, path);
+    }
+}
+
+} // namespace tamblor
