@@ -222,21 +222,34 @@ int cornerAngle(int x, int y)
 
 namespace {
 
-// The round band as a shape: the ellipse at depth inset less the one at inset + t.
+// The round band as shapes: the ellipse at depth inset inked, then the one at
+// inset + t cut out (its inside is painted white, over whatever lay there).
+// Past the centre a depth's ellipse turns over into one of the opposite radius,
+// as the canvas draws it.
 void recordRoundBand(const SealDesign &design, ShapeSink &shapes, int inset, int t)
 {
     const double c = design.imageSize / 2;
-    QPainterPath band;
-    const auto addEllipse = [&](QPainterPath &path, int depth) {
-        const int rx = design.radiusXPx - depth, ry = design.radiusYPx - depth;
+    const auto ellipseAt = [&](int depth) {
+        QPainterPath path;
+        const int rx = std::abs(design.radiusXPx - depth), ry = std::abs(design.radiusYPx - depth);
         if (rx > 0 && ry > 0)
             path.addEllipse(QPointF(c, c), rx, ry);
+        return path;
     };
-    addEllipse(band, inset);
-    QPainterPath inner;
-    addEllipse(inner, inset + t);
-    band.addPath(inner.toReversed());
-    shapes.ink(band);
+    const QPainterPath outer = ellipseAt(inset), inner = ellipseAt(inset + t);
+    shapes.ink(outer);
+    shapes.cut(inner);
+    // The white ellipse keeps its ink edge; inside the inked one that edge is
+    // the band's own, but a white ellipse reaching past it (a depth beyond the
+    // centre) leaves its edge as a ring of its own.
+    if (!inner.isEmpty() && !outer.boundingRect().contains(inner.boundingRect())) {
+        const QRectF box = inner.boundingRect().adjusted(1, 1, -1, -1);
+        QPainterPath edge = inner;
+        if (box.isValid())
+            edge.addEllipse(box);
+        edge.setFillRule(Qt::OddEvenFill);
+        shapes.ink(edge);
+    }
 }
 
 void drawRoundBand(const SealDesign &design, Canvas &canvas, int inset, int t)

@@ -41,12 +41,21 @@ void appendPath(cairo_t *cr, const QPainterPath &path)
     }
 }
 
-void fillPath(cairo_t *cr, const QPainterPath &path)
+} // namespace
+
+void fillSheetPath(cairo_t *cr, const QPainterPath &path)
 {
     cairo_new_path(cr);
     appendPath(cr, path);
     cairo_set_fill_rule(cr, path.fillRule() == Qt::WindingFill ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill(cr);
+}
+
+namespace {
+
+void fillPath(cairo_t *cr, const QPainterPath &path)
+{
+    fillSheetPath(cr, path);
 }
 
 // Clips to everything outside area.

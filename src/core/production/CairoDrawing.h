@@ -13,6 +13,9 @@ namespace tamblor {
 // holes) or by painting paper over it afterwards (bitmaps: the same pixels).
 enum class CutMethod { Clip, PaintOver };
 
+// Fills path (a sheet path, by its own fill rule) on cr with the current source.
+void fillSheetPath(cairo_t *cr, const QPainterPath &path);
+
 // Draws sheet on cr, whose user space is the sheet's millimetres.
 void drawSheet(cairo_t *cr, const ProductionSheet &sheet, CutMethod method, bool antialias);
 

@@ -16,7 +16,7 @@ namespace {
 // radii is the tip of a corner, not a thin part.
 constexpr double kCornerTipArea = 3.0;
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("Preflight", text);
 }
@@ -128,6 +128,7 @@ public:
     {
         checkLetters();
         const PixelGrid ink = drawGrid(sheet_, scale_, nullptr);
+        drawShapeIndex(ink.width, ink.height);
         checkThin(ink, PreflightBreach::Kind::Line, limits_.lineMm);
         PixelGrid paper = ink;
         const PixelGrid inside = drawGrid(sheet_, scale_, &edge_);
@@ -148,19 +149,50 @@ private:
         return {(image.x() - c) * mm, (c - image.y()) * mm};
     }
 
-    // The last shape drawn over p (what the pixel there shows), or the nearest
-    // one within reach pixels of the image.
-    ShapeElement elementAt(QPointF p, double reach) const
+    // Every shape drawn in its own colour (its index + 1), the last on top:
+    // which element each pixel of the sheet shows.
+    void drawShapeIndex(int width, int height)
     {
+        index_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+        indexWidth_ = width;
+        cairo_surface_t *surface = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char *>(index_.data()), CAIRO_FORMAT_RGB24, width, height, width * 4);
+        cairo_t *cr = cairo_create(surface);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_scale(cr, scale_, scale_);
         const auto &shapes = form_.shapes();
-        for (double r : {0.0, reach / 2, reach}) {
-            for (int k = 0; k < (r == 0 ? 1 : 8); ++k) {
-                const double a = k * 3.14159265358979 / 4;
-                const QPointF q = p + QPointF(r * std::cos(a), r * std::sin(a));
-                for (auto it = shapes.rbegin(); it != shapes.rend(); ++it)
-                    if (it->area.controlPointRect().contains(q) && it->area.contains(q))
-                        return it->element;
-            }
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            // A band's white inside shows paper; an inverse letter shows itself.
+            const bool paper = shapes[i].cut && shapes[i].capHeight == 0;
+            const auto id = paper ? 0u : static_cast<std::uint32_t>(i + 1);
+            cairo_set_source_rgb(cr, ((id >> 16) & 0xFF) / 255.0, ((id >> 8) & 0xFF) / 255.0, (id & 0xFF) / 255.0);
+            QPainterPath area = sheet_.fromImage.map(shapes[i].area);
+            area.setFillRule(shapes[i].area.fillRule());
+            fillSheetPath(cr, area);
+        }
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        cairo_surface_destroy(surface);
+    }
+
+    // The element the sheet pixel (x, y) shows, or the nearest one within reach pixels.
+    ShapeElement elementAt(int x, int y, int reach) const
+    {
+        const int height = static_cast<int>(index_.size() / static_cast<std::size_t>(indexWidth_));
+        for (int r = 0; r <= reach; ++r) {
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const int px = x + dx, py = y + dy;
+                    if (std::max(std::abs(dx), std::abs(dy)) != r || px < 0 || py < 0 || px >= indexWidth_ ||
+                        py >= height)
+                        continue;
+                    const std::uint32_t id =
+                        index_[static_cast<std::size_t>(py) * static_cast<std::size_t>(indexWidth_) +
+                               static_cast<std::size_t>(px)] &
+                        0xFFFFFFu;
+                    if (id > 0 && id <= form_.shapes().size())
+                        return form_.shapes()[id - 1].element;
+                }
         }
         return {ShapeElement::Kind::Traced};
     }
@@ -204,8 +236,8 @@ private:
             if (spot.area < kCornerTipArea * r * r)
                 continue;
             const double widthMm = 2 * std::sqrt(double(spot.depth)) / scale_;
-            const QPointF image = imagePoint(spot.x, spot.y);
-            add(kind, elementAt(image, 2 * r / scale_ / form_.mmPerPixel()), image, widthMm, limitMm);
+            add(kind, elementAt(spot.x, spot.y, static_cast<int>(std::ceil(2 * r))), imagePoint(spot.x, spot.y),
+                widthMm, limitMm);
         }
     }
 
@@ -229,8 +261,7 @@ private:
             return;
         const auto x = static_cast<int>(at % static_cast<std::size_t>(ink.width));
         const auto y = static_cast<int>(at / static_cast<std::size_t>(ink.width));
-        const QPointF image = imagePoint(x, y);
-        add(PreflightBreach::Kind::Edge, elementAt(image, 1), image, mm, limits_.edgeMm);
+        add(PreflightBreach::Kind::Edge, elementAt(x, y, 2), imagePoint(x, y), mm, limits_.edgeMm);
     }
 
     const VectorForm &form_;
@@ -238,6 +269,8 @@ private:
     ProductionSheet sheet_;
     QPainterPath edge_;
     QTransform toImage_;
+    std::vector<std::uint32_t> index_;
+    int indexWidth_ = 1;
     double scale_ = 0;
     std::vector<PreflightBreach> breaches_;
 };
@@ -255,26 +288,26 @@ QString describeElement(const ShapeElement &e)
     using Kind = ShapeElement::Kind;
     switch (e.kind) {
     case Kind::Frame:
-        return tr("рамка");
+        return translated(QT_TRANSLATE_NOOP("Preflight", "рамка"));
     case Kind::Band:
-        return tr("фон инверсной строки %1").arg(e.row);
+        return translated(QT_TRANSLATE_NOOP("Preflight", "фон инверсной строки %1")).arg(e.row);
     case Kind::Underline:
-        return tr("подчёркивание строки %1").arg(e.row);
+        return translated(QT_TRANSLATE_NOOP("Preflight", "подчёркивание строки %1")).arg(e.row);
     case Kind::OutlineRing:
-        return tr("окантовка");
+        return translated(QT_TRANSLATE_NOOP("Preflight", "окантовка"));
     case Kind::RingGlyph:
-        return e.index > 0 ? tr("строка %1, буква %2 «%3»").arg(e.row).arg(e.index).arg(e.text)
-                           : tr("строка %1").arg(e.row);
+        return e.index > 0 ? translated(QT_TRANSLATE_NOOP("Preflight", "строка %1, буква %2 «%3»")).arg(e.row).arg(e.index).arg(e.text)
+                           : translated(QT_TRANSLATE_NOOP("Preflight", "строка %1")).arg(e.row);
     case Kind::Star:
-        return tr("звёздочка строки %1").arg(e.row);
+        return translated(QT_TRANSLATE_NOOP("Preflight", "звёздочка строки %1")).arg(e.row);
     case Kind::CentreLine:
-        return tr("центральная строка %1 «%2»").arg(e.row).arg(e.text);
+        return translated(QT_TRANSLATE_NOOP("Preflight", "центральная строка %1 «%2»")).arg(e.row).arg(e.text);
     case Kind::CentrePicture:
-        return tr("центральный рисунок");
+        return translated(QT_TRANSLATE_NOOP("Preflight", "центральный рисунок"));
     case Kind::Traced:
         break;
     }
-    return tr("оттиск");
+    return translated(QT_TRANSLATE_NOOP("Preflight", "оттиск"));
 }
 
 QString describeBreach(const PreflightBreach &b)
@@ -295,8 +328,8 @@ QString describeBreach(const PreflightBreach &b)
         break;
     }
     const QString measured = QString::number(b.measuredMm, 'f', 2);
-    return tr(what).arg(measured, QString::number(b.limitMm, 'g', 3)) + QStringLiteral(": ") + describeElement(b.element) +
-           tr(", %1; %2 мм от центра").arg(QString::number(b.atMm.x(), 'f', 1), QString::number(b.atMm.y(), 'f', 1));
+    return translated(what).arg(measured, QString::number(b.limitMm, 'g', 3)) + QStringLiteral(": ") + describeElement(b.element) +
+           translated(QT_TRANSLATE_NOOP("Preflight", " в точке (%1; %2) мм от центра")).arg(QString::number(b.atMm.x(), 'f', 1), QString::number(b.atMm.y(), 'f', 1));
 }
 
 } // namespace tamblor

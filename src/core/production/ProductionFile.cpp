@@ -26,16 +26,44 @@ TamblorError cannotCreate(const QString &path)
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-// Draws the sheet on a vector surface in points and finishes it.
-void drawVector(Surface surface, const ProductionSheet &sheet, const QString &path)
+// Draws the sheet on a vector surface in points and finishes it; lift moves
+// the drawing up by that many points.
+void drawVector(Surface surface, const ProductionSheet &sheet, const QString &path, double lift = 0)
 {
     cairo_t *cr = cairo_create(surface.get());
+    cairo_translate(cr, 0, lift);
     cairo_scale(cr, kPointsPerMm, kPointsPerMm);
     drawSheet(cr, sheet, CutMethod::Clip, true);
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface.get());
     if (drawn != CAIRO_STATUS_SUCCESS || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw cannotCreate(path);
+}
+
+// An EPS's box is the whole sheet (cairo's is the ink's): whole points, and
+// the exact size as its high-resolution box.
+void setEpsBoxes(const QString &path, double widthPt, double heightPt)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotCreate(path);
+    QByteArray text = file.readAll();
+    file.close();
+    const QByteArray whole = "0 0 " + QByteArray::number(std::ceil(widthPt)) + ' ' +
+                             QByteArray::number(std::ceil(heightPt));
+    const QByteArray exact = "0 0 " + QByteArray::number(widthPt, 'f', 4) + ' ' + QByteArray::number(heightPt, 'f', 4);
+    for (const QByteArray key : {QByteArray("%%BoundingBox:"), QByteArray("%%PageBoundingBox:")}) {
+        const qsizetype at = text.indexOf("\n" + key);
+        if (at < 0)
+            throw cannotCreate(path);
+        const qsizetype end = text.indexOf('\n', at + 1);
+        QByteArray line = "\n" + key + ' ' + whole;
+        if (key == "%%BoundingBox:")
+            line += "\n%%HiResBoundingBox: " + exact;
+        text.replace(at, end - at, line);
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
         throw cannotCreate(path);
 }
 
@@ -52,11 +80,12 @@ void writePdf(const ProductionSheet &sheet, const QString &path)
 void writeEps(const ProductionSheet &sheet, const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    Surface surface(cairo_ps_surface_create(name.constData(), sheet.widthMm * kPointsPerMm,
-                                            sheet.heightMm * kPointsPerMm),
-                    &cairo_surface_destroy);
+    const double width = sheet.widthMm * kPointsPerMm, height = sheet.heightMm * kPointsPerMm;
+    Surface surface(cairo_ps_surface_create(name.constData(), width, height), &cairo_surface_destroy);
     cairo_ps_surface_set_eps(surface.get(), 1);
-    drawVector(std::move(surface), sheet, path);
+    // The page is turned over about its height rounded up to whole points.
+    drawVector(std::move(surface), sheet, path, std::ceil(height) - height);
+    setEpsBoxes(path, width, height);
 }
 
 void writeSvg(const ProductionSheet &sheet, const QString &path)

@@ -25,12 +25,18 @@ void VectorForm::add(const QPainterPath &area, bool cut, double capHeight)
 {
     if (area.isEmpty())
         return;
+    // The frame arrives in batches of its drawing: one shape all the same.
+    if (!shapes_.empty() && element_.kind == ShapeElement::Kind::Frame && !cut &&
+        shapes_.back().element.kind == ShapeElement::Kind::Frame && !shapes_.back().cut) {
+        shapes_.back().area.addPath(area);
+        return;
+    }
     shapes_.push_back({element_, area, cut, capHeight});
 }
 
-void VectorForm::glyph(const QPainterPath &outline, bool cut, double capHeight)
+void VectorForm::glyph(const QPainterPath &shape, bool cut, double capHeight)
 {
-    add(outline, cut, capHeight);
+    add(shape, cut, capHeight);
 }
 
 void VectorForm::ink(const QPainterPath &area)
@@ -99,7 +105,9 @@ VectorBuild buildVectorForm(const SealDesign &design, const SealPictures &pictur
     build.form.outline = sealOutline(design);
     DrawingOptions options;
     options.shapes = &build.form;
-    SealRender render = renderSeal(design, pictures, QImage(768, 768, QImage::Format_RGB32), Progress(), options);
+    QImage sheet(768, 768, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    SealRender render = renderSeal(design, pictures, std::move(sheet), Progress(), options);
     build.image = std::move(render.image);
     build.failed = render.failure.has_value();
     return build;

@@ -321,6 +321,25 @@ void GlyphPainter::composeGlyph(const QString &text, QPoint cell, int escapement
         runsOutRotated(scratch_, runsOf(text), cell.x(), cell.y(), escapement, kBlack, clip);
 }
 
+// Adds text's outline in font to path, each character (with the marks that
+// follow it) at the position the hinted font gives it on the image, so that a
+// line keeps the letter spacing of its pixels while every letter keeps its
+// true shape.
+void GlyphPainter::addOutline(QPainterPath &path, const QString &text, const QFont &font, double x, double baseline) const
+{
+    const QFontMetricsF metrics(font, &scratch_);
+    const QFont outline = outlineFont(font);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype end = i + (text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+        while (end < text.size() && text.at(end).isMark())
+            ++end;
+        const double at = x + metrics.horizontalAdvance(text.left(i));
+        path.addText(QPointF(at, baseline), outline, text.mid(i, end - i));
+        i = end;
+    }
+}
+
 // The text's outline in its cell (top-left origin), run after run on the
 // selected font's baseline, as runsOutRotated places them.
 QPainterPath GlyphPainter::outlineInCell(const QString &text) const
@@ -329,12 +348,12 @@ QPainterPath GlyphPainter::outlineInCell(const QString &text) const
     path.setFillRule(Qt::WindingFill); // as the fonts' own outlines are filled
     const int baseline = metrics_.ascent();
     if (faceDrawsAll(text)) {
-        path.addText(QPointF(0, baseline), outlineFont(font_), text);
+        addOutline(path, text, font_, 0, baseline);
         return path;
     }
     int offset = 0;
     for (const GlyphRun &run : runsOf(text)) {
-        path.addText(QPointF(offset, baseline), outlineFont(run.font), run.text);
+        addOutline(path, run.text, run.font, offset, baseline);
         offset += QFontMetrics(run.font, &scratch_).horizontalAdvance(run.text);
     }
     return path;
