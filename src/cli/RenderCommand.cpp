@@ -336,6 +336,8 @@ QStringList renderDocument(const RenderOptions &options, const RenderSetting &se
         throw;
     }
     outputs.writeAll();
+    if (options.production.preflight && setting.setLanguage)
+        useLanguage(languageCode(doc.session.english)); // the breaches speak the document's language
     runPreflight(doc, isBitmapPath(options.input), options.production);
     return warnings + notes;
 }

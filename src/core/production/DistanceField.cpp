@@ -49,15 +49,30 @@ std::vector<float> distanceTransform(const PixelGrid &grid, bool toSet)
     for (std::size_t i = 0; i < field.size(); ++i)
         field[i] = (grid.on[i] != 0) == toSet ? 0.0f : kFar;
     const int n = std::max(w, h);
-    std::vector<float> f(static_cast<std::size_t>(n)), d(static_cast<std::size_t>(n));
+    std::vector<float> f(static_cast<std::size_t>(n));
     std::vector<double> z(static_cast<std::size_t>(n) + 1);
     std::vector<int> v(static_cast<std::size_t>(n));
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y)
-            f[static_cast<std::size_t>(y)] = field[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
-        transform1d(f.data(), d.data(), h, v, z);
-        for (int y = 0; y < h; ++y)
-            field[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = d[static_cast<std::size_t>(y)];
+    // Columns a block at a time, copied out row by row, so that the image is
+    // read along its rows.
+    constexpr int kBlock = 32;
+    std::vector<float> block(static_cast<std::size_t>(kBlock) * static_cast<std::size_t>(h));
+    for (int x0 = 0; x0 < w; x0 += kBlock) {
+        const int columns = std::min(kBlock, w - x0);
+        for (int y = 0; y < h; ++y) {
+            const float *row = field.data() + static_cast<std::ptrdiff_t>(y) * w + x0;
+            for (int b = 0; b < columns; ++b)
+                block[static_cast<std::size_t>(b) * static_cast<std::size_t>(h) + static_cast<std::size_t>(y)] = row[b];
+        }
+        for (int b = 0; b < columns; ++b) {
+            float *column = block.data() + static_cast<std::ptrdiff_t>(b) * h;
+            std::copy(column, column + h, f.begin());
+            transform1d(f.data(), column, h, v, z);
+        }
+        for (int y = 0; y < h; ++y) {
+            float *row = field.data() + static_cast<std::ptrdiff_t>(y) * w + x0;
+            for (int b = 0; b < columns; ++b)
+                row[b] = block[static_cast<std::size_t>(b) * static_cast<std::size_t>(h) + static_cast<std::size_t>(y)];
+        }
     }
     for (int y = 0; y < h; ++y) {
         float *row = field.data() + static_cast<std::ptrdiff_t>(y) * w;

@@ -4,13 +4,13 @@
 #include "core/production/CairoDrawing.h"
 #include "core/production/ProductionFile.h"
 #include "core/util/Error.h"
+#include "gui/Dialogs.h"
 #include "gui/MessageReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -181,8 +181,7 @@ void ProductionDialog::save()
 {
     const ProductionSettings s = settings();
     const QString suffix = QString::fromLatin1(kFormats[std::clamp(format_->currentIndex(), 0, 3)].suffix);
-    QString name = QFileDialog::getSaveFileName(this, windowTitle(), QString(),
-                                                QStringLiteral("*.") + suffix);
+    QString name = askFileName(this, {FileQuestion::Mode::Save, QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix)});
     if (name.isEmpty())
         return;
     if (!name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
