@@ -70,10 +70,12 @@ PY
     gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -dGraphicsAlphaBits=4 -r"$dpi" -g768x768 -dFIXEDMEDIA -o "$work/eps.png" "$work/$name.eps"
     # The working image draws letters from the hinted font, fitted to its
     # pixels; the files keep the font's own outlines. So a few edge pixels of
-    # letters (at most 0.5% of the ink) lie a pixel further, none beyond 3.
+    # letters (at most 0.5% of the ink) lie a pixel further, and beyond 3 pixels
+    # only dots of letters 3 pixels high (a 50-row seal's innermost rows), which
+    # hinting moves or drops: at most 0.01% of the ink.
     for raster in pdf.pgm svg.png eps.png; do
         out=$($match "$work/work.png" "$work/$raster" 1 0.005) || fail "$name: $raster strays from the working image: $out"
-        out=$($match "$work/work.png" "$work/$raster" 3) || fail "$name: $raster strays 3 pixels from the working image: $out"
+        out=$($match "$work/work.png" "$work/$raster" 3 0.0001) || fail "$name: $raster strays 3 pixels from the working image: $out"
     done
 done
 
@@ -149,7 +151,8 @@ render "$design" --production "$work/seal300.pdf" --margin 5.4
 pdftoppm -r 300 -gray -singlefile "$work/seal300.pdf" "$work/p300"
 $py -c "
 from PIL import Image; Image.open('$work/seal300.tif').convert('L').save('$work/t300.png')"
-$match "$work/p300.pgm" "$work/t300.png" 1 >/dev/null || fail "TIFF and PDF differ"
+# Aliased against antialiased: a pixel-wide line of the frame may fall either side.
+$match "$work/p300.pgm" "$work/t300.png" 1 0.001 >/dev/null || fail "TIFF and PDF differ"
 
 # A finished seal opened as a bitmap is traced as a whole.
 render "$design" -o "$work/finished.bmp"

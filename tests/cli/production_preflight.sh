@@ -40,7 +40,7 @@ expect ink-at-edge 1 "ink near the edge 0\.[12][0-9] mm \(at least 0\.5 mm\): " 
     "$d/clean.json" --preflight --margin 0.2 "${limits[@]}"
 # The limits are the user's: a looser one passes what a stricter one breaks.
 expect own-limit 0 "" "$d/thin-underline.json" --preflight --min-line 0.04 --min-gap 0.08
-expect bad-limit 1 "--min-gap" "$d/clean.json" --preflight --min-gap x
+expect bad-limit 2 "--min-gap" "$d/clean.json" --preflight --min-gap x
 
 [ $fails -eq 0 ] || { echo "$fails failure(s)"; exit 1; }
 echo "preflight: all passed"

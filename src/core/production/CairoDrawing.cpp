@@ -1,5 +1,7 @@
 #include "core/production/CairoDrawing.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 

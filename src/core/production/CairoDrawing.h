@@ -5,7 +5,9 @@
 #include "core/production/ProductionSheet.h"
 
 #include <QImage>
-#include <cairo.h>
+
+// cairo's drawing context, as cairo.h declares it (only the drawing includes cairo).
+typedef struct _cairo cairo_t; // NOLINT(modernize-use-using)
 
 namespace tamblor {
 

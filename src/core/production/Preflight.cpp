@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
-#include <map>
 
 namespace tamblor {
 

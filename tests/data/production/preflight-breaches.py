@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes designs for the preflight, as NAME.json in the folder given; each is a
-round seal without a frame: an outer ring at the contour (row 1) and a row of
+round seal without a frame or outline ring: an outer ring at the contour (row 1) and a row of
 text (row 2).
   clean              within the limits the test sets
   thin-underline     row 2 underlined 0.05 mm thick
@@ -9,7 +9,7 @@ text (row 2).
 import json, os, sys
 
 out = sys.argv[1]
-plain = {"controls": {"CheckBox28": False, "Edit9": "0"}}
+plain = {"controls": {"CheckBox28": False, "Edit9": "0", "Edit34": "0"}}
 ring = {"text": ["", ""], "topIndent": 0, "underline": 0.4}
 row = {"text": ["ТЕСТОВОЕ ОБЩЕСТВО", "* ОСТ *"], "size": [40, 40], "bold": [True, True],
        "topIndent": 1.0, "bottomIndent": 0.5, "underline": 0.4}
