@@ -27,8 +27,7 @@ constexpr double kMaxLimitMm = 10.0;
 VectorForm vectorFormOf(const SealDocument &doc, bool openedBitmap)
 {
     if (openedBitmap)
-        return traceFinishedSeal(doc.image.workImage.copy(0, 0, 768, 768), doc.design.sealSizeMm,
-                                 doc.design.inkColour);
+        return traceFinishedSeal(doc.image.workImage.copy(0, 0, 768, 768), doc.design.sealSizeMm, doc.design.inkColour);
     return std::move(buildVectorForm(doc.design, doc.pictures).form);
 }
 

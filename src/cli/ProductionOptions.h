@@ -15,11 +15,11 @@ namespace tamblor {
 struct SealDocument;
 
 struct ProductionRequest {
-    QString output;               // --production OUT.pdf|.svg|.eps|.tif
-    ProductionSettings settings;  // --mirror, --negative, --cut, --margin, --a4, --black
-    std::optional<int> dpi;       // --dpi, the TIFF's resolution when given
-    bool preflight = false;       // --preflight
-    PreflightLimits limits;       // --min-line, --min-gap, --min-letter, --min-edge
+    QString output;              // --production OUT.pdf|.svg|.eps|.tif
+    ProductionSettings settings; // --mirror, --negative, --cut, --margin, --a4, --black
+    std::optional<int> dpi;      // --dpi, the TIFF's resolution when given
+    bool preflight = false;      // --preflight
+    PreflightLimits limits;      // --min-line, --min-gap, --min-letter, --min-edge
 };
 
 // A preflight that found breaches: one line for each; the run's status is 1.
@@ -42,8 +42,7 @@ void checkProductionRequest(ProductionRequest &request);
 
 // Writes the file the request asks for to path from doc's design (a finished
 // seal opened as a bitmap, openedBitmap, is traced from its working image).
-void writeProduction(const SealDocument &doc, bool openedBitmap, const ProductionRequest &request,
-                     const QString &path);
+void writeProduction(const SealDocument &doc, bool openedBitmap, const ProductionRequest &request, const QString &path);
 
 // Runs the preflight the request asks for on doc; throws PreflightBreaches when
 // a limit is broken.

@@ -104,7 +104,8 @@ TEST(VectorForm, EachElementArrivesAsItsShape)
     }
     EXPECT_GT(curves, 100) << "letters are their fonts' curves";
 
-    const SealDocument framed = openDesign(QStringLiteral(TAMBLOR_SOURCE_DIR "/tests/data/production/frame-and-picture.json"));
+    const SealDocument framed =
+        openDesign(QStringLiteral(TAMBLOR_SOURCE_DIR "/tests/data/production/frame-and-picture.json"));
     const VectorBuild build = buildVectorForm(framed.design, framed.pictures);
     ASSERT_TRUE(hasShape(build.form, ShapeElement::Kind::CentrePicture, false));
     for (const VectorShape &shape : build.form.shapes()) {
@@ -122,11 +123,11 @@ TEST(VectorForm, TracingKeepsEveryDarkPixel)
 {
     QImage bitmap(40, 30, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
-    bitmap.setPixel(3, 4, qRgb(0, 0, 0));                       // a single dot
+    bitmap.setPixel(3, 4, qRgb(0, 0, 0)); // a single dot
     for (int y = 10; y < 25; ++y)
         for (int x = 10; x < 35; ++x)
             bitmap.setPixel(x, y, qRgb(0, 0, 0));
-    for (int y = 14; y < 20; ++y)                                // with a hole
+    for (int y = 14; y < 20; ++y) // with a hole
         for (int x = 18; x < 26; ++x)
             bitmap.setPixel(x, y, qRgb(255, 255, 255));
     const QPainterPath path = traceDarkPixels(bitmap);

@@ -25,20 +25,15 @@ void appendPath(cairo_t *cr, const QPainterPath &path)
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         switch (e.type) {
-        case QPainterPath::MoveToElement:
-            cairo_move_to(cr, e.x, e.y);
-            break;
-        case QPainterPath::LineToElement:
-            cairo_line_to(cr, e.x, e.y);
-            break;
+        case QPainterPath::MoveToElement: cairo_move_to(cr, e.x, e.y); break;
+        case QPainterPath::LineToElement: cairo_line_to(cr, e.x, e.y); break;
         case QPainterPath::CurveToElement: {
             const QPainterPath::Element c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
             cairo_curve_to(cr, e.x, e.y, c2.x, c2.y, end.x, end.y);
             i += 2;
             break;
         }
-        case QPainterPath::CurveToDataElement:
-            break;
+        case QPainterPath::CurveToDataElement: break;
         }
     }
 }

@@ -13,7 +13,10 @@ constexpr float kFar = 1e20f;
 // values; d receives the lower envelope of the parabolas rooted at f.
 void transform1d(const float *f, float *d, int n, std::vector<int> &v, std::vector<double> &z)
 {
-    const auto at = [](auto &a, int i) -> auto & { return a[static_cast<std::size_t>(i)]; };
+    const auto at = [](auto &a, int i) -> auto &
+    {
+        return a[static_cast<std::size_t>(i)];
+    };
     const auto meet = [&](int q, int p) {
         const double fq = double(f[q]) + double(q) * q, fp = double(f[p]) + double(p) * p;
         return (fq - fp) / (2.0 * (q - p));

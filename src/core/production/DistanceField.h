@@ -12,7 +12,10 @@ struct PixelGrid {
     int height = 0;
     std::vector<std::uint8_t> on; // 1 for a pixel of the set, row after row
 
-    bool at(int x, int y) const { return on[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != 0; }
+    bool at(int x, int y) const
+    {
+        return on[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != 0;
+    }
 };
 
 // For every pixel the squared distance (in pixels) to the nearest pixel of the

@@ -57,7 +57,8 @@ PixelGrid drawGrid(const ProductionSheet &sheet, double pixelsPerMm, const QPain
     for (int y = 0; y < grid.height; ++y)
         for (int x = 0; x < grid.width; ++x)
             grid.on[static_cast<std::size_t>(y) * static_cast<std::size_t>(grid.width) + static_cast<std::size_t>(x)] =
-                bytes[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x)] >= 128;
+                bytes[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x)] >=
+                128;
     return grid;
 }
 
@@ -141,7 +142,10 @@ public:
 
 private:
     // Sheet pixel to working-image pixel.
-    QPointF imagePoint(double x, double y) const { return toImage_.map(QPointF((x + 0.5) / scale_, (y + 0.5) / scale_)); }
+    QPointF imagePoint(double x, double y) const
+    {
+        return toImage_.map(QPointF((x + 0.5) / scale_, (y + 0.5) / scale_));
+    }
 
     QPointF fromCentre(QPointF image) const
     {
@@ -155,8 +159,8 @@ private:
     {
         index_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
         indexWidth_ = width;
-        cairo_surface_t *surface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char *>(index_.data()), CAIRO_FORMAT_RGB24, width, height, width * 4);
+        cairo_surface_t *surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char *>(index_.data()),
+                                                                       CAIRO_FORMAT_RGB24, width, height, width * 4);
         cairo_t *cr = cairo_create(surface);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         cairo_scale(cr, scale_, scale_);
@@ -287,25 +291,21 @@ QString describeElement(const ShapeElement &e)
 {
     using Kind = ShapeElement::Kind;
     switch (e.kind) {
-    case Kind::Frame:
-        return translated(QT_TRANSLATE_NOOP("Preflight", "рамка"));
-    case Kind::Band:
-        return translated(QT_TRANSLATE_NOOP("Preflight", "фон инверсной строки %1")).arg(e.row);
-    case Kind::Underline:
-        return translated(QT_TRANSLATE_NOOP("Preflight", "подчёркивание строки %1")).arg(e.row);
-    case Kind::OutlineRing:
-        return translated(QT_TRANSLATE_NOOP("Preflight", "окантовка"));
+    case Kind::Frame: return translated(QT_TRANSLATE_NOOP("Preflight", "рамка"));
+    case Kind::Band: return translated(QT_TRANSLATE_NOOP("Preflight", "фон инверсной строки %1")).arg(e.row);
+    case Kind::Underline: return translated(QT_TRANSLATE_NOOP("Preflight", "подчёркивание строки %1")).arg(e.row);
+    case Kind::OutlineRing: return translated(QT_TRANSLATE_NOOP("Preflight", "окантовка"));
     case Kind::RingGlyph:
-        return e.index > 0 ? translated(QT_TRANSLATE_NOOP("Preflight", "строка %1, буква %2 «%3»")).arg(e.row).arg(e.index).arg(e.text)
+        return e.index > 0 ? translated(QT_TRANSLATE_NOOP("Preflight", "строка %1, буква %2 «%3»"))
+                                 .arg(e.row)
+                                 .arg(e.index)
+                                 .arg(e.text)
                            : translated(QT_TRANSLATE_NOOP("Preflight", "строка %1")).arg(e.row);
-    case Kind::Star:
-        return translated(QT_TRANSLATE_NOOP("Preflight", "звёздочка строки %1")).arg(e.row);
+    case Kind::Star: return translated(QT_TRANSLATE_NOOP("Preflight", "звёздочка строки %1")).arg(e.row);
     case Kind::CentreLine:
         return translated(QT_TRANSLATE_NOOP("Preflight", "центральная строка %1 «%2»")).arg(e.row).arg(e.text);
-    case Kind::CentrePicture:
-        return translated(QT_TRANSLATE_NOOP("Preflight", "центральный рисунок"));
-    case Kind::Traced:
-        break;
+    case Kind::CentrePicture: return translated(QT_TRANSLATE_NOOP("Preflight", "центральный рисунок"));
+    case Kind::Traced: break;
     }
     return translated(QT_TRANSLATE_NOOP("Preflight", "оттиск"));
 }
@@ -328,8 +328,10 @@ QString describeBreach(const PreflightBreach &b)
         break;
     }
     const QString measured = QString::number(b.measuredMm, 'f', 2);
-    return translated(what).arg(measured, QString::number(b.limitMm, 'g', 3)) + QStringLiteral(": ") + describeElement(b.element) +
-           translated(QT_TRANSLATE_NOOP("Preflight", " в точке (%1; %2) мм от центра")).arg(QString::number(b.atMm.x(), 'f', 1), QString::number(b.atMm.y(), 'f', 1));
+    return translated(what).arg(measured, QString::number(b.limitMm, 'g', 3)) + QStringLiteral(": ") +
+           describeElement(b.element) +
+           translated(QT_TRANSLATE_NOOP("Preflight", " в точке (%1; %2) мм от центра"))
+               .arg(QString::number(b.atMm.x(), 'f', 1), QString::number(b.atMm.y(), 'f', 1));
 }
 
 } // namespace tamblor

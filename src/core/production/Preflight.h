@@ -23,8 +23,8 @@ constexpr int kPreflightDpi = 2400;
 struct PreflightBreach {
     enum class Kind { Line, Gap, Letter, Edge };
     Kind kind = Kind::Line;
-    ShapeElement element;  // what breaks the limit
-    QPointF atMm;          // where: mm from the seal's centre, x to the right, y upward
+    ShapeElement element; // what breaks the limit
+    QPointF atMm;         // where: mm from the seal's centre, x to the right, y upward
     double measuredMm = 0;
     double limitMm = 0;
 };

@@ -50,8 +50,8 @@ void setEpsBoxes(const QString &path, double widthPt, double heightPt)
         throw cannotCreate(path);
     QByteArray text = file.readAll();
     file.close();
-    const QByteArray whole = "0 0 " + QByteArray::number(std::ceil(widthPt)) + ' ' +
-                             QByteArray::number(std::ceil(heightPt));
+    const QByteArray whole =
+        "0 0 " + QByteArray::number(std::ceil(widthPt)) + ' ' + QByteArray::number(std::ceil(heightPt));
     const QByteArray exact = "0 0 " + QByteArray::number(widthPt, 'f', 4) + ' ' + QByteArray::number(heightPt, 'f', 4);
     for (const QByteArray key : {QByteArray("%%BoundingBox:"), QByteArray("%%PageBoundingBox:")}) {
         const qsizetype at = text.indexOf("\n" + key);
@@ -70,9 +70,9 @@ void setEpsBoxes(const QString &path, double widthPt, double heightPt)
 void writePdf(const ProductionSheet &sheet, const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    Surface surface(cairo_pdf_surface_create(name.constData(), sheet.widthMm * kPointsPerMm,
-                                             sheet.heightMm * kPointsPerMm),
-                    &cairo_surface_destroy);
+    Surface surface(
+        cairo_pdf_surface_create(name.constData(), sheet.widthMm * kPointsPerMm, sheet.heightMm * kPointsPerMm),
+        &cairo_surface_destroy);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Tamblor");
     drawVector(std::move(surface), sheet, path);
 }
@@ -175,7 +175,8 @@ ProductionFormat productionFormatOf(const QString &path)
         return ProductionFormat::Eps;
     if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
         return ProductionFormat::Tiff;
-    throw TamblorError(QStringLiteral("Unknown format for the stamp maker (use .pdf, .svg, .eps or .tif): %1").arg(path));
+    throw TamblorError(
+        QStringLiteral("Unknown format for the stamp maker (use .pdf, .svg, .eps or .tif): %1").arg(path));
 }
 
 void checkProductionDpi(int dpi)
@@ -190,15 +191,10 @@ void checkProductionDpi(int dpi)
 void writeProductionFile(const ProductionSheet &sheet, const ProductionSettings &settings, const QString &path)
 {
     switch (settings.format) {
-    case ProductionFormat::Pdf:
-        return writePdf(sheet, path);
-    case ProductionFormat::Svg:
-        return writeSvg(sheet, path);
-    case ProductionFormat::Eps:
-        return writeEps(sheet, path);
-    case ProductionFormat::Tiff:
-        checkProductionDpi(settings.dpi);
-        return writeTiff(sheet, settings.dpi, path);
+    case ProductionFormat::Pdf: return writePdf(sheet, path);
+    case ProductionFormat::Svg: return writeSvg(sheet, path);
+    case ProductionFormat::Eps: return writeEps(sheet, path);
+    case ProductionFormat::Tiff: checkProductionDpi(settings.dpi); return writeTiff(sheet, settings.dpi, path);
     }
 }
 

@@ -16,13 +16,13 @@ enum class ProductionFormat { Pdf, Svg, Eps, Tiff };
 
 struct ProductionSettings {
     ProductionFormat format = ProductionFormat::Pdf;
-    bool mirror = false;          // left and right swapped, as the plate reads
-    bool negative = false;        // ink and paper swapped within the outline and the margin
-    bool pureBlack = false;       // ink drawn black instead of the design's colour
-    bool a4 = false;              // the seal centred on an A4 page instead of a sheet of its own size
-    int dpi = 1200;               // the TIFF's resolution
-    double marginMm = 2.0;        // paper around the seal's square
-    std::optional<double> cutMm;  // a cut contour this far outside the seal's outline
+    bool mirror = false;         // left and right swapped, as the plate reads
+    bool negative = false;       // ink and paper swapped within the outline and the margin
+    bool pureBlack = false;      // ink drawn black instead of the design's colour
+    bool a4 = false;             // the seal centred on an A4 page instead of a sheet of its own size
+    int dpi = 1200;              // the TIFF's resolution
+    double marginMm = 2.0;       // paper around the seal's square
+    std::optional<double> cutMm; // a cut contour this far outside the seal's outline
 };
 
 constexpr int kMinProductionDpi = 300;
@@ -43,7 +43,7 @@ struct ProductionSheet {
     double heightMm = 0;
     QRgb ink = 0xFF000000u;
     bool negative = false;
-    QPainterPath ground;     // the negative's ink area (empty for a positive)
+    QPainterPath ground; // the negative's ink area (empty for a positive)
     std::vector<SheetSegment> segments;
     QPainterPath cutContour; // empty when none was asked for
     QTransform fromImage;    // working-image pixels to the sheet's millimetres

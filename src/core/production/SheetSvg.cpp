@@ -33,17 +33,14 @@ QByteArray pathData(const QPainterPath &path)
                 d += 'Z';
             d += 'M' + point(e.x, e.y);
             break;
-        case QPainterPath::LineToElement:
-            d += 'L' + point(e.x, e.y);
-            break;
+        case QPainterPath::LineToElement: d += 'L' + point(e.x, e.y); break;
         case QPainterPath::CurveToElement: {
             const QPainterPath::Element c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
             d += 'C' + point(e.x, e.y) + ' ' + point(c2.x, c2.y) + ' ' + point(end.x, end.y);
             i += 2;
             break;
         }
-        case QPainterPath::CurveToDataElement:
-            break;
+        case QPainterPath::CurveToDataElement: break;
         }
     }
     if (!d.isEmpty())
@@ -81,8 +78,8 @@ QByteArray sheetSvg(const ProductionSheet &sheet)
     int cutCount = 0;
     for (const SheetSegment &segment : sheet.segments) {
         for (const QPainterPath &cut : segment.cuts)
-            defs += "<clipPath id=\"cut" + QByteArray::number(cutCount++) +
-                    "\"><path clip-rule=\"evenodd\" d=\"" + around + pathData(cut) + "\"/></clipPath>\n";
+            defs += "<clipPath id=\"cut" + QByteArray::number(cutCount++) + "\"><path clip-rule=\"evenodd\" d=\"" +
+                    around + pathData(cut) + "\"/></clipPath>\n";
     }
     if (!defs.isEmpty())
         svg += "<defs>\n" + defs + "</defs>\n";

@@ -21,9 +21,8 @@ struct PotraceBitmap {
 
 std::unique_ptr<PotraceBitmap> toPotrace(const QImage &image)
 {
-    const QImage mono = image.format() == QImage::Format_Mono
-                            ? image
-                            : image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    const QImage mono =
+        image.format() == QImage::Format_Mono ? image : image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
     // Format_Mono from a conversion puts black at index 0 or 1 as its table says.
     const bool darkIsOne = mono.colorCount() < 2 || qGray(mono.color(1)) < qGray(mono.color(0));
     auto result = std::make_unique<PotraceBitmap>();
@@ -77,8 +76,7 @@ QPainterPath traceDarkPixels(const QImage &bitmap)
     if (bitmap.isNull())
         return path;
     const auto input = toPotrace(bitmap);
-    std::unique_ptr<potrace_param_t, decltype(&potrace_param_free)> param(potrace_param_default(),
-                                                                          &potrace_param_free);
+    std::unique_ptr<potrace_param_t, decltype(&potrace_param_free)> param(potrace_param_default(), &potrace_param_free);
     if (!param)
         return path;
     param->turdsize = 0; // keep every speck: a dot of the picture is part of the seal

@@ -17,8 +17,8 @@ struct SealPictures;
 
 struct VectorShape {
     ShapeElement element;
-    QPainterPath area; // working-image pixels, filled by its own fill rule
-    bool cut = false;  // cuts the ink drawn before it away instead of adding ink
+    QPainterPath area;    // working-image pixels, filled by its own fill rule
+    bool cut = false;     // cuts the ink drawn before it away instead of adding ink
     double capHeight = 0; // a glyph's capital height in pixels; 0 for other shapes
 };
 

@@ -16,8 +16,8 @@ namespace tamblor {
 struct ShapeElement {
     enum class Kind { Frame, Band, Underline, OutlineRing, RingGlyph, Star, CentreLine, CentrePicture, Traced };
     Kind kind = Kind::Frame;
-    int row = 0;   // ring row 1..50 or centre line 1..10; 0 for none
-    int index = 0; // the glyph's place in its line (1..), 0 for none
+    int row = 0;    // ring row 1..50 or centre line 1..10; 0 for none
+    int index = 0;  // the glyph's place in its line (1..), 0 for none
     QString text{}; // the glyph or centre line
 };
 

@@ -325,7 +325,8 @@ void GlyphPainter::composeGlyph(const QString &text, QPoint cell, int escapement
 // follow it) at the position the hinted font gives it on the image, so that a
 // line keeps the letter spacing of its pixels while every letter keeps its
 // true shape.
-void GlyphPainter::addOutline(QPainterPath &path, const QString &text, const QFont &font, double x, double baseline) const
+void GlyphPainter::addOutline(QPainterPath &path, const QString &text, const QFont &font, double x,
+                              double baseline) const
 {
     const QFontMetricsF metrics(font, &scratch_);
     const QFont outline = outlineFont(font);

@@ -39,8 +39,7 @@ VectorForm formOf(const SealDocument &doc)
 {
     // A finished seal opened without a design is traced from its image.
     if (!doc.session.builtOnce && !doc.image.workImage.isNull())
-        return traceFinishedSeal(doc.image.workImage.copy(0, 0, 768, 768), doc.design.sealSizeMm,
-                                 doc.design.inkColour);
+        return traceFinishedSeal(doc.image.workImage.copy(0, 0, 768, 768), doc.design.sealSizeMm, doc.design.inkColour);
     return std::move(buildVectorForm(doc.design, doc.pictures).form);
 }
 
@@ -64,7 +63,8 @@ ProductionDialog::ProductionDialog(const SealDocument &doc, QWidget *parent) : Q
 
     format_ = new QComboBox(this);
     format_->setObjectName(QStringLiteral("ProductionFormat"));
-    format_->addItems({QStringLiteral("PDF"), QStringLiteral("SVG"), QStringLiteral("EPS"), QStringLiteral("TIFF 1 bit")});
+    format_->addItems(
+        {QStringLiteral("PDF"), QStringLiteral("SVG"), QStringLiteral("EPS"), QStringLiteral("TIFF 1 bit")});
     mirror_ = new QCheckBox(tr("Зеркально"), this);
     mirror_->setObjectName(QStringLiteral("ProductionMirror"));
     negative_ = new QCheckBox(tr("Негатив"), this);
@@ -106,7 +106,8 @@ ProductionDialog::ProductionDialog(const SealDocument &doc, QWidget *parent) : Q
     preflight_ = new QListWidget(this);
     preflight_->setObjectName(QStringLiteral("ProductionPreflight"));
     preflight_->setFixedHeight(110);
-    auto *note = new QLabel(tr("Файл делается по макету: поворот, смазывание, царапины и старение в него не входят."), this);
+    auto *note =
+        new QLabel(tr("Файл делается по макету: поворот, смазывание, царапины и старение в него не входят."), this);
     note->setObjectName(QStringLiteral("ProductionNote"));
     note->setWordWrap(true);
     note->setVisible(doc.image.undoAvailable);
@@ -181,7 +182,8 @@ void ProductionDialog::save()
 {
     const ProductionSettings s = settings();
     const QString suffix = QString::fromLatin1(kFormats[std::clamp(format_->currentIndex(), 0, 3)].suffix);
-    QString name = askFileName(this, {FileQuestion::Mode::Save, QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix)});
+    QString name =
+        askFileName(this, {FileQuestion::Mode::Save, QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix)});
     if (name.isEmpty())
         return;
     if (!name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
