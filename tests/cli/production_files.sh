@@ -163,6 +163,34 @@ $py -c "
 from PIL import Image; Image.open('$work/finished.bmp').save('$work/work-finished.png')"
 $match "$work/work-finished.png" "$work/finished-svg.png" 1 >/dev/null || fail "traced seal strays from its bitmap"
 
+# True curves: a 30-point letter rasterized from the PDF at 4800 dpi lies within
+# 0.02 mm (3.8 pixels) of the same letter drawn from its font at that size by
+# FreeType (Pillow); a letter traced from the 768-pixel image would be off by
+# its 10-pixel steps.
+printf '%s' '{"centreLines": [{"text": "О", "size": 30, "bold": false}],
+  "controls": {"CheckBox28": false, "Edit9": "0", "Edit34": "0"}}' >"$work/letter.json"
+render "$work/letter.json" --production "$work/letter.pdf" --margin 0
+pdftoppm -r 4800 -x 3280 -y 3280 -W 1000 -H 1000 -gray -singlefile "$work/letter.pdf" "$work/letter"
+$py - "$work/letter.pgm" <<'PY' || fail "the letter is not its font's outline"
+import sys
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+ink = lambda im: im.convert("L").point(lambda v: 255 if v < 128 else 0)
+drawn = ink(Image.open(sys.argv[1]))
+# 30 points are 40 pixels on the 768-pixel image of 40 mm: at 4800 dpi, 4800 / 25.4 / 19.2 times that.
+size = round(40 * 4800 / 25.4 / 19.2)
+font = ImageFont.truetype("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", size)
+canvas = Image.new("L", drawn.size, 255)
+ImageDraw.Draw(canvas).text((200, 100), "О", font=font, fill=0)
+reference = ink(canvas)
+a, b = drawn.getbbox(), reference.getbbox()
+assert a and b, (a, b)
+reference = ImageChops.offset(reference, a[0] - b[0], a[1] - b[1])
+near = lambda x, y: sum(1 for v in ImageChops.subtract(x, y.filter(ImageFilter.MaxFilter(7))).getdata() if v)
+far = (near(drawn, reference), near(reference, drawn))
+if far != (0, 0):
+    print("pixels beyond 0.02 mm:", far, a, b); sys.exit(1)
+PY
+
 # In a batch line, as in a single run.
 printf '%s %s --production %s --mirror\n' "$design" "$work/b.png" "$work/b.pdf" >"$work/jobs.txt"
 "$bin/tamblor-render" --batch "$work/jobs.txt" 2>/dev/null || fail "batch with --production"
