@@ -15,6 +15,7 @@ packages=(
   dpkg-dev desktop-file-utils appstream librsvg2-bin
   libqpdf-dev qpdf ghostscript
   libpng-dev zlib1g-dev
+  libcairo2-dev libtiff-dev libpotrace-dev libtiff-tools
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -203,6 +203,10 @@
         <source>Недавние</source>
         <translation>Recent</translation>
     </message>
+    <message>
+        <source>Для изготовления...</source>
+        <translation>For the stamp maker...</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -334,6 +338,69 @@
     <message>
         <source>&quot;Звёздочки&quot; в улах</source>
         <translation>Star in hives</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message>
+        <source>рамка</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>фон инверсной строки %1</source>
+        <translation>band of inverse row %1</translation>
+    </message>
+    <message>
+        <source>подчёркивание строки %1</source>
+        <translation>underline of row %1</translation>
+    </message>
+    <message>
+        <source>окантовка</source>
+        <translation>outline ring</translation>
+    </message>
+    <message>
+        <source>строка %1, буква %2 «%3»</source>
+        <translation>row %1, letter %2 “%3”</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>звёздочка строки %1</source>
+        <translation>star of row %1</translation>
+    </message>
+    <message>
+        <source>центральная строка %1 «%2»</source>
+        <translation>centre line %1 “%2”</translation>
+    </message>
+    <message>
+        <source>центральный рисунок</source>
+        <translation>centre picture</translation>
+    </message>
+    <message>
+        <source>оттиск</source>
+        <translation>the seal</translation>
+    </message>
+    <message>
+        <source>тонкая линия краски %1 мм (не менее %2 мм)</source>
+        <translation>thin ink line %1 mm (at least %2 mm)</translation>
+    </message>
+    <message>
+        <source>узкий просвет %1 мм (не менее %2 мм)</source>
+        <translation>narrow white gap %1 mm (at least %2 mm)</translation>
+    </message>
+    <message>
+        <source>мелкие буквы %1 мм (не менее %2 мм)</source>
+        <translation>small letters %1 mm (at least %2 mm)</translation>
+    </message>
+    <message>
+        <source>краска у края %1 мм (не менее %2 мм)</source>
+        <translation>ink near the edge %1 mm (at least %2 mm)</translation>
+    </message>
+    <message>
+        <source> в точке (%1; %2) мм от центра</source>
+        <translation> at (%1; %2) mm from the centre</translation>
     </message>
 </context>
 <context>
@@ -503,6 +570,53 @@
     <message>
         <source>Просмотр</source>
         <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>tamblor::ProductionDialog</name>
+    <message>
+        <source>Для изготовления</source>
+        <translation>For the stamp maker</translation>
+    </message>
+    <message>
+        <source>Зеркально</source>
+        <translation>Mirrored</translation>
+    </message>
+    <message>
+        <source>Негатив</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Чёрная краска</source>
+        <translation>Black ink</translation>
+    </message>
+    <message>
+        <source>Контур реза</source>
+        <translation>Cut contour</translation>
+    </message>
+    <message>
+        <source>Формат:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Разрешение TIFF:</source>
+        <translation>TIFF resolution:</translation>
+    </message>
+    <message>
+        <source>Поля:</source>
+        <translation>Margin:</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Файл делается по макету: поворот, смазывание, царапины и старение в него не входят.</source>
+        <translation>The file is made from the design: rotation, smearing, scratches and ageing are not part of it.</translation>
+    </message>
+    <message>
+        <source>Все размеры в пределах требований изготовителя.</source>
+        <translation>Everything is within the stamp maker&apos;s limits.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,8 @@ Outcome runJob(const BatchJob &job, const RenderSetting &setting)
     try {
         SealDocument doc = freshDocument();
         return {{}, renderDocument(job.options, setting, doc)};
+    } catch (const PreflightBreaches &e) {
+        return {e.oneLine(), e.lines()};
     } catch (const TamblorError &e) {
         return {e.oneLine(), {}};
     } catch (const std::exception &e) {

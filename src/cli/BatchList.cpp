@@ -68,7 +68,7 @@ void checkSharedFiles(std::vector<BatchJob> &jobs)
     for (BatchJob &job : jobs) {
         if (!job.error.isEmpty())
             continue;
-        for (const QString &output : {job.options.output, job.options.pdfOutput}) {
+        for (const QString &output : {job.options.output, job.options.pdfOutput, job.options.production.output}) {
             if (output.isEmpty())
                 continue;
             const int other = writers.value(absolute(output));

@@ -215,6 +215,10 @@ OutputSet plannedOutputs(const RenderOptions &options, SealDocument &doc, QStrin
                 printSealToPdf(doc, out, dpi, target);
             });
     }
+    if (!options.production.output.isEmpty())
+        outputs.add(options.production.output, [&doc, &options](QIODevice &out) {
+            writeProduction(doc, isFinishedSeal(options.input), options.production, out);
+        });
     checkNoOutputIsAnInput(options, outputs);
     return outputs;
 }
@@ -289,7 +293,7 @@ QString renderUsage()
                "       blank lines and lines starting with # are skipped; a failed job is reported as\n"
                "       LIST:LINE: message and leaves no output, the others go on\n"
                "       tamblor-render --help | --version\n") +
-           editingUsage();
+           productionUsage() + editingUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -297,6 +301,8 @@ RenderOptions parseRenderArguments(const QStringList &args)
     RenderOptions options;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
+        if (parseProductionOption(args, i, options.production))
+            continue;
         if (a == QLatin1String("--seed")) {
             bool ok = false;
             const QString v = takeValue(args, i);
@@ -336,8 +342,12 @@ RenderOptions parseRenderArguments(const QStringList &args)
             throw TamblorError(QStringLiteral("More than one input: %1").arg(a));
         }
     }
-    if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty())
-        throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT or --dump"));
+    if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty() &&
+        options.production.output.isEmpty() && !options.production.preflight)
+        throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT, --production OUT or --dump"));
+    if (isParameterFile(options.output) && !options.production.output.isEmpty())
+        throw TamblorError(QStringLiteral("A parameter file output builds nothing: --production needs no -o OUT.t73"));
+    checkProductionRequest(options.production);
     if (isParameterFile(options.output) && !options.pdfOutput.isEmpty())
         throw TamblorError(QStringLiteral("A parameter file output builds nothing: --pdf needs -o OUT.png or OUT.bmp"));
     checkOutputOptions(options);
@@ -375,6 +385,9 @@ QStringList renderDocument(const RenderOptions &options, const RenderSetting &se
         throw;
     }
     outputs.writeAll();
+    if (options.production.preflight && setting.setLanguage)
+        useLanguage(languageCode(doc.session.english)); // the breaches speak the document's language
+    runPreflight(doc, isFinishedSeal(options.input), options.production);
     return warnings + notes;
 }
 
@@ -387,6 +400,10 @@ int runRender(const RenderOptions &options)
         if (options.dump)
             printDump(doc);
         return 0;
+    } catch (const PreflightBreaches &e) {
+        for (const QString &line : e.lines())
+            printLine(line);
+        return 1;
     } catch (const TamblorError &e) {
         printLine(e.oneLine());
         return 1;

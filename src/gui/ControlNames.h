@@ -53,6 +53,8 @@ inline constexpr Name kCopyItem{"CopyItem"};         // "Копировать"
 inline constexpr Name kStampPdfItem{"StampPdfItem"}; // "Поставить печать на PDF..."
 inline constexpr Name kRecentSeparator{"RecentSeparator"};
 inline constexpr Name kRecentMenu{"RecentMenu"};     // "Недавние"
+inline constexpr Name kProductionSeparator{"ProductionSeparator"};
+inline constexpr Name kProductionItem{"ProductionItem"}; // "Для изготовления..."
 inline constexpr Name kHelpMenu{"N1"};
 inline constexpr Name kHelpItemsMenu{"N1Items"};
 inline constexpr Name kHelpItem{"About1"};           // "Помощь"
@@ -270,7 +272,8 @@ inline constexpr Name kWorkSurfaces[4] = {Name("Image9"), Name("Image10"), Name(
 
 // Shown once a seal is built or opened.
 inline constexpr Name kSealButtons[3] = {kZoomButton, kFullScreenButton, kSaveButton};
-inline constexpr Name kSealMenuItems[5] = {kSaveSealItem, kOutputSeparator, kExportItem, kCopyItem, kStampPdfItem};
+inline constexpr Name kSealMenuItems[7] = {kSaveSealItem, kOutputSeparator,     kExportItem,    kCopyItem,
+                                           kStampPdfItem, kProductionSeparator, kProductionItem};
 
 // Every font list: the ring lines' (upper, then lower) and the centre lines'.
 inline QStringList fontLists()

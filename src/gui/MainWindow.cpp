@@ -145,6 +145,11 @@ void MainWindow::buildMenu()
     QMenu *recent = file->addMenu(QString());
     recent->setObjectName(control::kRecentMenu);
     setCaption(recent, uiText("FileMenu", "Недавние"));
+    // The seal for the stamp maker, after every item above.
+    QAction *productionSeparator = file->addSeparator();
+    productionSeparator->setObjectName(control::kProductionSeparator);
+    productionSeparator->setVisible(false);
+    add(file, control::kProductionItem, uiText("FileMenu", "Для изготовления..."))->setVisible(false);
 
     // "О программе" opens the about window at once; its sub-items are all
     // hidden, so they are kept in a menu of their own that never drops down.

@@ -10,6 +10,7 @@
 #include "gui/lang/WindowTexts.h"
 #include "core/output/SealExport.h"
 #include "core/pdf/PdfStamp.h"
+#include "gui/output/ProductionDialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -39,6 +40,7 @@ SealOutputCommands::SealOutputCommands(SealDocument &doc, MainWindow &window)
     connect(action(control::kExportItem), &QAction::triggered, this, &SealOutputCommands::exportPng);
     connect(copy_, &QAction::triggered, this, &SealOutputCommands::copyToClipboard);
     connect(action(control::kStampPdfItem), &QAction::triggered, this, &SealOutputCommands::stampPdf);
+    connect(action(control::kProductionItem), &QAction::triggered, this, &SealOutputCommands::makeProductionFile);
     connect(window.pages(), &QTabWidget::currentChanged, this, &SealOutputCommands::followPage);
     followPage(window.pages()->currentIndex());
 }
@@ -92,6 +94,13 @@ void SealOutputCommands::stampPdf()
     window_.setStatus(QCoreApplication::translate("SealOutputCommands", "Печать поставлена на страницу %1: %2")
                           .arg(result.page)
                           .arg(request->output));
+}
+
+void SealOutputCommands::makeProductionFile()
+{
+    std::optional<ProductionDialog> dialog;
+    if (run([&] { dialog.emplace(doc_, &window_); }))
+        dialog->exec();
 }
 
 } // namespace tamblor

@@ -25,6 +25,8 @@ public:
     void exportPng();
     void copyToClipboard();
     void stampPdf();
+    // "Для изготовления...": the dialog of the file for the stamp maker.
+    void makeProductionFile();
 
 private:
     // Ctrl+C copies the seal only on the page "Создание и редактирование"; a text

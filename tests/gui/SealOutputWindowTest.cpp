@@ -10,9 +10,12 @@
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
+#include "gui/output/ProductionDialog.h"
 #include "gui/output/StampDialog.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -109,6 +112,44 @@ private slots:
         build();
         for (const char *name : {"N4", "ExportItem", "CopyItem", "StampPdfItem"})
             QVERIFY2(find<QAction>(name)->isVisible(), name);
+    }
+
+    void productionDialogPreviewsChecksAndWrites()
+    {
+        auto *file = find<QMenu>("File1");
+        QCOMPARE(file->actions().last()->objectName(), QStringLiteral("ProductionItem")); // after every other item
+        QCOMPARE(find<QAction>("ProductionItem")->text(), QStringLiteral("Для изготовления..."));
+        QVERIFY(!find<QAction>("ProductionItem")->isVisible());
+        build();
+        QVERIFY(find<QAction>("ProductionItem")->isVisible());
+
+        ProductionDialog dialog(window->document(), window.get());
+        auto *preview = dialog.findChild<QLabel *>(QStringLiteral("ProductionPreview"));
+        const QImage plain = preview->pixmap().toImage();
+        dialog.findChild<QCheckBox *>(QStringLiteral("ProductionMirror"))->setChecked(true);
+        const QImage mirrored = preview->pixmap().toImage();
+        QCOMPARE(mirrored.size(), plain.size());
+        // What the file will hold, at once: the plain preview flipped (but for
+        // the odd edge pixel of the antialiasing).
+        QVERIFY(mirrored != plain);
+        const QImage flipped = plain.mirrored(true, false);
+        int differing = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                differing += std::abs(qGray(flipped.pixel(x, y)) - qGray(mirrored.pixel(x, y))) > 96 ? 1 : 0;
+        QVERIFY2(differing < plain.width() * plain.height() / 200, qPrintable(QString::number(differing)));
+
+        dialog.check();
+        const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("ProductionPreflight"));
+        QCOMPARE(list->count(), std::max<int>(1, static_cast<int>(dialog.breaches().size())));
+
+        answerFile(dir.filePath("maker")); // ".pdf" is added
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(questions.last().filter, QStringLiteral("PDF (*.pdf)"));
+        QFile pdf(dir.filePath("maker.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
     }
 
     void exportWritesTransparentPngAtTrueSize()

@@ -6,6 +6,7 @@
 #include "core/frame/PicturePath.h"
 #include "core/geometry/InsetPath.h"
 #include "core/raster/Canvas.h"
+#include "core/raster/ShapeSink.h"
 #include "core/util/Numbers.h"
 
 #include <algorithm>
@@ -62,6 +63,24 @@ std::vector<int> sourceIndices(int first, int last, int h, int size)
     for (int d = first; d <= last; ++d)
         indices.push_back(sourceIndex(d, h, size));
     return indices;
+}
+
+// The picture's dark pixels as a shape: source pixel s covers the box offsets
+// whose sourceIndex is s, 2h / size pixels of the box each.
+void recordCentrePicture(ShapeSink &shapes, const QImage &source, int threshold, const PictureBox &box)
+{
+    QImage dark(source.size(), QImage::Format_Mono);
+    dark.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            dark.setPixel(x, y, isDark(in[x], threshold) ? 1 : 0);
+    }
+    QTransform toImage;
+    toImage.translate(box.centre.x() - box.hx, box.centre.y() - box.hy);
+    toImage.scale(2.0 * box.hx / source.width(), 2.0 * box.hy / source.height());
+    shapes.setElement({ShapeElement::Kind::CentrePicture});
+    shapes.picture(dark, toImage);
 }
 
 } // namespace
@@ -133,6 +152,8 @@ void imposeCentrePicture(const SealDesign &design, const SealPictures &pictures,
     const int threshold = brightnessThreshold(design.settings.brightness);
     const QRgb ink = toQRgb(design.inkColour);
     QImage &image = canvas.image();
+    if (ShapeSink *shapes = canvas.shapeSink())
+        recordCentrePicture(*shapes, source, threshold, box);
 
     // Only the part of the box that lies on the image is walked.
     const int firstX = std::max(-box.hx, -box.centre.x());

@@ -8,6 +8,7 @@
 #include "core/geometry/Trig.h"
 #include "core/raster/Canvas.h"
 #include "core/raster/DrawingCache.h"
+#include "core/raster/ShapeSink.h"
 #include "core/util/Numbers.h"
 
 #include <QPoint>
@@ -84,6 +85,8 @@ struct Band {
     }
     void flush()
     {
+        if (ShapeSink *shapes = canvas.shapeSink())
+            shapes->ink(quadrilateralsPath(batch.data(), static_cast<int>(batch.size() / 4)));
         if (cache)
             fillQuadsFromCache(canvas, std::move(batch), *cache);
         else
@@ -272,6 +275,8 @@ void buildFrame(const SealDesign &design, const SealPictures &pictures, Canvas &
     const int dir = design.settings.frameConvex ? -1 : 1;
     figures.ringInset = dir == -1 ? 0 : frameW;
 
+    if (ShapeSink *shapes = canvas.shapeSink())
+        shapes->setElement({ShapeElement::Kind::Frame});
     const FrameTile tile(pictures.framePicture, dir == -1);
     Band band{design, figures, canvas, progress, tile, design.settings.framePictureCount};
     if (cache && quadsCoverInOneColour(canvas))

@@ -3,6 +3,7 @@
 #include "core/document/SealDesign.h"
 #include "core/raster/Canvas.h"
 #include "core/raster/DrawingCache.h"
+#include "core/raster/ShapeSink.h"
 #include "core/util/Numbers.h"
 
 #include <algorithm>
@@ -221,8 +222,40 @@ int cornerAngle(int x, int y)
 
 namespace {
 
+// The round band as shapes: the ellipse at depth inset inked, then the one at
+// inset + t cut out (its inside is painted white, over whatever lay there).
+// Past the centre a depth's ellipse turns over into one of the opposite radius,
+// as the canvas draws it.
+void recordRoundBand(const SealDesign &design, ShapeSink &shapes, int inset, int t)
+{
+    const double c = design.imageSize / 2;
+    const auto ellipseAt = [&](int depth) {
+        QPainterPath path;
+        const int rx = std::abs(design.radiusXPx - depth), ry = std::abs(design.radiusYPx - depth);
+        if (rx > 0 && ry > 0)
+            path.addEllipse(QPointF(c, c), rx, ry);
+        return path;
+    };
+    const QPainterPath outer = ellipseAt(inset), inner = ellipseAt(inset + t);
+    shapes.ink(outer);
+    shapes.cut(inner);
+    // The white ellipse keeps its ink edge; inside the inked one that edge is
+    // the band's own, but a white ellipse reaching past it (a depth beyond the
+    // centre) leaves its edge as a ring of its own.
+    if (!inner.isEmpty() && !outer.boundingRect().contains(inner.boundingRect())) {
+        const QRectF box = inner.boundingRect().adjusted(1, 1, -1, -1);
+        QPainterPath edge = inner;
+        if (box.isValid())
+            edge.addEllipse(box);
+        edge.setFillRule(Qt::OddEvenFill);
+        shapes.ink(edge);
+    }
+}
+
 void drawRoundBand(const SealDesign &design, Canvas &canvas, int inset, int t)
 {
+    if (ShapeSink *shapes = canvas.shapeSink())
+        recordRoundBand(design, *shapes, inset, t);
     const int c = design.imageSize / 2;
     const auto ellipseAtDepth = [&](int depth) {
         const int rx = design.radiusXPx - depth, ry = design.radiusYPx - depth;
@@ -255,6 +288,8 @@ void drawSegmentedBand(const SealDesign &design, Canvas &canvas, int inset, int 
         quads.push_back(outer[i + 1]);
     }
     const int count = last > 0 ? last : 0;
+    if (ShapeSink *shapes = canvas.shapeSink())
+        shapes->ink(quadrilateralsPath(quads.data(), count));
     if (cache && quadsCoverInOneColour(canvas))
         fillQuadsFromCache(canvas, std::move(quads), *cache);
     else

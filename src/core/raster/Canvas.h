@@ -12,6 +12,8 @@ class QPainter;
 
 namespace tamblor {
 
+class ShapeSink;
+
 using WinColour = std::uint32_t; // 0x00BBGGRR
 constexpr WinColour kWhite = 0x00FFFFFF;
 constexpr WinColour kBlack = 0x00000000;
@@ -70,6 +72,10 @@ public:
     WinColour pixel(int x, int y) const;
     void setPixel(int x, int y, WinColour colour);
 
+    // Where the stages also hand the exact shapes they draw (ShapeSink.h); none by default.
+    void setShapeSink(ShapeSink *sink) { shapes_ = sink; }
+    ShapeSink *shapeSink() const { return shapes_; }
+
 private:
     void setUpPainter(QPainter &p) const;
 
@@ -79,6 +85,7 @@ private:
     int penWidth_ = 1;
     PenMode penMode_ = PenMode::Copy;
     QPoint position_;
+    ShapeSink *shapes_ = nullptr;
 };
 
 // Copies src's rectangle onto dst's rectangle, stretching. When shrinking, the

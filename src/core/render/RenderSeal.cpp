@@ -35,6 +35,7 @@ SealRender renderSeal(const SealDesign &design, const SealPictures &pictures, QI
 
     {
         Canvas canvas(sheet);
+        canvas.setShapeSink(options.shapes);
         canvas.whiten(QRect(0, 0, 767, 767));
         canvas.setPenColour(design.inkColour);
         canvas.setBrushColour(design.inkColour);

@@ -14,6 +14,7 @@ namespace tamblor {
 struct SealDesign;
 struct SealPictures;
 class Progress;
+class ShapeSink;
 
 // How a render goes about its work; every choice gives the same pixels.
 struct DrawingOptions {
@@ -21,6 +22,8 @@ struct DrawingOptions {
     // this thread's drawing cache (DrawingCache.h). Off: the plain path, every
     // glyph and band drawn afresh.
     bool drawingCache = true;
+    // Also receives every shape the stages draw, in full precision (ShapeSink.h).
+    ShapeSink *shapes = nullptr;
 };
 
 struct SealRender {

@@ -2,6 +2,7 @@
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDesign.h"
+#include "core/raster/ShapeSink.h"
 #include "core/text/GlyphPainter.h"
 #include "core/text/RingText.h"
 #include "core/util/Numbers.h"
@@ -62,6 +63,8 @@ void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &p
         report(pos);
         pos = block.bottom[k];
         painter.selectFont(line.size, line.font, centreStyle(line));
+        if (ShapeSink *shapes = canvas.shapeSink())
+            shapes->setElement({ShapeElement::Kind::CentreLine, i, 0, line.text});
         painter.drawGlyph(line.text.left(kMaxLayoutText), 0, design.imageHalf(), design.imageHalf() + pos, false, false,
                         canvas);
         pos += block.indentPx[k];

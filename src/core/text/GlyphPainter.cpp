@@ -2,6 +2,7 @@
 
 #include "core/document/SealDesign.h"
 #include "core/geometry/Trig.h"
+#include "core/raster/ShapeSink.h"
 #include "core/text/FontFallback.h"
 
 #include <QPainter>
@@ -117,6 +118,15 @@ void runsOutRotated(QImage &image, const QList<GlyphRun> &runs, int x, int y, in
         offset += painter.fontMetrics().horizontalAdvance(run.text);
     }
 }
+
+namespace {
+// The outline of a font's glyphs as the font itself draws them, not fitted to pixels.
+QFont outlineFont(QFont font)
+{
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+} // namespace
 
 GlyphPainter::GlyphPainter(const SealDesign &design, DrawingCache *cache)
     : design_(design), cache_(cache), scratch_(64, 64, QImage::Format_RGB32),
@@ -311,11 +321,54 @@ void GlyphPainter::composeGlyph(const QString &text, QPoint cell, int escapement
         runsOutRotated(scratch_, runsOf(text), cell.x(), cell.y(), escapement, kBlack, clip);
 }
 
+// Adds text's outline in font to path, each character (with the marks that
+// follow it) at the position the hinted font gives it on the image, so that a
+// line keeps the letter spacing of its pixels while every letter keeps its
+// true shape.
+void GlyphPainter::addOutline(QPainterPath &path, const QString &text, const QFont &font, double x,
+                              double baseline) const
+{
+    const QFontMetricsF metrics(font, &scratch_);
+    const QFont outline = outlineFont(font);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype end = i + (text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+        while (end < text.size() && text.at(end).isMark())
+            ++end;
+        const double at = x + metrics.horizontalAdvance(text.left(i));
+        path.addText(QPointF(at, baseline), outline, text.mid(i, end - i));
+        i = end;
+    }
+}
+
+// The text's outline in its cell (top-left origin), run after run on the
+// selected font's baseline, as runsOutRotated places them.
+QPainterPath GlyphPainter::outlineInCell(const QString &text) const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill); // as the fonts' own outlines are filled
+    const int baseline = metrics_.ascent();
+    if (faceDrawsAll(text)) {
+        addOutline(path, text, font_, 0, baseline);
+        return path;
+    }
+    int offset = 0;
+    for (const GlyphRun &run : runsOf(text)) {
+        addOutline(path, run.text, run.font, offset, baseline);
+        offset += QFontMetrics(run.font, &scratch_).horizontalAdvance(run.text);
+    }
+    return path;
+}
+
 void GlyphPainter::drawGlyph(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas)
 {
     if (text.isEmpty())
         return;
     const GlyphPlacement p = glyphPlacement(angle, lower, textWidth(text), textHeight(text));
+    if (ShapeSink *shapes = canvas.shapeSink()) {
+        const QPainterPath outline = cellTransform(x + p.dx, y + p.dy, p.escapement).map(outlineInCell(text));
+        shapes->glyph(outline, inverse, QFontMetricsF(outlineFont(font_)).capHeight());
+    }
     QImage &target = canvas.image();
     const QRect area = glyphArea(text, p, x, y, target);
     if (area.isEmpty())

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QString>
 #include <vector>
 
@@ -99,6 +100,8 @@ private:
     QRectF measureInkBounds(const QString &text) const;
     GlyphMetrics cachedMetrics(const QString &text) const;
     QRectF inkBounds(const QString &text) const;
+    QPainterPath outlineInCell(const QString &text) const;
+    void addOutline(QPainterPath &path, const QString &text, const QFont &font, double x, double baseline) const;
     QRect glyphArea(const QString &text, const GlyphPlacement &p, int x, int y, const QImage &target) const;
     void prepareScratch(QSize size);
     void composeGlyph(const QString &text, QPoint cell, int escapement, QSize area);

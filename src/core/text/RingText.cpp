@@ -5,6 +5,7 @@
 #include "core/document/DesignMeasures.h"
 #include "core/document/SealDesign.h"
 #include "core/raster/Canvas.h"
+#include "core/raster/ShapeSink.h"
 #include "core/text/SplitRowPlan.h"
 #include "core/util/Numbers.h"
 
@@ -107,6 +108,7 @@ void RingTextLayout::layRow(int rowNumber)
     if (rowStep_ == 0)
         rowStep_ = hU > 0 ? hU : hL;
 
+    tagShapes(ShapeElement::Kind::Band, 0, {});
     if (r.inverse)
         drawBand(design_, canvas_, figures_.ringInset, rowStep_, path_, cache_);
     figures_.ringInset += rowStep_;
@@ -226,6 +228,7 @@ void RingTextLayout::cornerStar()
     LaidGlyph glyph{star, cornerAngle(x, y), x + design_.imageHalf(), y + design_.imageHalf(), false, r.inverse, -1, true, row_};
     if (observer_)
         observer_(glyph);
+    tagShapes(ShapeElement::Kind::Star, 0, glyph.text);
     painter_.drawGlyph(glyph.text, glyph.angle, glyph.x, glyph.y, false, glyph.inverse, canvas_);
 }
 
@@ -260,6 +263,7 @@ void RingTextLayout::layPass(const QString &text, int line)
 {
     const bool upper = line == 1;
     for (int n = 0; n < text.size(); ++n) {
+        glyphIndex_ = n + 1;
         ++figures_.textCharDone;
         progress_.report(ProgressStage::RingText, figures_.textCharDone, figures_.textCharTotal);
         const QString glyph = selectGlyph(text.at(n), line);
@@ -295,6 +299,7 @@ void RingTextLayout::placeGlyph(const QString &glyph, int sample, int line)
                    row_};
     if (observer_)
         observer_(laid);
+    tagShapes(ShapeElement::Kind::RingGlyph, glyphIndex_, laid.text);
     painter_.drawGlyph(laid.text, laid.angle, laid.x, laid.y, laid.lower, laid.inverse, canvas_);
 }
 
@@ -317,6 +322,7 @@ void RingTextLayout::finishRow()
     if (!lineText(1).isEmpty() || !lineText(2).isEmpty())
         figures_.ringInset += design_.mmToPx(r.bottomIndent);
     const int underline = design_.mmToPx(r.underline);
+    tagShapes(ShapeElement::Kind::Underline, 0, {});
     if (r.underline > 0)
         drawBand(design_, canvas_, figures_.ringInset, underline, path_, cache_);
     figures_.ringInset += underline;
@@ -327,9 +333,16 @@ void RingTextLayout::finishRow()
 void RingTextLayout::drawOutline()
 {
     const int t = design_.mmToPx(outlineThicknessMm(design_));
+    tagShapes(ShapeElement::Kind::OutlineRing, 0, {});
     if (t > 0)
         drawBand(design_, canvas_, figures_.ringInset, t, path_, cache_);
     figures_.ringInset += t;
+}
+
+void RingTextLayout::tagShapes(ShapeElement::Kind kind, int index, const QString &text)
+{
+    if (ShapeSink *shapes = canvas_.shapeSink())
+        shapes->setElement({kind, kind == ShapeElement::Kind::OutlineRing ? 0 : row_, index, text});
 }
 
 void drawRingText(const SealDesign &design, Canvas &canvas, BuildFigures &figures, const Progress &progress,

@@ -9,6 +9,7 @@
 // text, scaled onto the samples of the row's inset path.
 
 #include "core/geometry/InsetPath.h"
+#include "core/raster/ShapeSink.h"
 #include "core/text/GlyphPainter.h"
 
 #include <QString>
@@ -94,6 +95,8 @@ private:
     void placeGlyph(const QString &glyph, int sample, int line);
     void finishRow();
     void drawOutline();
+    // Names the element the canvas's shape sink receives next, when it has one.
+    void tagShapes(ShapeElement::Kind kind, int index, const QString &text);
 
     const SealDesign &design_;
     BuildFigures &figures_;
@@ -121,6 +124,7 @@ private:
     int textSpan_ = 0;
     int textPos_ = 0;
     bool seamless_ = false;
+    int glyphIndex_ = 0; // the place in its line of the glyph being laid
 };
 
 // layAllRows, the ring text stage of "Create": the whole layout above, its notices
