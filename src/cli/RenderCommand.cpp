@@ -180,6 +180,8 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
     if (!setting.startDir.isEmpty())
         doc.session.startDir = setting.startDir;
     collectWarnings(warnings, loadStartupPictures(doc, Progress()));
+    if (!options.templating.name.isEmpty())
+        warnings << applyTemplateRequest(options, setting, doc);
     if (!options.input.isEmpty()) {
         loadInput(doc, options.input, origin);
         if (!isBitmapPath(options.input))
@@ -191,6 +193,8 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
         doc.design.printPosX = options.printPlace->x();
         doc.design.printPosY = options.printPlace->y();
     }
+    if (!isBitmapPath(options.input))
+        warnings << fitRequested(options, doc);
 }
 
 // Builds the seal (unless a finished one was opened) and applies the editing steps.
@@ -240,7 +244,7 @@ QString renderUsage()
                "       blank lines and lines starting with # are skipped; a failed job is reported as\n"
                "       LIST:LINE: message and leaves no output, the others go on\n"
                "       tamblor-render --help | --version\n") +
-           editingUsage();
+           templateUsage() + editingUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -277,6 +281,8 @@ RenderOptions parseRenderArguments(const QStringList &args)
             options.dump = true;
         } else if (a == QLatin1String("--verbose")) {
             options.verbose = true;
+        } else if (parseTemplateOption(args, i, options)) {
+            continue;
         } else if (parseEditingOption(args, i, options)) {
             continue;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
@@ -287,11 +293,12 @@ RenderOptions parseRenderArguments(const QStringList &args)
             throw TamblorError(QStringLiteral("More than one input: %1").arg(a));
         }
     }
-    if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty())
+    if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty() && !options.templating.list)
         throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT or --dump"));
     if (isParameterFile(options.output) && !options.pdfOutput.isEmpty())
         throw TamblorError(QStringLiteral("A parameter file output builds nothing: --pdf needs -o OUT.png or OUT.bmp"));
     checkOutputOptions(options);
+    checkTemplateOptions(options);
     return options;
 }
 
@@ -331,6 +338,8 @@ QStringList renderDocument(const RenderOptions &options, const RenderSetting &se
 
 int runRender(const RenderOptions &options)
 {
+    if (isTemplateCommand(options))
+        return runTemplateCommand(options);
     try {
         SealDocument doc = freshDocument();
         for (const QString &line : renderDocument(options, programSetting(), doc))
