@@ -53,6 +53,11 @@ inline constexpr Name kCopyItem{"CopyItem"};         // "Копировать"
 inline constexpr Name kStampPdfItem{"StampPdfItem"}; // "Поставить печать на PDF..."
 inline constexpr Name kRecentSeparator{"RecentSeparator"};
 inline constexpr Name kRecentMenu{"RecentMenu"};     // "Недавние"
+// Templates, after every item above (TemplateCommands).
+inline constexpr Name kTemplateSeparator{"TemplateSeparator"};
+inline constexpr Name kNewFromTemplateItem{"NewFromTemplateItem"}; // "Новая по образцу..."
+inline constexpr Name kSaveTemplateItem{"SaveTemplateItem"};       // "Сохранить как образец..."
+inline constexpr Name kFitSizeItem{"FitSizeItem"};                 // "Подобрать размер"
 inline constexpr Name kHelpMenu{"N1"};
 inline constexpr Name kHelpItemsMenu{"N1Items"};
 inline constexpr Name kHelpItem{"About1"};           // "Помощь"

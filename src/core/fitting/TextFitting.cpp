@@ -372,18 +372,35 @@ QString notFitting(const char *text, int number, const FitSettings &settings, in
     return QCoreApplication::translate("TextFitting", text).arg(number).arg(settings.minSize).arg(max);
 }
 
-FittedSize fitCentreLineIn(const SealDesign &design, const SealPictures &pictures, int line,
-                           const FitSettings &settings);
+// The largest size of line that keeps the gap, the other lines as the probe holds them.
+FittedSize fitLineIn(CentreProbe &probe, int line, const FitSettings &settings)
+{
+    CentreLine &c = probe.design().centreLines[static_cast<std::size_t>(line)];
+    if (c.text.trimmed().isEmpty())
+        return c.size;
+    const double reach = reachOf(probe.design(), settings.gapMm);
+    const int largest = settings.currentIsLargest ? c.size : settings.maxCentreSize;
+    const FittedSize size = largestPassing(std::min(settings.minSize, largest), largest, [&](int s) {
+        c.size = s;
+        return probe.keepsGap(line, reach);
+    });
+    if (size)
+        c.size = *size;
+    return size;
+}
 
-// Each line in the space the ones before it left. A line fitted later moves the
-// block, so the lines are fitted again (a few rounds at most) until all keep the gap.
+// Each line in the space the ones before it left, the other ink of the seal
+// measured once. A line fitted later moves the block, so the lines are fitted
+// again (a few rounds at most) until all keep the gap.
 void fitCentreLines(SealDesign &design, const SealPictures &pictures, const QList<int> &lines,
                     const FitSettings &settings)
 {
     constexpr int kRounds = 3;
+    CentreProbe probe(design, pictures);
+    const double reach = reachOf(design, settings.gapMm);
     for (int round = 0; round < kRounds; ++round) {
         for (int line : lines) {
-            const FittedSize size = fitCentreLineIn(design, pictures, line, settings);
+            const FittedSize size = fitLineIn(probe, line, settings);
             if (!size)
                 throw TamblorError(notFitting(
                     QT_TRANSLATE_NOOP("TextFitting",
@@ -391,26 +408,9 @@ void fitCentreLines(SealDesign &design, const SealPictures &pictures, const QLis
                     line, settings, settings.maxCentreSize));
             design.centreLines[static_cast<std::size_t>(line)].size = *size;
         }
-        const double reach = reachOf(design, settings.gapMm);
-        CentreProbe probe(design, pictures);
         if (std::all_of(lines.begin(), lines.end(), [&](int line) { return probe.keepsGap(line, reach); }))
             return;
     }
-}
-
-FittedSize fitCentreLineIn(const SealDesign &design, const SealPictures &pictures, int line,
-                           const FitSettings &settings)
-{
-    const CentreLine &c = design.centreLines[static_cast<std::size_t>(line)];
-    if (c.text.trimmed().isEmpty())
-        return c.size;
-    CentreProbe probe(design, pictures);
-    const double reach = reachOf(design, settings.gapMm);
-    const int largest = settings.currentIsLargest ? c.size : settings.maxCentreSize;
-    return largestPassing(std::min(settings.minSize, largest), largest, [&](int s) {
-        probe.design().centreLines[static_cast<std::size_t>(line)].size = s;
-        return probe.keepsGap(line, reach);
-    });
 }
 
 } // namespace
@@ -443,7 +443,8 @@ FittedSize fitRingRow(const SealDesign &design, const SealPictures &pictures, in
 FittedSize fitCentreLine(const SealDesign &design, const SealPictures &pictures, int line,
                          const FitSettings &settings)
 {
-    return fitCentreLineIn(design, pictures, line, settings);
+    CentreProbe probe(design, pictures);
+    return fitLineIn(probe, line, settings);
 }
 
 void fitDesign(SealDesign &design, const SealPictures &pictures, const FitTargets &targets,

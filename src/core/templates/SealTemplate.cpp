@@ -1,5 +1,6 @@
 #include "core/templates/SealTemplate.h"
 
+#include "core/document/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/frame/DefaultPictures.h"
 #include "core/io/JsonDocument.h"
@@ -240,6 +241,21 @@ QJsonObject fieldJson(const TemplateField &field)
     return o;
 }
 
+// The quotes of every text in the style the document asks for ("Угловые
+// кавычки"), as the window's boxes show them, so that the window and the
+// renderer draw the same letters.
+void useQuoteStyle(SealDocument &doc)
+{
+    const bool angle = doc.design.settings.angleQuotes;
+    for (RingRow &row : doc.design.lines)
+        for (QString &text : row.text)
+            text = applyQuoteStyle(text, angle);
+    for (CentreLine &line : doc.design.centreLines)
+        line.text = applyQuoteStyle(line.text, angle);
+    loadLinesPage(doc);
+    loadCentrePage(doc);
+}
+
 } // namespace
 
 const TemplateField *SealTemplate::field(const QString &key) const
@@ -366,6 +382,7 @@ QStringList applyTemplate(SealDocument &doc, const SealTemplate &seal, const Fie
         e.inFile(seal.path);
         throw;
     }
+    useQuoteStyle(filled);
     if (!seal.picture.isEmpty()) {
         filled.design.centrePicName = QDir(filling.picturesDir).filePath(seal.picture);
         filled.design.settings.centrePicture = true;
@@ -448,7 +465,11 @@ QString saveUserTemplate(const SealDocument &doc, const QString &title, const QL
         if (!isFieldKey(chosen.field.key))
             throw TamblorError(QStringLiteral("A field's key is a short Latin word in lower case: '%1'")
                                    .arg(chosen.field.key));
-        setText(document, chosen.place, QStringLiteral("{%1}").arg(chosen.field.key));
+        const QString placeholder = QStringLiteral("{%1}").arg(chosen.field.key);
+        if (!chosen.pattern.isEmpty() && !chosen.pattern.contains(placeholder))
+            throw TamblorError(QStringLiteral("The text of the field {%1} does not hold it: %2")
+                                   .arg(chosen.field.key, chosen.pattern));
+        setText(document, chosen.place, chosen.pattern.isEmpty() ? placeholder : chosen.pattern);
         const bool known = std::any_of(declared.begin(), declared.end(), [&](const QJsonValue &v) {
             return v.toObject().value(QStringLiteral("key")).toString() == chosen.field.key;
         });

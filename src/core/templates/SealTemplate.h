@@ -112,12 +112,14 @@ SealTemplate findTemplate(const QString &nameOrPath, const QStringList &dirs);
 // The line --list-templates prints: "NAME: field, field, ...".
 QString templateSummary(const SealTemplate &seal);
 
-// A new template from a design: every row line and centre line of doc whose text
-// is chosen becomes a field (its text the sample); chosen maps a place to its key.
-// The result is written to dir/NAME.json; returns its path. Throws TamblorError.
+// A new template from a design: each chosen row line or centre line takes a
+// field; its text becomes pattern ("{key}" when empty, else e.g. "ИНН {inn}").
+// The result is written to dir/NAME.json (NAME made from the title); returns
+// its path. Throws TamblorError.
 struct ChosenField {
     FieldPlace place;
     TemplateField field;
+    QString pattern;
 };
 QString saveUserTemplate(const SealDocument &doc, const QString &title, const QList<ChosenField> &fields,
                          const QString &dir);
