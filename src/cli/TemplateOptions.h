@@ -19,13 +19,13 @@ struct RenderSetting;
 struct SealDocument;
 
 struct TemplateRequest {
-    QString name;           // --template: a template's name or file
-    FieldValues values;     // --set KEY=VALUE
-    bool samples = false;   // --samples: fields not set take their sample values
-    QString csv;            // --csv: a table of values, one seal a row
-    int threads = 0;        // -j N with --csv (0: one a core)
-    bool list = false;      // --list-templates
-    bool fit = false;       // --fit: every row and centre line with text
+    QString name;                // --template: a template's name or file
+    FieldValues values;          // --set KEY=VALUE
+    bool samples = false;        // --samples: fields not set take their sample values
+    QString csv;                 // --csv: a table of values, one seal a row
+    int threads = 0;             // -j N with --csv (0: one a core)
+    bool list = false;           // --list-templates
+    bool fit = false;            // --fit: every row and centre line with text
     std::optional<double> gapMm; // --gap: the clear space between letters (0.3 mm)
 };
 

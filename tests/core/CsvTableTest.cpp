@@ -51,10 +51,8 @@ TEST(CsvTableTest, FaultsOfTheWholeTable)
         const char *message;
     };
     const Case cases[] = {
-        {"name\n\"open\n\nstill open", "line 2"},      // names the line the quote opened on
-        {"name\nab\"c\n", "A quote inside"},
-        {"name\n\"ab\"c\n", "after a quoted field"},
-        {"", "no header"},
+        {"name\n\"open\n\nstill open", "line 2"}, // names the line the quote opened on
+        {"name\nab\"c\n", "A quote inside"},      {"name\n\"ab\"c\n", "after a quoted field"}, {"", "no header"},
         {"name\n\xff\xfe\n", "not UTF-8"},
     };
     for (const Case &c : cases) {

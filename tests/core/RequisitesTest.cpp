@@ -66,19 +66,19 @@ TEST(RequisitesTest, WrongCheckDigitIsNamedByTheNumbersKind)
 TEST(RequisitesTest, FormOfEachKind)
 {
     const NumberCase cases[] = {
-        {RequisiteKind::Inn, "770708389", false},      // 9 digits
-        {RequisiteKind::Inn, "77070838931", false},    // 11 digits
-        {RequisiteKind::Inn, "77070838 93", false},    // a space inside
-        {RequisiteKind::Inn, "770708389З", false},     // a Cyrillic letter for a digit
-        {RequisiteKind::Inn, " 7707083893 ", true},    // spaces around are not the number's
-        {RequisiteKind::Inn, "", true},                // left out: nothing to check
-        {RequisiteKind::Ogrn, "102770013219", false},  // 12 digits
+        {RequisiteKind::Inn, "770708389", false},        // 9 digits
+        {RequisiteKind::Inn, "77070838931", false},      // 11 digits
+        {RequisiteKind::Inn, "77070838 93", false},      // a space inside
+        {RequisiteKind::Inn, "770708389З", false},       // a Cyrillic letter for a digit
+        {RequisiteKind::Inn, " 7707083893 ", true},      // spaces around are not the number's
+        {RequisiteKind::Inn, "", true},                  // left out: nothing to check
+        {RequisiteKind::Ogrn, "102770013219", false},    // 12 digits
         {RequisiteKind::Ogrnip, "1027700132195", false}, // an ОГРН is not an ОГРНИП
         {RequisiteKind::Kpp, "770101001", true},
-        {RequisiteKind::Kpp, "7701AB001", true},       // the reason may hold capital Latin letters
+        {RequisiteKind::Kpp, "7701AB001", true}, // the reason may hold capital Latin letters
         {RequisiteKind::Kpp, "7701ab001", false},
         {RequisiteKind::Kpp, "77010100", false},
-        {RequisiteKind::Kpp, "A70101001", false},      // the tax office is digits
+        {RequisiteKind::Kpp, "A70101001", false}, // the tax office is digits
         {RequisiteKind::Kpp, "77010100X", false},
     };
     for (const NumberCase &c : cases)

@@ -46,8 +46,8 @@ TEST(SealTemplateTest, FieldsFilledIntoTexts)
     } cases[] = {
         {"ООО «{name}»", "ООО «ВЕКТОР»"},
         {"* ИНН {inn} * {name} *", "* ИНН 7701234560 * ВЕКТОР *"},
-        {"г. {city}", ""},         // a field left blank leaves no caption behind
-        {"ИНН {ogrn}", ""},        // nor does one not given
+        {"г. {city}", ""},  // a field left blank leaves no caption behind
+        {"ИНН {ogrn}", ""}, // nor does one not given
         {"{city}{inn}", "7701234560"},
         {"Для документов", "Для документов"},
         {"{Name} {x-y}", "{Name} {x-y}"}, // not field keys: kept as written
@@ -66,12 +66,13 @@ TEST(SealTemplateTest, FaultsOfATemplateFileNameTheirPlace)
         {R"({"lines": []})", "template"},
         {R"({"template": {"fields": [{"key": "inn", "kind": "passport"}]}, "centreLines": [{"text": "{inn}"}]})",
          "template.fields[0].kind"},
-        {R"({"template": {"fields": [{"key": "Inn"}]}, "centreLines": [{"text": "{Inn}"}]})",
-         "template.fields[0].key"},
+        {R"({"template": {"fields": [{"key": "Inn"}]}, "centreLines": [{"text": "{Inn}"}]})", "template.fields[0].key"},
         {R"({"template": {"fields": []}, "lines": [{"text": ["{name}", ""]}]})", "lines[0].text[0]"},
         {R"({"template": {"fields": [{"key": "city"}]}, "centreLines": [{"text": "x"}]})", "template.fields"},
         {R"({"template": {"fields": [{"key": "a"}, {"key": "a"}]}, "centreLines": [{"text": "{a}"}]})",
          "template.fields[1]"},
+        {R"({"template": {"picture": "../../secret.bmp", "fields": [{"key": "a"}]}, "centreLines": [{"text": "{a}"}]})",
+         "template.picture"},
     };
     for (const auto &c : cases) {
         const QString path = writeFile(dir, QStringLiteral("bad.json"), c.json);
@@ -100,22 +101,18 @@ TEST(SealTemplateTest, EveryShippedTemplateIsMadeWithItsSamplesAndFits)
 {
     const QList<SealTemplate> templates = listTemplates({shippedDir()});
     EXPECT_GE(templates.size(), 12);
-    const QStringList sharedKeys{"name", "inn", "ogrn", "ogrnip", "kpp", "city"};
+    // The keys scripts call mean the same in every template.
+    const QMap<QString, FieldKind> sharedKinds{
+        {"inn", FieldKind::Inn}, {"ogrn", FieldKind::Ogrn}, {"ogrnip", FieldKind::Ogrnip}, {"kpp", FieldKind::Kpp}};
     for (const SealTemplate &seal : templates) {
         SCOPED_TRACE(seal.name.toStdString());
         EXPECT_FALSE(seal.fields.isEmpty());
         EXPECT_NE(seal.titleRu, seal.titleEn);
         EXPECT_TRUE(fieldWarnings(seal, seal.sampleValues(), false).isEmpty()) << "the samples are right";
         for (const TemplateField &field : seal.fields) {
-            // The keys scripts call mean the same in every template.
-            if (field.key == "inn")
-                EXPECT_EQ(field.kind, FieldKind::Inn);
-            if (field.key == "ogrn")
-                EXPECT_EQ(field.kind, FieldKind::Ogrn);
-            if (field.key == "ogrnip")
-                EXPECT_EQ(field.kind, FieldKind::Ogrnip);
-            if (field.key == "kpp")
-                EXPECT_EQ(field.kind, FieldKind::Kpp);
+            if (sharedKinds.contains(field.key)) {
+                EXPECT_EQ(field.kind, sharedKinds.value(field.key)) << field.key.toStdString();
+            }
             EXPECT_FALSE(field.sample.isEmpty()) << field.key.toStdString();
         }
         QStringList warnings;
@@ -154,12 +151,13 @@ TEST(SealTemplateTest, SavedUserTemplateIsListedAndReplacesNothingShipped)
     SealDocument doc = madeWithSamples(ooo, warnings);
     const QString path = saveUserTemplate(
         doc, QStringLiteral("Моя печать"),
-        {ChosenField{FieldPlace{2, 0, 0}, TemplateField{"name", "Название", "Name", FieldKind::Text, "X"}},
-         ChosenField{FieldPlace{0, 0, 1}, TemplateField{"city", "Город", "City", FieldKind::City, "Y"}}},
+        {ChosenField{FieldPlace{2, 0, 0}, TemplateField{"name", "Название", "Name", FieldKind::Text, "X"}, QString()},
+         ChosenField{FieldPlace{0, 0, 1}, TemplateField{"city", "Город", "City", FieldKind::City, "Y"}, QString()}},
         userDir.path());
     EXPECT_TRUE(path.endsWith(QStringLiteral("моя-печать.json")));
     const QList<SealTemplate> all = listTemplates({shippedDir(), userDir.path()});
-    const auto mine = std::find_if(all.begin(), all.end(), [](const SealTemplate &t) { return t.name == "моя-печать"; });
+    const auto mine =
+        std::find_if(all.begin(), all.end(), [](const SealTemplate &t) { return t.name == "моя-печать"; });
     ASSERT_NE(mine, all.end());
     EXPECT_EQ(templateSummary(*mine), QStringLiteral("моя-печать: name, city"));
     EXPECT_EQ(mine->places("name").size(), 1);

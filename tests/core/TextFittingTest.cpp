@@ -25,7 +25,8 @@ struct Shape {
 const Shape kShapes[] = {
     {"circle", R"({"controls": {"CheckBox28": false}})"},
     {"ellipse", R"({"shapeType": 4, "controls": {"Edit7": "19", "Edit8": "13", "CheckBox28": false}})"},
-    {"hexagon", R"({"shapeType": 1, "controls": {"SpinEdit9": 6, "Edit7": "19", "CheckBox30": false, "CheckBox28": false}})"},
+    {"hexagon",
+     R"({"shapeType": 1, "controls": {"SpinEdit9": 6, "Edit7": "19", "CheckBox30": false, "CheckBox28": false}})"},
 };
 
 // A seal of the shape with an outer border row and the name on row 2 above "* МОСКВА *",

@@ -114,9 +114,11 @@ void TemplateWindowTest::formGivesTheRenderersSeal()
 void TemplateWindowTest::savedTemplateShowsInANewWindow()
 {
     QVERIFY(window->fileCommands()->openDocument(QStringLiteral(TAMBLOR_SOURCE_DIR "/examples/round-company.json")));
-    const QString path = commands(window.get())->saveChosen(
-        QStringLiteral("Моя печать"),
-        {ChosenField{FieldPlace{3, 0, 0}, TemplateField{"name", "Название", "Name", FieldKind::Text, "X"}, QString()}});
+    const QString path =
+        commands(window.get())
+            ->saveChosen(QStringLiteral("Моя печать"),
+                         {ChosenField{FieldPlace{3, 0, 0},
+                                      TemplateField{"name", "Название", "Name", FieldKind::Text, "X"}, QString()}});
     QCOMPARE(messages, QStringList());
     QVERIFY(path.startsWith(userData->path()));
 
@@ -136,6 +138,11 @@ void TemplateWindowTest::searchFindsPicturesByTag()
     QCOMPARE(dialog.picturesShown(), QStringList{"tooth.bmp"});
     search->setText(QStringLiteral("justice"));
     QCOMPARE(dialog.picturesShown(), QStringList{"scales.bmp"});
+    // The picture chosen goes into the seal's centre.
+    QVERIFY(dialog.chooseTemplate("oval"));
+    dialog.choosePicture("scales.bmp");
+    const QString centre = dialog.documentJson().value("centrePicName").toString();
+    QVERIFY2(centre.endsWith("pictures/scales.bmp"), qPrintable(centre));
 }
 
 void TemplateWindowTest::fitSizeSetsTheRowsOfThePageShown()
@@ -158,11 +165,13 @@ int saveShots(const QString &folder)
     qputenv("XDG_DATA_HOME", userData.path().toLocal8Bit());
     MainWindow window;
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
     TemplateDialog dialog(window.findChild<TemplateCommands *>("TemplateCommands")->dataDir(), false, &window);
     dialog.resize(1100, 640);
     dialog.show();
-    QTest::qWaitForWindowExposed(&dialog);
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return 1;
     dialog.chooseTemplate("ooo");
     dialog.typeValue("inn", "7701234567");
     for (int i = 0; i < 40; ++i)

@@ -282,8 +282,8 @@ public:
             return true;
         const double limit = reach * reach;
         for (const QPoint &p : own.edge) {
-            const bool nearEdge = p.x() < reach || p.y() < reach || kSheetSize - 1 - p.x() < reach ||
-                                  kSheetSize - 1 - p.y() < reach;
+            const bool nearEdge =
+                p.x() < reach || p.y() < reach || kSheetSize - 1 - p.x() < reach || kSheetSize - 1 - p.y() < reach;
             if (nearEdge || others_.squaredDistance(p.x(), p.y()) < limit)
                 return false;
         }
@@ -319,9 +319,9 @@ private:
                 continue;
             drawCentreLine(design_, block, i, painter, scratch);
             const QString text = line.text.left(kMaxLayoutText);
-            inks[static_cast<std::size_t>(i)] = takeInk(
-                scratch_, glyphSquare(painter, text, design_.imageHalf(),
-                                      design_.imageHalf() + block.bottom[static_cast<std::size_t>(i)]));
+            inks[static_cast<std::size_t>(i)] =
+                takeInk(scratch_, glyphSquare(painter, text, design_.imageHalf(),
+                                              design_.imageHalf() + block.bottom[static_cast<std::size_t>(i)]));
         }
         return inks;
     }
@@ -440,15 +440,13 @@ FittedSize fitRingRow(const SealDesign &design, const SealPictures &pictures, in
                           [&](int s) { return !anyTwoCloser(probe.glyphInks(rowSizes(r, s)), reach); });
 }
 
-FittedSize fitCentreLine(const SealDesign &design, const SealPictures &pictures, int line,
-                         const FitSettings &settings)
+FittedSize fitCentreLine(const SealDesign &design, const SealPictures &pictures, int line, const FitSettings &settings)
 {
     CentreProbe probe(design, pictures);
     return fitLineIn(probe, line, settings);
 }
 
-void fitDesign(SealDesign &design, const SealPictures &pictures, const FitTargets &targets,
-               const FitSettings &settings)
+void fitDesign(SealDesign &design, const SealPictures &pictures, const FitTargets &targets, const FitSettings &settings)
 {
     SealDesign fitted = design;
     QList<int> rows = targets.rows;
@@ -456,9 +454,9 @@ void fitDesign(SealDesign &design, const SealPictures &pictures, const FitTarget
     for (int row : rows) {
         const FittedSize size = fitRingRow(fitted, pictures, row, settings);
         if (!size)
-            throw TamblorError(notFitting(
-                QT_TRANSLATE_NOOP("TextFitting", "Строка %1 не помещается ни при каком размере от %2 до %3"), row,
-                settings, settings.maxSize));
+            throw TamblorError(
+                notFitting(QT_TRANSLATE_NOOP("TextFitting", "Строка %1 не помещается ни при каком размере от %2 до %3"),
+                           row, settings, settings.maxSize));
         RingRow &r = fitted.lines[static_cast<std::size_t>(row)];
         if (rowHasText(r))
             r.size = rowSizes(r, *size);

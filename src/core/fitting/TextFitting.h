@@ -41,8 +41,7 @@ bool centreLineKeepsGap(const SealDesign &design, const SealPictures &pictures, 
 // The fitted size of both lines of a row, or of a centre line; the design is
 // left as it was. A row or line without text has nothing to fit (its size).
 FittedSize fitRingRow(const SealDesign &design, const SealPictures &pictures, int row, const FitSettings &settings);
-FittedSize fitCentreLine(const SealDesign &design, const SealPictures &pictures, int line,
-                         const FitSettings &settings);
+FittedSize fitCentreLine(const SealDesign &design, const SealPictures &pictures, int line, const FitSettings &settings);
 
 // What to fit: ring rows and centre lines by number (1..50).
 struct FitTargets {

@@ -12,7 +12,7 @@
 namespace tamblor {
 
 struct CsvRecord {
-    int line = 0;       // the line the record starts on, 1-based (the header is line 1)
+    int line = 0; // the line the record starts on, 1-based (the header is line 1)
     QStringList fields;
 };
 

@@ -60,8 +60,8 @@ std::optional<QString> kppProblem(const QString &kpp)
     const bool form = kpp.size() == 9 && allDigits(kpp.left(4)) && reasonCharacter(kpp.at(4)) &&
                       reasonCharacter(kpp.at(5)) && allDigits(kpp.mid(6));
     if (!form)
-        return message(QT_TRANSLATE_NOOP("Requisites",
-                                         "КПП: 9 знаков, 4 цифры, 2 цифры или заглавные латинские буквы, 3 цифры"));
+        return message(
+            QT_TRANSLATE_NOOP("Requisites", "КПП: 9 знаков, 4 цифры, 2 цифры или заглавные латинские буквы, 3 цифры"));
     return std::nullopt;
 }
 
@@ -95,14 +95,10 @@ std::optional<QString> requisiteProblem(RequisiteKind kind, const QString &value
     if (number.isEmpty())
         return std::nullopt;
     switch (kind) {
-    case RequisiteKind::Inn:
-        return innProblem(number);
-    case RequisiteKind::Ogrn:
-        return ogrnProblem(number, 13);
-    case RequisiteKind::Ogrnip:
-        return ogrnProblem(number, 15);
-    case RequisiteKind::Kpp:
-        return kppProblem(number);
+    case RequisiteKind::Inn: return innProblem(number);
+    case RequisiteKind::Ogrn: return ogrnProblem(number, 13);
+    case RequisiteKind::Ogrnip: return ogrnProblem(number, 15);
+    case RequisiteKind::Kpp: return kppProblem(number);
     }
     return std::nullopt;
 }

@@ -25,6 +25,6 @@ std::optional<QString> requisiteProblem(RequisiteKind kind, const QString &value
 // The check digit each kind's last digit must equal, for the digits before it;
 // exposed for the tests and for building sample numbers.
 int innCheckDigit(const QString &digits, int count); // the (count + 1)-th digit of an ИНН
-int ogrnCheckDigit(const QString &firstDigits);       // 12 digits (ОГРН) or 14 (ОГРНИП)
+int ogrnCheckDigit(const QString &firstDigits);      // 12 digits (ОГРН) or 14 (ОГРНИП)
 
 } // namespace tamblor

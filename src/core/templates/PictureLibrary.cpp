@@ -36,8 +36,8 @@ bool wordBegins(const QString &word, const QStringList &texts)
 
 bool LibraryPicture::matches(const QString &query) const
 {
-    const QStringList names = QStringList{QFileInfo(file).completeBaseName().replace(QLatin1Char('-'), QLatin1Char(' '))} +
-                              tagsRu + tagsEn;
+    const QStringList names =
+        QStringList{QFileInfo(file).completeBaseName().replace(QLatin1Char('-'), QLatin1Char(' '))} + tagsRu + tagsEn;
     for (const QString &word : query.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (!wordBegins(word, names))
             return false;

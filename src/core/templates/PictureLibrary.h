@@ -11,8 +11,8 @@
 namespace tamblor {
 
 struct LibraryPicture {
-    QString file;      // file name within the library's folder
-    QString path;      // the file itself
+    QString file; // file name within the library's folder
+    QString path; // the file itself
     QStringList tagsRu, tagsEn;
 
     // Whether every word of query begins the file's name or one of its tags,

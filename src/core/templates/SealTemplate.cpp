@@ -57,16 +57,11 @@ const char *kindName(FieldKind kind)
 std::optional<RequisiteKind> requisiteOf(FieldKind kind)
 {
     switch (kind) {
-    case FieldKind::Inn:
-        return RequisiteKind::Inn;
-    case FieldKind::Ogrn:
-        return RequisiteKind::Ogrn;
-    case FieldKind::Ogrnip:
-        return RequisiteKind::Ogrnip;
-    case FieldKind::Kpp:
-        return RequisiteKind::Kpp;
-    default:
-        return std::nullopt;
+    case FieldKind::Inn: return RequisiteKind::Inn;
+    case FieldKind::Ogrn: return RequisiteKind::Ogrn;
+    case FieldKind::Ogrnip: return RequisiteKind::Ogrnip;
+    case FieldKind::Kpp: return RequisiteKind::Kpp;
+    default: return std::nullopt;
     }
 }
 
@@ -112,8 +107,8 @@ TemplateField readField(const QJsonValue &value, const QString &path, const QStr
     readPair(o.value(QStringLiteral("label")), field.labelRu, field.labelEn);
     if (field.labelRu.isEmpty())
         field.labelRu = field.labelEn = field.key;
-    const QString kind = o.contains(QStringLiteral("kind")) ? textOf(o.value(QStringLiteral("kind")))
-                                                            : QStringLiteral("text");
+    const QString kind =
+        o.contains(QStringLiteral("kind")) ? textOf(o.value(QStringLiteral("kind"))) : QStringLiteral("text");
     bool known = false;
     for (const KindName &k : kKindNames) {
         if (kind == QLatin1String(k.name)) {
@@ -144,8 +139,8 @@ QList<DocumentText> documentTexts(const QJsonObject &document)
     }
     const QJsonArray centre = document.value(QStringLiteral("centreLines")).toArray();
     for (qsizetype i = 0; i < centre.size() && i < kCentreLineCount; ++i)
-        texts.append({FieldPlace{0, 0, static_cast<int>(i) + 1},
-                      textOf(centre.at(i).toObject().value(QStringLiteral("text")))});
+        texts.append(
+            {FieldPlace{0, 0, static_cast<int>(i) + 1}, textOf(centre.at(i).toObject().value(QStringLiteral("text")))});
     return texts;
 }
 
@@ -235,7 +230,8 @@ QJsonObject fieldJson(const TemplateField &field)
 {
     QJsonObject o;
     o[QStringLiteral("key")] = field.key;
-    o[QStringLiteral("label")] = QJsonObject{{QStringLiteral("ru"), field.labelRu}, {QStringLiteral("en"), field.labelEn}};
+    o[QStringLiteral("label")] =
+        QJsonObject{{QStringLiteral("ru"), field.labelRu}, {QStringLiteral("en"), field.labelEn}};
     o[QStringLiteral("kind")] = QLatin1String(kindName(field.kind));
     o[QStringLiteral("sample")] = field.sample;
     return o;
@@ -305,6 +301,10 @@ SealTemplate readTemplate(const QString &path)
     if (seal.titleRu.isEmpty())
         seal.titleRu = seal.titleEn = seal.name;
     seal.picture = textOf(head.value(QStringLiteral("picture")));
+    // A picture of the library by its bare name: a template cannot point elsewhere.
+    if (seal.picture.contains(QLatin1Char('/')) || seal.picture.contains(QLatin1Char('\\')))
+        refuse(path, QStringLiteral("template.picture"),
+               QStringLiteral("A template's picture is a file name of the picture library: '%1'").arg(seal.picture));
     const QJsonArray fields = head.value(QStringLiteral("fields")).toArray();
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const QString where = QStringLiteral("template.fields[%1]").arg(i);
@@ -436,8 +436,8 @@ QList<SealTemplate> listTemplates(const QStringList &dirs, QStringList *failures
 
 SealTemplate findTemplate(const QString &nameOrPath, const QStringList &dirs)
 {
-    const bool isFile = nameOrPath.contains(QLatin1Char('/')) ||
-                        nameOrPath.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+    const bool isFile =
+        nameOrPath.contains(QLatin1Char('/')) || nameOrPath.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
     if (isFile)
         return readTemplate(nameOrPath);
     for (auto dir = dirs.crbegin(); dir != dirs.crend(); ++dir) {
@@ -463,8 +463,8 @@ QString saveUserTemplate(const SealDocument &doc, const QString &title, const QL
     QJsonArray declared;
     for (const ChosenField &chosen : fields) {
         if (!isFieldKey(chosen.field.key))
-            throw TamblorError(QStringLiteral("A field's key is a short Latin word in lower case: '%1'")
-                                   .arg(chosen.field.key));
+            throw TamblorError(
+                QStringLiteral("A field's key is a short Latin word in lower case: '%1'").arg(chosen.field.key));
         const QString placeholder = QStringLiteral("{%1}").arg(chosen.field.key);
         if (!chosen.pattern.isEmpty() && !chosen.pattern.contains(placeholder))
             throw TamblorError(QStringLiteral("The text of the field {%1} does not hold it: %2")

@@ -27,10 +27,10 @@ struct SealDocument;
 enum class FieldKind { Text, Inn, Ogrn, Ogrnip, Kpp, City, Free };
 
 struct TemplateField {
-    QString key;            // short Latin word: name, inn, ogrn, ogrnip, kpp, city...
+    QString key; // short Latin word: name, inn, ogrn, ogrnip, kpp, city...
     QString labelRu, labelEn;
     FieldKind kind = FieldKind::Text;
-    QString sample;         // a value that shows what the field is for
+    QString sample; // a value that shows what the field is for
 
     QString label(bool english) const { return english ? labelEn : labelRu; }
 };
@@ -43,10 +43,10 @@ struct FieldPlace {
 };
 
 struct SealTemplate {
-    QString name;       // the file's base name: what --template takes
-    QString path;       // the file it was read from
+    QString name; // the file's base name: what --template takes
+    QString path; // the file it was read from
     QString titleRu, titleEn;
-    QString picture;    // a picture of the library, or empty
+    QString picture; // a picture of the library, or empty
     QList<TemplateField> fields;
     QJsonObject document; // the seal with its fields in its texts, without "template"
 
@@ -81,8 +81,8 @@ void checkKnownFields(const SealTemplate &seal, const FieldValues &values);
 
 // What filling a template does besides putting the values in.
 struct TemplateFilling {
-    QString picturesDir;   // where the template's picture lies (the picture library)
-    bool fit = true;       // fit the sizes of every row and centre line with a field
+    QString picturesDir;                           // where the template's picture lies (the picture library)
+    bool fit = true;                               // fit the sizes of every row and centre line with a field
     FitSettings fitting{.currentIsLargest = true}; // the template's sizes are the largest
 };
 

@@ -49,8 +49,7 @@ FitTargets shownTargets(const SealDocument &doc, EditorPage page)
 
 } // namespace
 
-TemplateCommands::TemplateCommands(SealDocument &doc, MainWindow &window)
-    : QObject(&window), doc_(doc), window_(window)
+TemplateCommands::TemplateCommands(SealDocument &doc, MainWindow &window) : QObject(&window), doc_(doc), window_(window)
 {
     setObjectName(QStringLiteral("TemplateCommands"));
     auto action = [&window](QLatin1String name) { return window.findChild<QAction *>(name); };
@@ -79,8 +78,8 @@ bool TemplateCommands::openMadeDocument(const QJsonObject &json)
         reportMessage(&window_, text(QT_TRANSLATE_NOOP("TemplateCommands", "Печать по образцу не получилась")));
         return false;
     }
-    const bool opened = runReported(
-        &window_, [&] { openJsonObject(doc_, json, window_.pictureReactions()->reloadHooks()); });
+    const bool opened =
+        runReported(&window_, [&] { openJsonObject(doc_, json, window_.pictureReactions()->reloadHooks()); });
     window_.refreshFromDocument();
     window_.noteEdited();
     return opened;

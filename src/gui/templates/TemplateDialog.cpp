@@ -129,6 +129,8 @@ TemplateDialog::TemplateDialog(const QString &dataDir, bool english, QWidget *pa
 
     connect(search_, &QLineEdit::textChanged, this, &TemplateDialog::filterGallery);
     connect(gallery_, &QListWidget::currentRowChanged, this, &TemplateDialog::showTemplate);
+    connect(pictureList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { choosePicture(item->data(Qt::UserRole).toString()); });
     redrawTimer_.setSingleShot(true);
     redrawTimer_.setInterval(kRedrawDelayMs);
     connect(&redrawTimer_, &QTimer::timeout, this, &TemplateDialog::redraw);
@@ -155,6 +157,12 @@ QStringList TemplateDialog::picturesShown() const
         if (!pictureList_->item(i)->isHidden())
             files << pictureList_->item(i)->data(Qt::UserRole).toString();
     return files;
+}
+
+void TemplateDialog::choosePicture(const QString &file)
+{
+    pictureChoice_ = file;
+    redraw();
 }
 
 void TemplateDialog::filterGallery(const QString &query)
@@ -250,15 +258,17 @@ void TemplateDialog::redraw()
     redrawTimer_.stop();
     if (current_ < 0)
         return;
-    const SealTemplate &seal = templates_.at(current_);
+    SealTemplate seal = templates_.at(current_);
+    if (!pictureChoice_.isEmpty())
+        seal.picture = pictureChoice_;
     const FieldValues typed = values();
     // A number whose check fails is warned of beside its field; the seal is still made.
     const QStringList problems = fieldWarnings(seal, typed, english_);
     for (const TemplateField &field : seal.fields) {
         QLabel *warning = warnings_.value(field.key);
         const QString prefix = field.label(english_) + QStringLiteral(": ");
-        const auto found = std::find_if(problems.begin(), problems.end(),
-                                        [&](const QString &p) { return p.startsWith(prefix); });
+        const auto found =
+            std::find_if(problems.begin(), problems.end(), [&](const QString &p) { return p.startsWith(prefix); });
         warning->setText(found == problems.end() ? QString() : found->mid(prefix.size()));
         warning->setVisible(found != problems.end());
     }

@@ -41,6 +41,8 @@ public:
     QStringList templateNames() const;
     // The pictures of the library that the search box's text matches.
     QStringList picturesShown() const;
+    // Puts the library's picture file in the seal's centre (empty: the template's own).
+    void choosePicture(const QString &file);
 
 private:
     void filterGallery(const QString &query);
@@ -54,6 +56,7 @@ private:
     QList<SealTemplate> templates_;
     QList<LibraryPicture> pictures_;
     int current_ = -1;
+    QString pictureChoice_; // a picture of the library chosen for the centre
     int nextThumbnail_ = 0;
 
     QLineEdit *search_;
