@@ -207,6 +207,18 @@
         <source>Для изготовления...</source>
         <translation>For the stamp maker...</translation>
     </message>
+    <message>
+        <source>Новая по образцу...</source>
+        <translation>New from template...</translation>
+    </message>
+    <message>
+        <source>Сохранить как образец...</source>
+        <translation>Save as template...</translation>
+    </message>
+    <message>
+        <source>Подобрать размер</source>
+        <translation>Fit the size</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -462,10 +474,67 @@
     </message>
 </context>
 <context>
+    <name>Requisites</name>
+    <message>
+        <source>ИНН должен состоять из 10 или 12 цифр</source>
+        <translation>The INN must have 10 or 12 digits</translation>
+    </message>
+    <message>
+        <source>Контрольная цифра ИНН не сходится</source>
+        <translation>The check digit of the INN does not match</translation>
+    </message>
+    <message>
+        <source>ОГРНИП должен состоять из 15 цифр</source>
+        <translation>The OGRNIP must have 15 digits</translation>
+    </message>
+    <message>
+        <source>ОГРН должен состоять из 13 цифр</source>
+        <translation>The OGRN must have 13 digits</translation>
+    </message>
+    <message>
+        <source>Контрольная цифра ОГРНИП не сходится</source>
+        <translation>The check digit of the OGRNIP does not match</translation>
+    </message>
+    <message>
+        <source>Контрольная цифра ОГРН не сходится</source>
+        <translation>The check digit of the OGRN does not match</translation>
+    </message>
+    <message>
+        <source>КПП: 9 знаков, 4 цифры, 2 цифры или заглавные латинские буквы, 3 цифры</source>
+        <translation>KPP: 9 characters, 4 digits, 2 digits or capital Latin letters, 3 digits</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTemplateDialog</name>
+    <message>
+        <source>Сохранить как образец</source>
+        <translation>Save as template</translation>
+    </message>
+    <message>
+        <source>Текст (отметьте поля)</source>
+        <translation>Text (tick the fields)</translation>
+    </message>
+    <message>
+        <source>Ключ поля</source>
+        <translation>Field key</translation>
+    </message>
+    <message>
+        <source>Название образца:</source>
+        <translation>Template name:</translation>
+    </message>
+</context>
+<context>
     <name>SealOutputCommands</name>
     <message>
         <source>Печать поставлена на страницу %1: %2</source>
         <translation>Stamped on page %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SealTemplate</name>
+    <message>
+        <source>Нет шаблона %1</source>
+        <translation>No template %1</translation>
     </message>
 </context>
 <context>
@@ -563,6 +632,43 @@
     <message>
         <source>Разбиение по сторонам, строка %1: </source>
         <translation>Split by sides, row %1: </translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCommands</name>
+    <message>
+        <source>Печать по образцу не получилась</source>
+        <translation>The seal could not be made from the template</translation>
+    </message>
+    <message>
+        <source>Дайте образцу название и отметьте хотя бы одно поле</source>
+        <translation>Give the template a name and tick at least one field</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDialog</name>
+    <message>
+        <source>Новая по образцу</source>
+        <translation>New from template</translation>
+    </message>
+    <message>
+        <source>Поиск образца или картинки</source>
+        <translation>Search templates and pictures</translation>
+    </message>
+    <message>
+        <source>Картинки для центра:</source>
+        <translation>Centre pictures:</translation>
+    </message>
+</context>
+<context>
+    <name>TextFitting</name>
+    <message>
+        <source>Центральная строка %1 не помещается ни при каком размере от %2 до %3</source>
+        <translation>Centre line %1 does not fit at any size from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Строка %1 не помещается ни при каком размере от %2 до %3</source>
+        <translation>Row %1 does not fit at any size from %2 to %3</translation>
     </message>
 </context>
 <context>

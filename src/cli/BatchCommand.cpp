@@ -173,10 +173,23 @@ BatchOptions parseBatchArguments(const QStringList &args)
     return options;
 }
 
-int runBatch(const BatchOptions &options)
+int runJobList(const QString &listName, const std::vector<BatchJob> &jobs, int threads, bool verbose)
 {
     QElapsedTimer timer;
     timer.start();
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int workers = std::min(threads > 0 ? threads : cores, static_cast<int>(jobs.size()));
+    // The progress texts are not shown: no job installs a translation.
+    RenderSetting setting = programSetting();
+    setting.setLanguage = false;
+    BatchReport report(listName, jobs.size(), verbose);
+    runJobs(jobs, std::max(workers, 1), setting, report);
+    report.summary(timer.elapsed());
+    return report.anyFailed() ? 1 : 0;
+}
+
+int runBatch(const BatchOptions &options)
+{
     std::vector<BatchJob> jobs;
     try {
         jobs = parseBatchList(readList(options.list));
@@ -185,15 +198,7 @@ int runBatch(const BatchOptions &options)
         return 1;
     }
     const QString listName = options.list == QLatin1String("-") ? QStringLiteral("<stdin>") : options.list;
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads = std::min(options.threads > 0 ? options.threads : cores, static_cast<int>(jobs.size()));
-    // The progress texts are not shown: no job installs a translation.
-    RenderSetting setting = programSetting();
-    setting.setLanguage = false;
-    BatchReport report(listName, jobs.size(), options.verbose);
-    runJobs(jobs, std::max(threads, 1), setting, report);
-    report.summary(timer.elapsed());
-    return report.anyFailed() ? 1 : 0;
+    return runJobList(listName, jobs, options.threads, options.verbose);
 }
 
 } // namespace tamblor

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tamblor {
 
@@ -21,6 +22,12 @@ bool isBatchCommand(const QStringList &arguments);
 
 // Parses a batch run's arguments (without the program name). Throws TamblorError.
 BatchOptions parseBatchArguments(const QStringList &arguments);
+
+struct BatchJob;
+
+// Runs jobs on threads workers (0: one a core), reporting each failure and warning
+// as "LISTNAME:LINE: message" and the totals last; returns 0 when all succeeded.
+int runJobList(const QString &listName, const std::vector<BatchJob> &jobs, int threads, bool verbose);
 
 // Runs every job; returns 0 when all succeeded, 1 when any failed or the list
 // could not be read.

@@ -1,6 +1,6 @@
-#include "ProductionOptions.h"
+#include "cli/ProductionOptions.h"
 
-#include "RenderCommand.h"
+#include "cli/RenderCommand.h"
 
 #include "core/document/SealDocument.h"
 #include "core/production/ProductionFile.h"

@@ -233,6 +233,8 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
     if (!setting.startDir.isEmpty())
         doc.session.startDir = setting.startDir;
     collectWarnings(warnings, loadStartupPictures(doc, Progress()));
+    if (!options.templating.name.isEmpty())
+        warnings << applyTemplateRequest(options, setting, doc);
     if (!options.input.isEmpty()) {
         loadInput(doc, options.input, origin, warnings);
         if (!isFinishedSeal(options.input))
@@ -244,6 +246,8 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
         doc.design.printPosX = options.printPlace->x();
         doc.design.printPosY = options.printPlace->y();
     }
+    if (!isBitmapPath(options.input))
+        warnings << fitRequested(options, doc);
 }
 
 // Builds the seal (unless a finished one was opened) and applies the editing steps.
@@ -293,7 +297,7 @@ QString renderUsage()
                "       blank lines and lines starting with # are skipped; a failed job is reported as\n"
                "       LIST:LINE: message and leaves no output, the others go on\n"
                "       tamblor-render --help | --version\n") +
-           productionUsage() + editingUsage();
+           productionUsage() + templateUsage() + editingUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -332,6 +336,8 @@ RenderOptions parseRenderArguments(const QStringList &args)
             options.dump = true;
         } else if (a == QLatin1String("--verbose")) {
             options.verbose = true;
+        } else if (parseTemplateOption(args, i, options)) {
+            continue;
         } else if (parseEditingOption(args, i, options)) {
             continue;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
@@ -343,7 +349,7 @@ RenderOptions parseRenderArguments(const QStringList &args)
         }
     }
     if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty() &&
-        options.production.output.isEmpty() && !options.production.preflight)
+        options.production.output.isEmpty() && !options.production.preflight && !options.templating.list)
         throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT, --production OUT or --dump"));
     if (isParameterFile(options.output) && !options.production.output.isEmpty())
         throw TamblorError(QStringLiteral("A parameter file output builds nothing: --production needs no -o OUT.t73"));
@@ -351,6 +357,7 @@ RenderOptions parseRenderArguments(const QStringList &args)
     if (isParameterFile(options.output) && !options.pdfOutput.isEmpty())
         throw TamblorError(QStringLiteral("A parameter file output builds nothing: --pdf needs -o OUT.png or OUT.bmp"));
     checkOutputOptions(options);
+    checkTemplateOptions(options);
     return options;
 }
 
@@ -393,6 +400,8 @@ QStringList renderDocument(const RenderOptions &options, const RenderSetting &se
 
 int runRender(const RenderOptions &options)
 {
+    if (isTemplateCommand(options))
+        return runTemplateCommand(options);
     try {
         SealDocument doc = freshDocument();
         for (const QString &line : renderDocument(options, programSetting(), doc))

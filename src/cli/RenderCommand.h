@@ -1,7 +1,8 @@
 #pragma once
 // tamblor-render: builds a seal without a window and writes it out.
 
-#include "ProductionOptions.h"
+#include "cli/ProductionOptions.h"
+#include "cli/TemplateOptions.h"
 
 #include <QPoint>
 #include <QString>
@@ -33,6 +34,7 @@ struct RenderOptions {
     QString stampInput;         // --stamp DOC.pdf: -o OUT.pdf is DOC with the seal laid on it
     std::optional<int> stampPage; // --page N: the page stamped (the last one without it)
     ProductionRequest production; // --production OUT and its settings
+    TemplateRequest templating;   // --template, --set, --csv, --list-templates, --fit (TemplateOptions.h)
 };
 
 // The value of option args[i]: args[i + 1], moving i on. Throws TamblorError

@@ -55,6 +55,11 @@ inline constexpr Name kRecentSeparator{"RecentSeparator"};
 inline constexpr Name kRecentMenu{"RecentMenu"};     // "Недавние"
 inline constexpr Name kProductionSeparator{"ProductionSeparator"};
 inline constexpr Name kProductionItem{"ProductionItem"}; // "Для изготовления..."
+// Templates, after every item above (TemplateCommands).
+inline constexpr Name kTemplateSeparator{"TemplateSeparator"};
+inline constexpr Name kNewFromTemplateItem{"NewFromTemplateItem"}; // "Новая по образцу..."
+inline constexpr Name kSaveTemplateItem{"SaveTemplateItem"};       // "Сохранить как образец..."
+inline constexpr Name kFitSizeItem{"FitSizeItem"};                 // "Подобрать размер"
 inline constexpr Name kHelpMenu{"N1"};
 inline constexpr Name kHelpItemsMenu{"N1Items"};
 inline constexpr Name kHelpItem{"About1"};           // "Помощь"

@@ -16,6 +16,7 @@
 #include "gui/PageTabs.h"
 #include "gui/PictureReactions.h"
 #include "gui/SealOutputCommands.h"
+#include "gui/templates/TemplateCommands.h"
 #include "gui/ShapeEditorReactions.h"
 #include "gui/demo/DemoController.h"
 #include "gui/lang/QtTexts.h"
@@ -90,6 +91,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     createReactions_ = new CreatePageReactions(*doc_, *binder_, *this);
     files_ = new FileCommands(*doc_, *this);
     new SealOutputCommands(*doc_, *this);
+    new TemplateCommands(*doc_, *this);
     pictures_ = new PictureReactions(*doc_, *binder_, *this);
     demo_ = new DemoController(this);
     connectCommands();
@@ -150,6 +152,11 @@ void MainWindow::buildMenu()
     productionSeparator->setObjectName(control::kProductionSeparator);
     productionSeparator->setVisible(false);
     add(file, control::kProductionItem, uiText("FileMenu", "Для изготовления..."))->setVisible(false);
+    // Templates and fitting come last, never moving an item above.
+    file->addSeparator()->setObjectName(control::kTemplateSeparator);
+    add(file, control::kNewFromTemplateItem, uiText("FileMenu", "Новая по образцу..."));
+    add(file, control::kSaveTemplateItem, uiText("FileMenu", "Сохранить как образец..."));
+    add(file, control::kFitSizeItem, uiText("FileMenu", "Подобрать размер"));
 
     // "О программе" opens the about window at once; its sub-items are all
     // hidden, so they are kept in a menu of their own that never drops down.

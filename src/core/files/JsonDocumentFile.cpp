@@ -40,4 +40,13 @@ void openJsonDocument(SealDocument &doc, const QString &path, const PictureReloa
     reloadOpenedPictures(doc, pictures);
 }
 
+void openJsonObject(SealDocument &doc, const QJsonObject &json, const PictureReload &pictures)
+{
+    SealDocument opened = doc;
+    applyJson(opened, json);
+    refreshOpenedDocument(opened);
+    doc = std::move(opened);
+    reloadOpenedPictures(doc, pictures);
+}
+
 } // namespace tamblor

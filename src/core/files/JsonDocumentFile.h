@@ -4,6 +4,7 @@
 // opened all or nothing, with the refresh steps of opening a parameter file.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 namespace tamblor {
@@ -28,5 +29,9 @@ QString saveJsonDocument(SealDocument &doc, const QString &chosenName);
 // then reloads the pictures. Throws TamblorError ("Cannot open file %s", the
 // parser's message, or the name of a bad field) leaving doc as it was.
 void openJsonDocument(SealDocument &doc, const QString &path, const PictureReload &pictures);
+
+// openJsonDocument for a document already in memory (a template filled in):
+// the same checks and refresh steps, no file.
+void openJsonObject(SealDocument &doc, const QJsonObject &json, const PictureReload &pictures);
 
 } // namespace tamblor

@@ -36,7 +36,8 @@ QImage drawingSheet(QImage work)
     return sheet;
 }
 
-// The first build makes the contour from the radius box before drawing.
+} // namespace
+
 void makeFirstContour(SealDocument &doc)
 {
     if (doc.session.builtOnce)
@@ -44,8 +45,6 @@ void makeFirstContour(SealDocument &doc)
     Canvas model(doc.editor.modelView);
     applyTypedRadius(doc, RadiusBox::X, model);
 }
-
-} // namespace
 
 void recordBuild(SealDesign &design, const BuildFigures &figures)
 {

@@ -20,6 +20,10 @@ void restoreWorkImage(SealDocument &doc);
 // list, the wrap-around copies vertex 0 and vertex count + 1.
 void recordBuild(SealDesign &design, const BuildFigures &figures);
 
+// The first build makes the contour from the radius box before drawing; later
+// builds keep the contour the shape editor holds.
+void makeFirstContour(SealDocument &doc);
+
 // On the first build, the contour is first made from the radius box. Then the
 // design is rendered onto the working image; the build's figures (ring depth,
 // character counts, the vertex list's wrap-around copies) are stored in the

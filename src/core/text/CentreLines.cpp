@@ -48,6 +48,16 @@ CentreBlock measureCentreBlock(const SealDesign &design, GlyphPainter &painter)
     return block;
 }
 
+void drawCentreLine(const SealDesign &design, const CentreBlock &block, int i, GlyphPainter &painter, Canvas &canvas)
+{
+    const CentreLine &line = centreLine(design, i);
+    painter.selectFont(line.size, line.font, centreStyle(line));
+    if (ShapeSink *shapes = canvas.shapeSink())
+        shapes->setElement({ShapeElement::Kind::CentreLine, i, 0, line.text});
+    painter.drawGlyph(line.text.left(kMaxLayoutText), 0, design.imageHalf(),
+                      design.imageHalf() + block.bottom[static_cast<std::size_t>(i)], false, false, canvas);
+}
+
 void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &progress, DrawingCache *cache)
 {
     GlyphPainter painter(design, cache);
@@ -58,15 +68,10 @@ void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &p
     };
     int pos = block.top();
     for (int i = 1; i <= kCentreLineCount; ++i) {
-        const CentreLine &line = centreLine(design, i);
         const auto k = static_cast<std::size_t>(i);
         report(pos);
         pos = block.bottom[k];
-        painter.selectFont(line.size, line.font, centreStyle(line));
-        if (ShapeSink *shapes = canvas.shapeSink())
-            shapes->setElement({ShapeElement::Kind::CentreLine, i, 0, line.text});
-        painter.drawGlyph(line.text.left(kMaxLayoutText), 0, design.imageHalf(), design.imageHalf() + pos, false, false,
-                        canvas);
+        drawCentreLine(design, block, i, painter, canvas);
         pos += block.indentPx[k];
         report(pos);
     }

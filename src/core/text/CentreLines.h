@@ -26,6 +26,9 @@ struct CentreBlock {
 // The first pass: measures every line with its own font (the height of "Q").
 CentreBlock measureCentreBlock(const SealDesign &design, GlyphPainter &painter);
 
+// Draws centre line i (1..50) of the block on canvas, as the centre line stage does.
+void drawCentreLine(const SealDesign &design, const CentreBlock &block, int i, GlyphPainter &painter, Canvas &canvas);
+
 // drawCentreLines, the centre line stage of "Create": the block drawn on canvas,
 // the glyphs through cache when one is given (GlyphPainter).
 void drawCentreLines(const SealDesign &design, Canvas &canvas, const Progress &progress, DrawingCache *cache = nullptr);

@@ -53,6 +53,9 @@ public:
 
     // Called for every glyph and corner star before it is drawn.
     void setGlyphObserver(GlyphObserver observer) { observer_ = std::move(observer); }
+    // The painter the glyphs are drawn with; while an observer is called it has
+    // the font of the glyph observed selected, so the observer can draw it too.
+    GlyphPainter &painter() { return painter_; }
 
     // Counts the characters, lays rows 1..50 and draws the outline ring
     // after row 50.

@@ -1,0 +1,496 @@
+#include "core/fitting/TextFitting.h"
+
+#include "core/document/BuildFigures.h"
+#include "core/editor/EditorPages.h"
+#include "core/document/SealDocument.h"
+#include "core/frame/Frame.h"
+#include "core/progress/Progress.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/DrawingCache.h"
+#include "core/render/RenderSeal.h"
+#include "core/session/CreateSeal.h"
+#include "core/text/CentreLines.h"
+#include "core/text/GlyphPainter.h"
+#include "core/text/RingText.h"
+#include "core/util/Error.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace tamblor {
+
+namespace {
+
+constexpr int kSheetSize = kDefaultImageSize; // "Create" draws on a 768 x 768 sheet
+
+QImage whiteSheet()
+{
+    QImage sheet(kSheetSize, kSheetSize, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    return sheet;
+}
+
+bool isInk(QRgb pixel)
+{
+    return (pixel & 0xFFFFFFu) != 0xFFFFFFu;
+}
+
+// The ink of one glyph or centre line: its outer pixels (the ones a neighbour's
+// ink comes nearest) and their bounds.
+struct Ink {
+    QRect bounds;
+    std::vector<QPoint> edge;
+    bool empty() const { return edge.empty(); }
+};
+
+// Takes the ink drawn inside area of the scratch sheet and whitens the area again.
+Ink takeInk(QImage &scratch, QRect area)
+{
+    area = area.intersected(scratch.rect());
+    Ink ink;
+    if (area.isEmpty())
+        return ink;
+    const auto inkAt = [&](int x, int y) {
+        if (!area.contains(x, y))
+            return false;
+        return isInk(reinterpret_cast<const QRgb *>(scratch.constScanLine(y))[x]);
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!inkAt(x, y))
+                continue;
+            if (!inkAt(x - 1, y) || !inkAt(x + 1, y) || !inkAt(x, y - 1) || !inkAt(x, y + 1)) {
+                ink.edge.emplace_back(x, y);
+                ink.bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(scratch.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, 0xFFFFFFFFu);
+    }
+    return ink;
+}
+
+// The square a glyph drawn at (x, y) can touch, for the painter's selected font.
+QRect glyphSquare(const GlyphPainter &painter, const QString &text, int x, int y)
+{
+    const int f = std::max(painter.textWidth(text), painter.textHeight(text)) + 4;
+    return QRect(x - f, y - f, 2 * f + 1, 2 * f + 1);
+}
+
+// Whether two inks come closer than `reach` pixels, centre to centre.
+bool closer(const Ink &a, const Ink &b, double reach)
+{
+    const int r = static_cast<int>(std::ceil(reach));
+    if (!a.bounds.adjusted(-r, -r, r, r).intersects(b.bounds))
+        return false;
+    const double limit = reach * reach;
+    const QRect near = b.bounds.adjusted(-r, -r, r, r);
+    for (const QPoint &p : a.edge) {
+        if (!near.contains(p))
+            continue;
+        for (const QPoint &q : b.edge) {
+            const double dx = p.x() - q.x(), dy = p.y() - q.y();
+            if (dx * dx + dy * dy < limit)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool anyTwoCloser(const std::vector<Ink> &inks, double reach)
+{
+    for (std::size_t i = 0; i < inks.size(); ++i)
+        for (std::size_t j = i + 1; j < inks.size(); ++j)
+            if (closer(inks[i], inks[j], reach))
+                return true;
+    return false;
+}
+
+// Two ink pixels are gapMm apart when the clear space between them, their
+// centres' distance less one pixel, is at least the gap in pixels.
+double reachOf(const SealDesign &design, double gapMm)
+{
+    return gapMm * design.imageSize / design.sealSizeMm + 1.0;
+}
+
+// A design to measure on: the same layout, drawn in black.
+SealDesign measuringCopy(const SealDesign &design)
+{
+    SealDesign copy = design;
+    copy.inkColour = kBlack;
+    return copy;
+}
+
+// The glyphs of one ring row where the layout lays them, for any size of the row.
+// The frame and the rows outside it are laid once; each size lays the row alone
+// from the depth they leave.
+class RingRowProbe {
+public:
+    RingRowProbe(const SealDesign &design, const SealPictures &pictures, int row)
+        : design_(measuringCopy(design)), row_(row), sheet_(whiteSheet()), scratch_(whiteSheet())
+    {
+        Canvas canvas(sheet_);
+        canvas.setPenColour(kBlack);
+        canvas.setBrushColour(kBlack);
+        BuildFigures figures;
+        buildFrame(design_, pictures, canvas, design_.imageSize, figures, Progress(), &threadDrawingCache());
+        RingTextLayout layout(design_, canvas, figures, Progress(), &threadDrawingCache());
+        for (int r = 1; r < row_; ++r)
+            layout.layRow(r);
+        startDepth_ = figures.ringInset;
+    }
+
+    std::vector<Ink> glyphInks(const std::array<int, 2> &sizes)
+    {
+        RingRow &r = design_.lines[static_cast<std::size_t>(row_)];
+        r.size = sizes;
+        Canvas canvas(sheet_);
+        Canvas scratch(scratch_);
+        BuildFigures figures;
+        figures.ringInset = startDepth_;
+        RingTextLayout layout(design_, canvas, figures, Progress(), &threadDrawingCache());
+        std::vector<Ink> inks;
+        layout.setGlyphObserver([&](const LaidGlyph &g) {
+            GlyphPainter &painter = layout.painter();
+            painter.drawGlyph(g.text, g.angle, g.x, g.y, g.lower, false, scratch);
+            Ink ink = takeInk(scratch_, glyphSquare(painter, g.text, g.x, g.y));
+            if (!ink.empty())
+                inks.push_back(std::move(ink));
+        });
+        layout.layRow(row_);
+        return inks;
+    }
+
+    const SealDesign &design() const { return design_; }
+
+private:
+    SealDesign design_;
+    int row_;
+    QImage sheet_;   // where the layout draws (not read)
+    QImage scratch_; // where each glyph is drawn alone to find its ink
+    int startDepth_ = 0;
+};
+
+// Squared distance of every pixel to the nearest ink pixel of image (exact
+// Euclidean distance transform, one dimension at a time).
+class DistanceField {
+public:
+    explicit DistanceField(const QImage &image) : width_(image.width()), height_(image.height())
+    {
+        const double far = 1e12;
+        field_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), far);
+        for (int y = 0; y < height_; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < width_; ++x)
+                if (isInk(line[x]))
+                    at(x, y) = 0.0;
+        }
+        std::vector<double> f, d;
+        for (int x = 0; x < width_; ++x) {
+            f.resize(static_cast<std::size_t>(height_));
+            for (int y = 0; y < height_; ++y)
+                f[static_cast<std::size_t>(y)] = at(x, y);
+            transform1d(f, d);
+            for (int y = 0; y < height_; ++y)
+                at(x, y) = d[static_cast<std::size_t>(y)];
+        }
+        for (int y = 0; y < height_; ++y) {
+            f.assign(field_.begin() + static_cast<std::ptrdiff_t>(y) * width_,
+                     field_.begin() + static_cast<std::ptrdiff_t>(y + 1) * width_);
+            transform1d(f, d);
+            std::copy(d.begin(), d.end(), field_.begin() + static_cast<std::ptrdiff_t>(y) * width_);
+        }
+    }
+
+    double squaredDistance(int x, int y) const { return field_[index(x, y)]; }
+
+private:
+    std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+    double &at(int x, int y) { return field_[index(x, y)]; }
+
+    // The lower envelope of the parabolas rooted at each sample (Felzenszwalb and Huttenlocher).
+    static void transform1d(const std::vector<double> &f, std::vector<double> &d)
+    {
+        const int n = static_cast<int>(f.size());
+        d.assign(f.size(), 0.0);
+        std::vector<int> v(f.size(), 0);
+        std::vector<double> z(f.size() + 1, 0.0);
+        const auto fs = [&](int q) { return f[static_cast<std::size_t>(q)]; };
+        int k = 0;
+        z[0] = -std::numeric_limits<double>::infinity();
+        z[1] = std::numeric_limits<double>::infinity();
+        for (int q = 1; q < n; ++q) {
+            double s = 0.0;
+            for (;;) {
+                const int p = v[static_cast<std::size_t>(k)];
+                s = ((fs(q) + q * q) - (fs(p) + p * p)) / (2.0 * q - 2.0 * p);
+                if (s > z[static_cast<std::size_t>(k)] || k == 0)
+                    break;
+                --k;
+            }
+            if (s <= z[static_cast<std::size_t>(k)]) { // k == 0 and the new parabola hides the first
+                v[0] = q;
+                z[1] = std::numeric_limits<double>::infinity();
+                continue;
+            }
+            ++k;
+            v[static_cast<std::size_t>(k)] = q;
+            z[static_cast<std::size_t>(k)] = s;
+            z[static_cast<std::size_t>(k) + 1] = std::numeric_limits<double>::infinity();
+        }
+        k = 0;
+        for (int q = 0; q < n; ++q) {
+            while (z[static_cast<std::size_t>(k) + 1] < q)
+                ++k;
+            const int p = v[static_cast<std::size_t>(k)];
+            d[static_cast<std::size_t>(q)] = (q - p) * (q - p) + fs(p);
+        }
+    }
+
+    int width_, height_;
+    std::vector<double> field_;
+};
+
+// The centre lines where the centre line stage puts them, for any sizes, against
+// the distance to every other ink of the seal (the centre picture left out).
+class CentreProbe {
+public:
+    CentreProbe(const SealDesign &design, const SealPictures &pictures)
+        : design_(measuringCopy(design)), scratch_(whiteSheet()), others_(otherInk(design_, pictures))
+    {
+    }
+
+    SealDesign &design() { return design_; }
+
+    // Whether line keeps the gap from the other ink, the sheet's edges and the
+    // other centre lines.
+    bool keepsGap(int line, double reach)
+    {
+        std::vector<Ink> inks = lineInks();
+        const Ink &own = inks[static_cast<std::size_t>(line)];
+        if (own.empty())
+            return true;
+        const double limit = reach * reach;
+        for (const QPoint &p : own.edge) {
+            const bool nearEdge =
+                p.x() < reach || p.y() < reach || kSheetSize - 1 - p.x() < reach || kSheetSize - 1 - p.y() < reach;
+            if (nearEdge || others_.squaredDistance(p.x(), p.y()) < limit)
+                return false;
+        }
+        for (int i = 1; i <= kCentreLineCount; ++i)
+            if (i != line && closer(own, inks[static_cast<std::size_t>(i)], reach))
+                return false;
+        return true;
+    }
+
+private:
+    static DistanceField otherInk(const SealDesign &design, const SealPictures &pictures)
+    {
+        SealDesign rings = design;
+        for (CentreLine &line : rings.centreLines)
+            line.text.clear();
+        rings.settings.centrePicture = false;
+        const SealRender render = renderSeal(rings, pictures, whiteSheet(), Progress());
+        if (render.failure)
+            throw *render.failure;
+        return DistanceField(render.image);
+    }
+
+    // The ink of every centre line (index 1..50; empty for a line without text).
+    std::vector<Ink> lineInks()
+    {
+        std::vector<Ink> inks(kCentreLineCount + 1);
+        GlyphPainter painter(design_, &threadDrawingCache());
+        const CentreBlock block = measureCentreBlock(design_, painter);
+        Canvas scratch(scratch_);
+        for (int i = 1; i <= kCentreLineCount; ++i) {
+            const CentreLine &line = design_.centreLines[static_cast<std::size_t>(i)];
+            if (line.text.trimmed().isEmpty())
+                continue;
+            drawCentreLine(design_, block, i, painter, scratch);
+            const QString text = line.text.left(kMaxLayoutText);
+            inks[static_cast<std::size_t>(i)] =
+                takeInk(scratch_, glyphSquare(painter, text, design_.imageHalf(),
+                                              design_.imageHalf() + block.bottom[static_cast<std::size_t>(i)]));
+        }
+        return inks;
+    }
+
+    SealDesign design_;
+    QImage scratch_;
+    DistanceField others_;
+};
+
+// The largest size in min..max that passes, searched by halving: the size found
+// passes and the next one up does not (or it is max).
+FittedSize largestPassing(int min, int max, const std::function<bool(int)> &passes)
+{
+    if (min > max || !passes(min))
+        return std::nullopt;
+    if (passes(max))
+        return max;
+    int good = min, bad = max;
+    while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        (passes(mid) ? good : bad) = mid;
+    }
+    return good;
+}
+
+// A row's two sizes for size s of its larger line: the other line keeps its
+// share (a lower line set smaller than the upper one stays smaller).
+std::array<int, 2> rowSizes(const RingRow &row, int s)
+{
+    const bool upper = !row.text[0].isEmpty(), lower = !row.text[1].isEmpty();
+    const int top = std::max(upper ? row.size[0] : 0, lower ? row.size[1] : 0);
+    std::array<int, 2> sizes = row.size;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (row.text[i].isEmpty())
+            continue;
+        sizes[i] = top > 0 ? std::max(1, static_cast<int>(std::lround(double(row.size[i]) * s / top))) : s;
+    }
+    return sizes;
+}
+
+bool rowHasText(const RingRow &row)
+{
+    return !row.text[0].trimmed().isEmpty() || !row.text[1].trimmed().isEmpty();
+}
+
+QString notFitting(const char *text, int number, const FitSettings &settings, int max)
+{
+    return QCoreApplication::translate("TextFitting", text).arg(number).arg(settings.minSize).arg(max);
+}
+
+// The largest size of line that keeps the gap, the other lines as the probe holds them.
+FittedSize fitLineIn(CentreProbe &probe, int line, const FitSettings &settings)
+{
+    CentreLine &c = probe.design().centreLines[static_cast<std::size_t>(line)];
+    if (c.text.trimmed().isEmpty())
+        return c.size;
+    const double reach = reachOf(probe.design(), settings.gapMm);
+    const int largest = settings.currentIsLargest ? c.size : settings.maxCentreSize;
+    const FittedSize size = largestPassing(std::min(settings.minSize, largest), largest, [&](int s) {
+        c.size = s;
+        return probe.keepsGap(line, reach);
+    });
+    if (size)
+        c.size = *size;
+    return size;
+}
+
+// Each line in the space the ones before it left, the other ink of the seal
+// measured once. A line fitted later moves the block, so the lines are fitted
+// again (a few rounds at most) until all keep the gap.
+void fitCentreLines(SealDesign &design, const SealPictures &pictures, const QList<int> &lines,
+                    const FitSettings &settings)
+{
+    constexpr int kRounds = 3;
+    CentreProbe probe(design, pictures);
+    const double reach = reachOf(design, settings.gapMm);
+    for (int round = 0; round < kRounds; ++round) {
+        for (int line : lines) {
+            const FittedSize size = fitLineIn(probe, line, settings);
+            if (!size)
+                throw TamblorError(notFitting(
+                    QT_TRANSLATE_NOOP("TextFitting",
+                                      "Центральная строка %1 не помещается ни при каком размере от %2 до %3"),
+                    line, settings, settings.maxCentreSize));
+            design.centreLines[static_cast<std::size_t>(line)].size = *size;
+        }
+        if (std::all_of(lines.begin(), lines.end(), [&](int line) { return probe.keepsGap(line, reach); }))
+            return;
+    }
+}
+
+} // namespace
+
+bool ringRowKeepsGap(const SealDesign &design, const SealPictures &pictures, int row, double gapMm)
+{
+    RingRowProbe probe(design, pictures, row);
+    const RingRow &r = design.lines[static_cast<std::size_t>(row)];
+    return !anyTwoCloser(probe.glyphInks(r.size), reachOf(design, gapMm));
+}
+
+bool centreLineKeepsGap(const SealDesign &design, const SealPictures &pictures, int line, double gapMm)
+{
+    CentreProbe probe(design, pictures);
+    return probe.keepsGap(line, reachOf(design, gapMm));
+}
+
+FittedSize fitRingRow(const SealDesign &design, const SealPictures &pictures, int row, const FitSettings &settings)
+{
+    const RingRow &r = design.lines[static_cast<std::size_t>(row)];
+    if (!rowHasText(r))
+        return std::max(r.size[0], r.size[1]);
+    RingRowProbe probe(design, pictures, row);
+    const double reach = reachOf(design, settings.gapMm);
+    const int largest = settings.currentIsLargest ? std::max(r.size[0], r.size[1]) : settings.maxSize;
+    return largestPassing(std::min(settings.minSize, largest), largest,
+                          [&](int s) { return !anyTwoCloser(probe.glyphInks(rowSizes(r, s)), reach); });
+}
+
+FittedSize fitCentreLine(const SealDesign &design, const SealPictures &pictures, int line, const FitSettings &settings)
+{
+    CentreProbe probe(design, pictures);
+    return fitLineIn(probe, line, settings);
+}
+
+void fitDesign(SealDesign &design, const SealPictures &pictures, const FitTargets &targets, const FitSettings &settings)
+{
+    SealDesign fitted = design;
+    QList<int> rows = targets.rows;
+    std::sort(rows.begin(), rows.end());
+    for (int row : rows) {
+        const FittedSize size = fitRingRow(fitted, pictures, row, settings);
+        if (!size)
+            throw TamblorError(
+                notFitting(QT_TRANSLATE_NOOP("TextFitting", "Строка %1 не помещается ни при каком размере от %2 до %3"),
+                           row, settings, settings.maxSize));
+        RingRow &r = fitted.lines[static_cast<std::size_t>(row)];
+        if (rowHasText(r))
+            r.size = rowSizes(r, *size);
+    }
+    QList<int> lines = targets.centreLines;
+    std::sort(lines.begin(), lines.end());
+    fitCentreLines(fitted, pictures, lines, settings);
+    design = std::move(fitted);
+}
+
+void fitDocument(SealDocument &doc, const FitTargets &targets, const FitSettings &settings)
+{
+    SealDocument built = doc;
+    makeFirstContour(built);
+    fitDesign(built.design, built.pictures, targets, settings);
+    for (std::size_t i = 1; i <= kRowCount; ++i)
+        doc.design.lines[i].size = built.design.lines[i].size;
+    for (std::size_t i = 1; i <= kCentreLineCount; ++i)
+        doc.design.centreLines[i].size = built.design.centreLines[i].size;
+    // The pages show the sizes found (they are the rows' live copy).
+    loadLinesPage(doc);
+    loadCentrePage(doc);
+}
+
+FitTargets allTextTargets(const SealDesign &design)
+{
+    FitTargets targets;
+    for (int i = 1; i <= kRowCount; ++i)
+        if (rowHasText(design.lines[static_cast<std::size_t>(i)]))
+            targets.rows << i;
+    for (int i = 1; i <= kCentreLineCount; ++i)
+        if (!design.centreLines[static_cast<std::size_t>(i)].text.trimmed().isEmpty())
+            targets.centreLines << i;
+    return targets;
+}
+
+} // namespace tamblor
