@@ -551,8 +551,11 @@ void applyJson(SealDocument &doc, const QJsonObject &json, InputOrigin *origin)
 {
     SealDocument read = doc; // all or nothing: doc changes only when every field was read
     readDocument(read, json, origin);
-    if (origin)
-        collectUnknownKeys(json, documentToJson(doc), {}, *origin);
+    if (origin) {
+        // Every key a document is written with: the same for every document, made once.
+        static const QJsonObject known = documentToJson(SealDocument());
+        collectUnknownKeys(json, known, {}, *origin);
+    }
     doc = std::move(read);
 }
 
