@@ -237,7 +237,7 @@ private:
         const std::vector<float> depth = squaredDistanceToOutside(set);
         const PixelGrid thin = thinParts(set, r, depth);
         for (const Spot &spot : spotsOf(thin, depth)) {
-            if (spot.area < kCornerTipArea * r * r)
+            if (static_cast<double>(spot.area) < kCornerTipArea * r * r)
                 continue;
             const double widthMm = 2 * std::sqrt(double(spot.depth)) / scale_;
             add(kind, elementAt(spot.x, spot.y, static_cast<int>(std::ceil(2 * r))), imagePoint(spot.x, spot.y),

@@ -57,7 +57,7 @@ void setEpsBoxes(QByteArray &text, const QString &name, double widthPt, double h
     const QByteArray whole =
         "0 0 " + QByteArray::number(std::ceil(widthPt)) + ' ' + QByteArray::number(std::ceil(heightPt));
     const QByteArray exact = "0 0 " + QByteArray::number(widthPt, 'f', 4) + ' ' + QByteArray::number(heightPt, 'f', 4);
-    for (const QByteArray key : {QByteArray("%%BoundingBox:"), QByteArray("%%PageBoundingBox:")}) {
+    for (const QByteArray &key : {QByteArray("%%BoundingBox:"), QByteArray("%%PageBoundingBox:")}) {
         const qsizetype at = text.indexOf("\n" + key);
         if (at < 0)
             throw cannotCreate(name);
