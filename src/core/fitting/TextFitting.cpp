@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <vector>
 
 namespace tamblor {
@@ -178,87 +177,32 @@ private:
     int startDepth_ = 0;
 };
 
-// Squared distance of every pixel to the nearest ink pixel of image (exact
-// Euclidean distance transform, one dimension at a time).
-class DistanceField {
+// The ink of a sheet, asked whether any lies within a distance of a point.
+class InkField {
 public:
-    explicit DistanceField(const QImage &image) : width_(image.width()), height_(image.height())
-    {
-        const double far = 1e12;
-        field_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), far);
-        for (int y = 0; y < height_; ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = 0; x < width_; ++x)
-                if (isInk(line[x]))
-                    at(x, y) = 0.0;
-        }
-        std::vector<double> f, d;
-        for (int x = 0; x < width_; ++x) {
-            f.resize(static_cast<std::size_t>(height_));
-            for (int y = 0; y < height_; ++y)
-                f[static_cast<std::size_t>(y)] = at(x, y);
-            transform1d(f, d);
-            for (int y = 0; y < height_; ++y)
-                at(x, y) = d[static_cast<std::size_t>(y)];
-        }
-        for (int y = 0; y < height_; ++y) {
-            f.assign(field_.begin() + static_cast<std::ptrdiff_t>(y) * width_,
-                     field_.begin() + static_cast<std::ptrdiff_t>(y + 1) * width_);
-            transform1d(f, d);
-            std::copy(d.begin(), d.end(), field_.begin() + static_cast<std::ptrdiff_t>(y) * width_);
-        }
-    }
+    explicit InkField(QImage image) : image_(std::move(image)) {}
 
-    double squaredDistance(int x, int y) const { return field_[index(x, y)]; }
+    // Whether an ink pixel's centre lies closer than reach to (x, y)'s.
+    bool inkCloser(int x, int y, double reach) const
+    {
+        const int r = static_cast<int>(std::ceil(reach));
+        const double limit = reach * reach;
+        for (int dy = -r; dy <= r; ++dy) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= image_.height())
+                continue;
+            const auto *line = reinterpret_cast<const QRgb *>(image_.constScanLine(yy));
+            for (int dx = -r; dx <= r; ++dx) {
+                const int xx = x + dx;
+                if (xx >= 0 && xx < image_.width() && dx * dx + dy * dy < limit && isInk(line[xx]))
+                    return true;
+            }
+        }
+        return false;
+    }
 
 private:
-    std::size_t index(int x, int y) const
-    {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
-    }
-    double &at(int x, int y) { return field_[index(x, y)]; }
-
-    // The lower envelope of the parabolas rooted at each sample (Felzenszwalb and Huttenlocher).
-    static void transform1d(const std::vector<double> &f, std::vector<double> &d)
-    {
-        const int n = static_cast<int>(f.size());
-        d.assign(f.size(), 0.0);
-        std::vector<int> v(f.size(), 0);
-        std::vector<double> z(f.size() + 1, 0.0);
-        const auto fs = [&](int q) { return f[static_cast<std::size_t>(q)]; };
-        int k = 0;
-        z[0] = -std::numeric_limits<double>::infinity();
-        z[1] = std::numeric_limits<double>::infinity();
-        for (int q = 1; q < n; ++q) {
-            double s = 0.0;
-            for (;;) {
-                const int p = v[static_cast<std::size_t>(k)];
-                s = ((fs(q) + q * q) - (fs(p) + p * p)) / (2.0 * q - 2.0 * p);
-                if (s > z[static_cast<std::size_t>(k)] || k == 0)
-                    break;
-                --k;
-            }
-            if (s <= z[static_cast<std::size_t>(k)]) { // k == 0 and the new parabola hides the first
-                v[0] = q;
-                z[1] = std::numeric_limits<double>::infinity();
-                continue;
-            }
-            ++k;
-            v[static_cast<std::size_t>(k)] = q;
-            z[static_cast<std::size_t>(k)] = s;
-            z[static_cast<std::size_t>(k) + 1] = std::numeric_limits<double>::infinity();
-        }
-        k = 0;
-        for (int q = 0; q < n; ++q) {
-            while (z[static_cast<std::size_t>(k) + 1] < q)
-                ++k;
-            const int p = v[static_cast<std::size_t>(k)];
-            d[static_cast<std::size_t>(q)] = (q - p) * (q - p) + fs(p);
-        }
-    }
-
-    int width_, height_;
-    std::vector<double> field_;
+    QImage image_;
 };
 
 // The centre lines where the centre line stage puts them, for any sizes, against
@@ -280,11 +224,10 @@ public:
         const Ink &own = inks[static_cast<std::size_t>(line)];
         if (own.empty())
             return true;
-        const double limit = reach * reach;
         for (const QPoint &p : own.edge) {
             const bool nearEdge =
                 p.x() < reach || p.y() < reach || kSheetSize - 1 - p.x() < reach || kSheetSize - 1 - p.y() < reach;
-            if (nearEdge || others_.squaredDistance(p.x(), p.y()) < limit)
+            if (nearEdge || others_.inkCloser(p.x(), p.y(), reach))
                 return false;
         }
         for (int i = 1; i <= kCentreLineCount; ++i)
@@ -294,7 +237,7 @@ public:
     }
 
 private:
-    static DistanceField otherInk(const SealDesign &design, const SealPictures &pictures)
+    static InkField otherInk(const SealDesign &design, const SealPictures &pictures)
     {
         SealDesign rings = design;
         for (CentreLine &line : rings.centreLines)
@@ -303,7 +246,7 @@ private:
         const SealRender render = renderSeal(rings, pictures, whiteSheet(), Progress());
         if (render.failure)
             throw *render.failure;
-        return DistanceField(render.image);
+        return InkField(render.image);
     }
 
     // The ink of every centre line (index 1..50; empty for a line without text).
@@ -328,17 +271,20 @@ private:
 
     SealDesign design_;
     QImage scratch_;
-    DistanceField others_;
+    InkField others_;
 };
 
 // The largest size in min..max that passes, searched by halving: the size found
 // passes and the next one up does not (or it is max).
 FittedSize largestPassing(int min, int max, const std::function<bool(int)> &passes)
 {
-    if (min > max || !passes(min))
+    // The largest first: a template's own size usually fits as it is.
+    if (min > max)
         return std::nullopt;
     if (passes(max))
         return max;
+    if (!passes(min))
+        return std::nullopt;
     int good = min, bad = max;
     while (bad - good > 1) {
         const int mid = good + (bad - good) / 2;
