@@ -1,6 +1,7 @@
 #include "core/templates/SealTemplate.h"
 
 #include "core/editor/EditorPages.h"
+#include "core/editor/PictureControls.h"
 #include "core/document/SealDocument.h"
 #include "core/frame/DefaultPictures.h"
 #include "core/files/JsonDocument.h"
