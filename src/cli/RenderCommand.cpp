@@ -2,6 +2,7 @@
 
 #include "EditingOptions.h"
 #include "OutputSet.h"
+#include "StampOptions.h"
 
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
@@ -111,6 +112,7 @@ StampRequest stampRequest(const RenderOptions &options, const QString &path)
     request.page = options.stampPage;
     if (options.printPlace)
         request.placeMm = QPointF(*options.printPlace);
+    applyStampOptions(options, request);
     return request;
 }
 
@@ -152,6 +154,7 @@ void checkOutputOptions(const RenderOptions &options)
         throw TamblorError(QStringLiteral("-o OUT.pdf needs --stamp DOC.pdf (--pdf OUT.pdf prints on a blank sheet)"));
     if (options.stampPage && options.stampInput.isEmpty())
         throw TamblorError(QStringLiteral("--page needs --stamp DOC.pdf"));
+    checkStampOptions(options);
 }
 
 // Every file the run writes, checked before any work is done.
@@ -240,7 +243,7 @@ QString renderUsage()
                "       blank lines and lines starting with # are skipped; a failed job is reported as\n"
                "       LIST:LINE: message and leaves no output, the others go on\n"
                "       tamblor-render --help | --version\n") +
-           editingUsage();
+           editingUsage() + stampUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -277,7 +280,7 @@ RenderOptions parseRenderArguments(const QStringList &args)
             options.dump = true;
         } else if (a == QLatin1String("--verbose")) {
             options.verbose = true;
-        } else if (parseEditingOption(args, i, options)) {
+        } else if (parseEditingOption(args, i, options) || parseStampOption(args, i, options)) {
             continue;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             throw TamblorError(QStringLiteral("Unknown option: %1").arg(a));

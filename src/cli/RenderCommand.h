@@ -1,6 +1,8 @@
 #pragma once
 // tamblor-render: builds a seal without a window and writes it out.
 
+#include "StampOptions.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,7 @@ struct RenderOptions {
     bool transparent = false;   // --transparent: the PNG output's paper is transparent
     QString stampInput;         // --stamp DOC.pdf: -o OUT.pdf is DOC with the seal laid on it
     std::optional<int> stampPage; // --page N: the page stamped (the last one without it)
+    StampOptions stamping;        // pages, anchor, joint and look of --stamp
 };
 
 // The value of option args[i]: args[i + 1], moving i on. Throws TamblorError

@@ -8,12 +8,15 @@
 #include <QString>
 
 #include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,8 +114,27 @@ QPDFObjectHandle imageStream(QPDF &pdf, int width, int height, const char *colou
     return image;
 }
 
-// The seal as an RGB picture whose soft mask hides paper (pure white).
-QPDFObjectHandle sealXObject(QPDF &pdf, const SealImage &seal)
+// Flate-compressed bytes: a picture stored compressed at once, so that hundreds
+// of them do not wait in memory for the writer.
+std::string compressed(const std::string &data)
+{
+    std::string out;
+    Pl_String sink("compressed", nullptr, out);
+    Pl_Flate flate("flate", &sink, Pl_Flate::a_deflate);
+    flate.write(reinterpret_cast<const unsigned char *>(data.data()), data.size());
+    flate.finish();
+    return out;
+}
+
+void compressNow(QPDFObjectHandle image, std::string data)
+{
+    image.replaceStreamData(compressed(data), QPDFObjectHandle::newName("/FlateDecode"),
+                            QPDFObjectHandle::newNull());
+}
+
+// The seal as an RGB picture whose soft mask hides paper (pure white); stored
+// compressed at once when compress is set, else left to the writer.
+QPDFObjectHandle sealXObject(QPDF &pdf, const SealImage &seal, bool compress = false)
 {
     const int w = seal.width, h = seal.height;
     std::string rgb, alpha;
@@ -126,14 +148,17 @@ QPDFObjectHandle sealXObject(QPDF &pdf, const SealImage &seal)
             alpha.push_back(paper ? '\x00' : '\xFF');
         }
     }
-    QPDFObjectHandle image = imageStream(pdf, w, h, "/DeviceRGB", std::move(rgb));
-    image.getDict().replaceKey("/SMask", imageStream(pdf, w, h, "/DeviceGray", std::move(alpha)));
+    if (!compress) {
+        QPDFObjectHandle image = imageStream(pdf, w, h, "/DeviceRGB", std::move(rgb));
+        image.getDict().replaceKey("/SMask", imageStream(pdf, w, h, "/DeviceGray", std::move(alpha)));
+        return image;
+    }
+    QPDFObjectHandle image = imageStream(pdf, w, h, "/DeviceRGB", {});
+    compressNow(image, rgb);
+    QPDFObjectHandle mask = imageStream(pdf, w, h, "/DeviceGray", {});
+    compressNow(mask, alpha);
+    image.getDict().replaceKey("/SMask", mask);
     return image;
-}
-
-QPDFObjectHandle multiplyState()
-{
-    return QPDFObjectHandle::parse("<< /Type /ExtGState /BM /Multiply /ca 1 /CA 1 >>");
 }
 
 std::string number(double value)
@@ -141,9 +166,17 @@ std::string number(double value)
     return QString::number(value, 'f', 4).toStdString();
 }
 
-// Lays the seal over the page: the page's content is wrapped in q ... Q so that a
-// state it leaves behind cannot move the seal, then the seal is drawn.
-void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealImage &seal, const Matrix &m)
+// Ink multiplied over the page, at the given density.
+QPDFObjectHandle multiplyState(double opacity)
+{
+    const std::string alpha = opacity == 1 ? std::string("1") : number(opacity);
+    return QPDFObjectHandle::parse("<< /Type /ExtGState /BM /Multiply /ca " + alpha + " /CA " + alpha + " >>");
+}
+
+// Lays a seal picture (an indirect image) over the page: the page's content is
+// wrapped in q ... Q so that a state it leaves behind cannot move the seal, then
+// the seal is drawn, within the placement's clip when it has one.
+void layImage(QPDF &pdf, QPDFPageObjectHelper &page, QPDFObjectHandle image, const Placement &placement)
 {
     QPDFObjectHandle resources = page.getAttribute("/Resources", true);
     if (!resources.isDictionary()) {
@@ -154,14 +187,28 @@ void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealImage &seal, const
     QPDFObjectHandle states = ownSubDictionary(resources, "/ExtGState");
     const std::string imageName = freeKey(xobjects, "/TamblorSeal");
     const std::string stateName = freeKey(states, "/TamblorInk");
-    xobjects.replaceKey(imageName, pdf.makeIndirectObject(sealXObject(pdf, seal)));
-    states.replaceKey(stateName, pdf.makeIndirectObject(multiplyState()));
+    xobjects.replaceKey(imageName, image);
+    states.replaceKey(stateName, pdf.makeIndirectObject(multiplyState(placement.opacity)));
 
-    const std::string drawing = "\nQ\nq\n" + stateName + " gs\n" + number(m.a) + ' ' + number(m.b) + ' ' + number(m.c) +
-                                ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) + " cm\n" + imageName +
-                                " Do\nQ\n";
+    std::string clip;
+    if (placement.hasClip) {
+        const Rect &r = placement.clip;
+        clip = number(r.llx) + ' ' + number(r.lly) + ' ' + number(r.urx - r.llx) + ' ' + number(r.ury - r.lly) +
+               " re W n\n";
+    }
+    const Matrix &m = placement.matrix;
+    const std::string drawing = "\nQ\nq\n" + stateName + " gs\n" + clip + number(m.a) + ' ' + number(m.b) + ' ' +
+                                number(m.c) + ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) + " cm\n" +
+                                imageName + " Do\nQ\n";
     page.addPageContents(QPDFObjectHandle::newStream(&pdf, "q\n"), true);
     page.addPageContents(QPDFObjectHandle::newStream(&pdf, drawing), false);
+}
+
+void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealImage &seal, const Matrix &m)
+{
+    Placement placement;
+    placement.matrix = m;
+    layImage(pdf, page, pdf.makeIndirectObject(sealXObject(pdf, seal)), placement);
 }
 
 // qpdf's output handed to the caller's write function.
@@ -179,7 +226,8 @@ private:
     const Output &output_;
 };
 
-void writePdf(QPDF &pdf, const Output &output)
+// Writes the document; the writer's progress is reported from percent `from` on.
+void writePdf(QPDF &pdf, const Output &output, int from = 0)
 {
     OutputPipeline pipeline(output);
     QPDFWriter writer(pdf);
@@ -188,8 +236,10 @@ void writePdf(QPDF &pdf, const Output &output)
     writer.setDecodeLevel(qpdf_dl_none);
     writer.setCompressStreams(true);
     writer.setMinimumPDFVersion("1.4"); // soft masks and blend modes
-    writer.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>([&output](int percent) {
-        if (!output.progress(output.context, percent))
+    // The file's identifier from its content, not the clock: the same stamp, the same bytes.
+    writer.setDeterministicID(true);
+    writer.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>([&output, from](int percent) {
+        if (!output.progress(output.context, from + percent * (100 - from) / 100))
             throw Failure{Stopped};
     }));
     writer.write();
@@ -249,12 +299,58 @@ Status stamp(Document *document, int index, const SealImage *seal, const Matrix 
     });
 }
 
+// The pictures of one stampPages call, each made into an image once, at its first use.
+class SealImages {
+public:
+    SealImages(QPDF &pdf, const SealSource &source) : pdf_(pdf), source_(source) {}
+
+    QPDFObjectHandle image(int index)
+    {
+        auto found = made_.find(index);
+        if (found != made_.end())
+            return found->second;
+        SealImage seal;
+        if (index < 0 || index >= source_.count || !source_.image(source_.context, index, &seal))
+            throw Failure{Stopped};
+        // One picture is left to the writer's compression, as a single stamp is.
+        QPDFObjectHandle made = pdf_.makeIndirectObject(sealXObject(pdf_, seal, source_.count > 1));
+        made_.emplace(index, made);
+        return made;
+    }
+
+private:
+    QPDF &pdf_;
+    const SealSource &source_;
+    std::map<int, QPDFObjectHandle> made_;
+};
+
+// Laying takes the first half of the progress, writing the second.
+constexpr int kLayingShare = 50;
+
+Status stampPages(Document *document, const SealSource *seals, const Placement *placements, int count,
+                  const Output *output)
+{
+    return guarded([&] {
+        SealImages images(document->pdf, *seals);
+        for (int i = 0; i < count; ++i) {
+            const Placement &placement = placements[i];
+            if (!validIndex(document, placement.page))
+                throw Failure{Damaged};
+            QPDFObjectHandle image = images.image(placement.image);
+            layImage(document->pdf, document->pages[static_cast<std::size_t>(placement.page)], image, placement);
+            if (!output->progress(output->context, (i + 1) * kLayingShare / count))
+                throw Failure{Stopped};
+        }
+        writePdf(document->pdf, *output, kLayingShare);
+    });
+}
+
 void closeDocument(Document *document)
 {
     guarded([&] { delete document; });
 }
 
-constexpr Functions kFunctions{kAbiVersion, openDocument, pageCount, pageInfo, stamp, closeDocument};
+constexpr Functions kFunctions{kAbiVersion, openDocument, pageCount, pageInfo, stamp, closeDocument, stampPages};
 
 } // namespace
 

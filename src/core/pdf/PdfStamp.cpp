@@ -2,8 +2,11 @@
 
 #include "core/document/SealDocument.h"
 #include "core/output/StampPlacement.h"
+#include "core/pdf/PdfFileCheck.h"
 #include "core/pdf/PdfModuleLoader.h"
+#include "core/pdf/PdfView.h"
 #include "core/progress/Progress.h"
+#include "core/session/HandPressure.h"
 #include "core/util/Error.h"
 
 #include <QFile>
@@ -18,8 +21,6 @@
 namespace tamblor {
 
 namespace {
-
-constexpr qint64 kHeaderWindow = 1024; // readers accept "%PDF-" within the first kilobyte
 
 TamblorError damaged(const QString &path)
 {
@@ -41,15 +42,6 @@ void check(pdfmodule::Status status, const QString &input, const QString &output
     case pdfmodule::CannotWrite: throw cannotCreate(output);
     default: throw damaged(input);
     }
-}
-
-void checkPdfHeader(const QString &path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
-    if (!file.read(kHeaderWindow).contains("%PDF-"))
-        throw TamblorError(QStringLiteral("Not a PDF file: %1").arg(path));
 }
 
 PdfRect rectOf(const pdfmodule::Rect &r)
@@ -132,16 +124,14 @@ public:
         return boxOf(info);
     }
 
-    // Lays the seal's picture on page index by m and writes the document to out.
-    void stamp(int index, const QImage &seal, const PdfMatrix &m, QIODevice &out, const QString &outName,
-               const Progress &progress)
+    // Lays every placement, its picture asked of seals, and writes the document to out.
+    void stampPages(const pdfmodule::SealSource &seals, const std::vector<pdfmodule::Placement> &placements,
+                    QIODevice &out, const QString &outName, const Progress &progress)
     {
-        const QImage rgb = seal.convertToFormat(QImage::Format_RGB888);
-        const pdfmodule::SealImage image{rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine()};
-        const pdfmodule::Matrix matrix{m.a, m.b, m.c, m.d, m.e, m.f};
         OutputTarget target{out, progress, {}};
         const pdfmodule::Output output{&target, &OutputTarget::write, &OutputTarget::report};
-        const pdfmodule::Status status = module_->stamp(document_, index, &image, &matrix, &output);
+        const pdfmodule::Status status = module_->stampPages(document_, &seals, placements.data(),
+                                                             static_cast<int>(placements.size()), &output);
         if (target.failure)
             std::rethrow_exception(target.failure);
         check(status, path_, outName);
@@ -160,6 +150,155 @@ int chosenPage(const StampRequest &request, int count)
         throw TamblorError(QStringLiteral("No page %1 in %2: it has %3 pages").arg(page).arg(request.input).arg(count));
     return page;
 }
+
+// The pages a request stamps, 1-based and ascending. An anchor without pages
+// named is looked for on every page.
+std::vector<int> targetPages(const StampRequest &request, int count)
+{
+    if (!request.acrossPages.isEmpty())
+        return request.acrossPages.resolve(count, request.input);
+    if (!request.pages.isEmpty())
+        return request.pages.resolve(count, request.input);
+    if (!request.anchors.isEmpty() && !request.page)
+        return PageList::parse(QStringLiteral("all")).resolve(count, request.input);
+    return {chosenPage(request, count)};
+}
+
+// One seal laid on one page, as planned.
+struct PlannedStamp {
+    int page = 0; // 1-based
+    QPointF placeMm;
+    pdfmodule::Placement placement;
+};
+
+// The pictures the planned stamps use: 0 is the seal as designed, each further
+// one the seal pressed unevenly with its seed.
+class SealPictures {
+public:
+    explicit SealPictures(const SealDocument &doc) : doc_(doc) {}
+
+    int pictureFor(const Impression &impression)
+    {
+        if (!impression.pressureSeed)
+            return 0;
+        seeds_.push_back(*impression.pressureSeed);
+        return static_cast<int>(seeds_.size());
+    }
+
+    pdfmodule::SealSource source()
+    {
+        return {this, static_cast<int>(seeds_.size()) + 1, &SealPictures::picture};
+    }
+
+private:
+    static int picture(void *context, int index, pdfmodule::SealImage *image) noexcept
+    {
+        auto &pictures = *static_cast<SealPictures *>(context);
+        try {
+            const QImage &seal = pictures.doc_.image.workImage;
+            const QImage made = index == 0 ? seal : unevenPressure(pictures.doc_, pictures.seeds_.at(static_cast<std::size_t>(index - 1)));
+            pictures.current_ = made.convertToFormat(QImage::Format_RGB888);
+            *image = {pictures.current_.constBits(), pictures.current_.width(), pictures.current_.height(),
+                      pictures.current_.bytesPerLine()};
+            return 1;
+        } catch (...) {
+            return 0;
+        }
+    }
+
+    const SealDocument &doc_;
+    std::vector<std::uint64_t> seeds_;
+    QImage current_; // the picture last handed over
+};
+
+pdfmodule::Rect moduleRect(const PdfRect &r)
+{
+    return {r.left, r.bottom, r.right, r.top, 1};
+}
+
+// Where the request puts the seal on each of its pages, as a hand lands it.
+class StampPlanner {
+public:
+    StampPlanner(const SealDocument &doc, const StampRequest &request, OpenedPdf &pdf)
+        : doc_(doc), request_(request), pdf_(pdf), sealMm_(sealSizeOnPaperMm(doc)), pictures_(doc),
+          seed_(request.seed.value_or(doc.session.random.currentSeed()))
+    {
+    }
+
+    std::vector<PlannedStamp> plan()
+    {
+        const std::vector<int> pages = targetPages(request_, pdf_.pageCount());
+        std::vector<PlannedStamp> stamps;
+        if (!request_.acrossPages.isEmpty())
+            planAcross(pages, stamps);
+        else if (!request_.anchors.isEmpty())
+            planOnAnchors(pages, stamps);
+        else
+            for (const int page : pages)
+                stamps.push_back(stamp(page, placeOn(page), impressionOf(request_.look, seed_, page)));
+        return stamps;
+    }
+
+    SealPictures &pictures() { return pictures_; }
+
+private:
+    QPointF placeOn(int page) const
+    {
+        return request_.placeMm.value_or(defaultStampPlaceMm(shownPageSizeMm(pdf_.pageBox(page - 1)), sealMm_));
+    }
+
+    PlannedStamp stamp(int page, QPointF placeMm, const Impression &impression, int picture = -1)
+    {
+        const PdfPageBox box = pdf_.pageBox(page - 1);
+        PlannedStamp planned;
+        planned.page = page;
+        planned.placeMm = placeMm + impression.shiftMm;
+        const PdfMatrix m = turnedStampMatrix(box, planned.placeMm, sealMm_, impression.turnDeg);
+        planned.placement.page = page - 1;
+        planned.placement.image = picture >= 0 ? picture : pictures_.pictureFor(impression);
+        planned.placement.matrix = {m.a, m.b, m.c, m.d, m.e, m.f};
+        planned.placement.opacity = impression.opacity;
+        return planned;
+    }
+
+    void planOnAnchors(const std::vector<int> &pages, std::vector<PlannedStamp> &stamps)
+    {
+        const PdfPages view(request_.input);
+        const AnchorChoice choice = request_.anchorLast ? AnchorChoice::Last : AnchorChoice::First;
+        for (const int page : pages)
+            if (const auto centre = anchorCentreMm(view, page - 1, request_.anchors, choice))
+                stamps.push_back(
+                    stamp(page, *centre + request_.anchorOffsetMm, impressionOf(request_.look, seed_, page)));
+        if (stamps.empty())
+            throw TamblorError(QStringLiteral("No anchor text (%1) on the chosen pages of %2")
+                                   .arg(request_.anchors.join(QStringLiteral(", ")), request_.input));
+    }
+
+    // One impression, its turn, shift and pressure shared by every slice.
+    void planAcross(const std::vector<int> &pages, std::vector<PlannedStamp> &stamps)
+    {
+        const Impression impression = impressionOf(request_.look, seed_, pages.front());
+        const int picture = pictures_.pictureFor(impression);
+        const int count = static_cast<int>(pages.size());
+        for (int i = 0; i < count; ++i) {
+            const PdfPageBox box = pdf_.pageBox(pages[static_cast<std::size_t>(i)] - 1);
+            const QSizeF pageMm = shownPageSizeMm(box);
+            const double height = placeOn(pages[static_cast<std::size_t>(i)]).y();
+            const JointSlice slice = jointSlice(i, count, pageMm, sealMm_, height);
+            PlannedStamp planned = stamp(pages[static_cast<std::size_t>(i)], slice.placeMm, impression, picture);
+            planned.placement.hasClip = 1;
+            planned.placement.clip = moduleRect(stripToRightEdge(box, slice.stripLeftMm));
+            stamps.push_back(planned);
+        }
+    }
+
+    const SealDocument &doc_;
+    const StampRequest &request_;
+    OpenedPdf &pdf_;
+    QSizeF sealMm_;
+    SealPictures pictures_;
+    std::uint64_t seed_;
+};
 
 } // namespace
 
@@ -186,13 +325,17 @@ void checkOutputIsNotInput(const QString &input, const QString &output)
 StampResult stampPdf(const SealDocument &doc, const StampRequest &request, QIODevice &out, const Progress &progress)
 {
     OpenedPdf pdf(request.input);
+    StampPlanner planner(doc, request, pdf);
+    const std::vector<PlannedStamp> stamps = planner.plan();
+    std::vector<pdfmodule::Placement> placements;
     StampResult result;
-    result.page = chosenPage(request, pdf.pageCount());
-    const int index = result.page - 1;
-    const PdfPageBox box = pdf.pageBox(index);
-    const QSizeF seal = sealSizeOnPaperMm(doc);
-    result.placeMm = request.placeMm.value_or(defaultStampPlaceMm(shownPageSizeMm(box), seal));
-    pdf.stamp(index, doc.image.workImage, stampMatrix(box, result.placeMm, seal), out, request.output, progress);
+    for (const PlannedStamp &planned : stamps) {
+        placements.push_back(planned.placement);
+        result.pages.push_back(planned.page);
+    }
+    result.page = stamps.front().page;
+    result.placeMm = stamps.front().placeMm;
+    pdf.stampPages(planner.pictures().source(), placements, out, request.output, progress);
     progress.clear();
     return result;
 }
