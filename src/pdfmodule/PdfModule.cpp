@@ -8,15 +8,18 @@
 #include <QString>
 
 #include <qpdf/Pipeline.hh>
-#include <qpdf/Pl_Flate.hh>
-#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,21 +118,155 @@ QPDFObjectHandle imageStream(QPDF &pdf, int width, int height, const char *colou
 }
 
 // Flate-compressed bytes: a picture stored compressed at once, so that hundreds
-// of them do not wait in memory for the writer.
+// of them do not wait in memory for the writer. The fastest level: a seal is
+// mostly long runs, which it packs nearly as well as the default level, at a
+// fraction of the time.
 std::string compressed(const std::string &data)
 {
-    std::string out;
-    Pl_String sink("compressed", nullptr, out);
-    Pl_Flate flate("flate", &sink, Pl_Flate::a_deflate);
-    flate.write(reinterpret_cast<const unsigned char *>(data.data()), data.size());
-    flate.finish();
+    uLongf length = compressBound(static_cast<uLong>(data.size()));
+    std::string out(length, '\0');
+    if (compress2(reinterpret_cast<Bytef *>(out.data()), &length, reinterpret_cast<const Bytef *>(data.data()),
+                  static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK)
+        throw Failure{Damaged};
+    out.resize(length);
     return out;
 }
 
-void compressNow(QPDFObjectHandle image, std::string data)
+// The seal's RGB bytes, and its opacity: none for paper (pure white), full for the rest.
+struct RgbAndAlpha {
+    std::string rgb, alpha;
+};
+
+RgbAndAlpha rgbAndAlpha(const SealImage &seal)
 {
-    image.replaceStreamData(compressed(data), QPDFObjectHandle::newName("/FlateDecode"),
-                            QPDFObjectHandle::newNull());
+    const int w = seal.width, h = seal.height;
+    RgbAndAlpha planes;
+    planes.rgb.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    planes.alpha.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto *row = reinterpret_cast<const char *>(seal.rgb + y * seal.bytesPerLine);
+        planes.rgb.append(row, static_cast<std::size_t>(w) * 3);
+        for (int x = 0; x < w; ++x) {
+            const bool paper = row[3 * x] == '\xFF' && row[3 * x + 1] == '\xFF' && row[3 * x + 2] == '\xFF';
+            planes.alpha.push_back(paper ? '\x00' : '\xFF');
+        }
+    }
+    return planes;
+}
+
+// The seal's colours as a palette and each pixel's index into it, packed into as
+// few bits as hold the palette; paper a one-bit mask. A seal of ink on paper
+// takes a twenty-fourth of its RGB bytes, and compresses as much faster.
+struct PackedSeal {
+    std::string palette; // RGB triples
+    int bits = 8;
+    std::string indices, mask; // rows padded to whole bytes
+};
+
+constexpr std::size_t kMostColours = 256;
+
+// Packs values of bits each (1, 2, 4 or 8) into whole bytes, the row's last byte
+// filled with zero bits.
+void packRow(std::string &out, const std::uint8_t *values, int count, int bits)
+{
+    unsigned byte = 0;
+    int used = 0;
+    for (int x = 0; x < count; ++x) {
+        byte = (byte << bits) | values[x];
+        used += bits;
+        if (used == 8) {
+            out.push_back(static_cast<char>(byte));
+            byte = 0;
+            used = 0;
+        }
+    }
+    if (used > 0)
+        out.push_back(static_cast<char>(byte << (8 - used)));
+}
+
+// Packs the seal, or gives nothing when it has more colours than a palette holds.
+std::optional<PackedSeal> packed(const SealImage &seal)
+{
+    std::vector<std::uint32_t> colours;
+    std::vector<std::uint8_t> index(static_cast<std::size_t>(seal.width) * static_cast<std::size_t>(seal.height));
+    std::uint32_t last = 0xFFFFFFFF;
+    std::uint8_t lastIndex = 0;
+    for (int y = 0; y < seal.height; ++y) {
+        const unsigned char *row = seal.rgb + y * seal.bytesPerLine;
+        for (int x = 0; x < seal.width; ++x) {
+            const std::uint32_t c = std::uint32_t(row[3 * x]) << 16 | std::uint32_t(row[3 * x + 1]) << 8 | row[3 * x + 2];
+            if (c != last) {
+                auto found = std::find(colours.begin(), colours.end(), c);
+                if (found == colours.end()) {
+                    if (colours.size() == kMostColours)
+                        return std::nullopt;
+                    found = colours.insert(colours.end(), c);
+                }
+                last = c;
+                lastIndex = static_cast<std::uint8_t>(found - colours.begin());
+            }
+            index[static_cast<std::size_t>(y) * static_cast<std::size_t>(seal.width) + static_cast<std::size_t>(x)] = lastIndex;
+        }
+    }
+    PackedSeal pack;
+    pack.bits = colours.size() <= 2 ? 1 : colours.size() <= 4 ? 2 : colours.size() <= 16 ? 4 : 8;
+    for (const std::uint32_t c : colours)
+        pack.palette += {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c)};
+    const auto paper = std::find(colours.begin(), colours.end(), 0xFFFFFFu);
+    const long paperIndex = paper == colours.end() ? -1 : paper - colours.begin();
+    std::vector<std::uint8_t> opaque(static_cast<std::size_t>(seal.width));
+    for (int y = 0; y < seal.height; ++y) {
+        const std::uint8_t *row = index.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(seal.width);
+        packRow(pack.indices, row, seal.width, pack.bits);
+        for (int x = 0; x < seal.width; ++x)
+            opaque[static_cast<std::size_t>(x)] = row[x] != paperIndex;
+        packRow(pack.mask, opaque.data(), seal.width, 1);
+    }
+    return pack;
+}
+
+QPDFObjectHandle compressedStream(QPDF &pdf, const std::string &data)
+{
+    QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf);
+    stream.replaceStreamData(compressed(data), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+    return stream;
+}
+
+void describeImage(QPDFObjectHandle image, int width, int height, QPDFObjectHandle colourSpace, int bits)
+{
+    QPDFObjectHandle dict = image.getDict();
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(width));
+    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(height));
+    dict.replaceKey("/ColorSpace", colourSpace);
+    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(bits));
+}
+
+// The seal packed and compressed at once; RGB when it has too many colours.
+QPDFObjectHandle compressedSealXObject(QPDF &pdf, const SealImage &seal)
+{
+    const int w = seal.width, h = seal.height;
+    const std::optional<PackedSeal> pack = packed(seal);
+    if (!pack) {
+        const RgbAndAlpha planes = rgbAndAlpha(seal);
+        QPDFObjectHandle image = compressedStream(pdf, planes.rgb);
+        describeImage(image, w, h, QPDFObjectHandle::newName("/DeviceRGB"), 8);
+        QPDFObjectHandle mask = compressedStream(pdf, planes.alpha);
+        describeImage(mask, w, h, QPDFObjectHandle::newName("/DeviceGray"), 8);
+        image.getDict().replaceKey("/SMask", mask);
+        return image;
+    }
+    QPDFObjectHandle image = compressedStream(pdf, pack->indices);
+    const QPDFObjectHandle indexed = QPDFObjectHandle::newArray(
+        {QPDFObjectHandle::newName("/Indexed"), QPDFObjectHandle::newName("/DeviceRGB"),
+         QPDFObjectHandle::newInteger(static_cast<long long>(pack->palette.size() / 3) - 1),
+         QPDFObjectHandle::newString(pack->palette)});
+    describeImage(image, w, h, indexed, pack->bits);
+    QPDFObjectHandle mask = compressedStream(pdf, pack->mask);
+    describeImage(mask, w, h, QPDFObjectHandle::newName("/DeviceGray"), 1);
+    image.getDict().replaceKey("/SMask", mask);
+    return image;
 }
 
 // The seal as an RGB picture whose soft mask hides paper (pure white); stored
@@ -137,27 +274,11 @@ void compressNow(QPDFObjectHandle image, std::string data)
 QPDFObjectHandle sealXObject(QPDF &pdf, const SealImage &seal, bool compress = false)
 {
     const int w = seal.width, h = seal.height;
-    std::string rgb, alpha;
-    rgb.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
-    alpha.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const auto *row = reinterpret_cast<const char *>(seal.rgb + y * seal.bytesPerLine);
-        rgb.append(row, static_cast<std::size_t>(w) * 3);
-        for (int x = 0; x < w; ++x) {
-            const bool paper = row[3 * x] == '\xFF' && row[3 * x + 1] == '\xFF' && row[3 * x + 2] == '\xFF';
-            alpha.push_back(paper ? '\x00' : '\xFF');
-        }
-    }
-    if (!compress) {
-        QPDFObjectHandle image = imageStream(pdf, w, h, "/DeviceRGB", std::move(rgb));
-        image.getDict().replaceKey("/SMask", imageStream(pdf, w, h, "/DeviceGray", std::move(alpha)));
-        return image;
-    }
-    QPDFObjectHandle image = imageStream(pdf, w, h, "/DeviceRGB", {});
-    compressNow(image, rgb);
-    QPDFObjectHandle mask = imageStream(pdf, w, h, "/DeviceGray", {});
-    compressNow(mask, alpha);
-    image.getDict().replaceKey("/SMask", mask);
+    if (compress)
+        return compressedSealXObject(pdf, seal);
+    RgbAndAlpha planes = rgbAndAlpha(seal);
+    QPDFObjectHandle image = imageStream(pdf, w, h, "/DeviceRGB", std::move(planes.rgb));
+    image.getDict().replaceKey("/SMask", imageStream(pdf, w, h, "/DeviceGray", std::move(planes.alpha)));
     return image;
 }
 
