@@ -253,7 +253,7 @@ private:
         PlannedStamp planned;
         planned.page = page;
         planned.placeMm = placeMm + impression.shiftMm;
-        const PdfMatrix m = turnedStampMatrix(box, planned.placeMm, sealMm_, impression.turnDeg);
+        const PdfMatrix m = turnedStampMatrix(box, planned.placeMm, sealMm_, request_.turnDeg + impression.turnDeg);
         planned.placement.page = page - 1;
         planned.placement.image = picture >= 0 ? picture : pictures_.pictureFor(impression);
         planned.placement.matrix = {m.a, m.b, m.c, m.d, m.e, m.f};
