@@ -1,7 +1,7 @@
 #pragma once
 // The full seal the benchmarks build: every row and every centre line filled,
 // small type so that the rows fit, every fifth row underlined, every tenth inverse.
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 
 #include <QString>

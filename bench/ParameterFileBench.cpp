@@ -1,10 +1,10 @@
 // Saving and opening a parameter file of a full document: every row and centre
 // line with text, and a broken line of 200 vertices.
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
-#include "core/io/ParameterFile.h"
+#include "core/files/ParameterFile.h"
 #include "core/session/FreshDocument.h"
 
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ SealDocument fullDocument()
         doc.design.vertexX(k) = static_cast<int>(r * std::cos(a));
         doc.design.vertexY(k) = static_cast<int>(r * std::sin(a));
     }
-    sampleVertexList(doc);
+    sampleVertexList(doc.design);
     doc.design.shapeType = doc.design.pathShape = ShapePolyline;
     loadLinesPage(doc);
     loadParamsPage(doc);

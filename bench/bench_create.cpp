@@ -7,7 +7,7 @@
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 #include "core/session/FreshDocument.h"
 #include "core/render/RenderSeal.h"
 #include "core/raster/DrawingCache.h"

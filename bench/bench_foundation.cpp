@@ -2,7 +2,7 @@
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
-#include "core/raster/Preview.h"
+#include "core/editor/SealPreview.h"
 #include "core/session/ImageEdits.h"
 #include "core/session/FreshDocument.h"
 

@@ -44,7 +44,7 @@ BENCHMARK(BM_DrawBandCircle);
 void BM_DrawBandPolygon16(benchmark::State &state)
 {
     SealDocument doc = freshDocument();
-    buildRegularPolygon(doc, 16, 63, 63, nullptr);
+    buildRegularPolygon(doc.design, 16, 63, 63, nullptr);
     doc.design.contourRound = false;
     runBand(state, doc);
 }

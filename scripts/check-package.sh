@@ -14,6 +14,7 @@ deb=$(ls -t "$build"/tamblor_*.deb | head -1)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb --field "$deb" Depends | grep -q 'libqpdf' || { echo "the package does not depend on qpdf's library"; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q 'qt6-translations-l10n' || { echo "the package does not depend on Qt's translations (its dialogs)"; exit 1; }
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

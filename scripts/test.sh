@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the cheap checks (scripts/check-format.sh, scripts/check-include-cycles.py),
+# Runs the cheap checks (scripts/check-format.sh, scripts/check-include-cycles.py,
+# scripts/check-domain-types.py),
 # then every test through ctest: the normal build, then the .deb built from it,
 # unpacked and tried (scripts/check-package.sh), then the ASan + UBSan build.
 # TAMBLOR_SKIP_SANITIZE=1 skips the sanitizer pass; then the short fuzz pass of the
@@ -7,10 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
-# Cheap checks first: the layout of the changed C++ lines, and no include cycle
-# between the core's folders.
+# Cheap checks first: the layout of the changed C++ lines, no include cycle
+# between the core's folders, and no drawing folder taking the whole document.
 bash scripts/check-format.sh
 python3 scripts/check-include-cycles.py --strict
+python3 scripts/check-domain-types.py
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash scripts/check-package.sh build
 if [ "${TAMBLOR_SKIP_SANITIZE:-0}" != 1 ]; then

@@ -4,7 +4,7 @@
 
 #include "UnchangedDocument.h"
 #include "core/document/SealDocument.h"
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 #include "core/session/FreshDocument.h"
 #include "core/util/Error.h"
 

@@ -4,7 +4,7 @@
 
 #include "UnchangedDocument.h"
 #include "core/document/SealDocument.h"
-#include "core/io/ParameterFile.h"
+#include "core/files/ParameterFile.h"
 #include "core/session/FreshDocument.h"
 #include "core/util/Error.h"
 

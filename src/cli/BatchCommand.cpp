@@ -1,8 +1,8 @@
-#include "BatchCommand.h"
+#include "cli/BatchCommand.h"
 
-#include "BatchList.h"
-#include "EditingOptions.h"
-#include "RenderCommand.h"
+#include "cli/BatchList.h"
+#include "cli/EditingOptions.h"
+#include "cli/RenderCommand.h"
 
 #include "core/document/SealDocument.h"
 #include "core/session/FreshDocument.h"

@@ -1,4 +1,4 @@
-#include "BatchList.h"
+#include "cli/BatchList.h"
 
 #include "core/util/Error.h"
 

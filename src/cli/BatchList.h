@@ -9,7 +9,7 @@
 // starts with '#' are skipped. Relative paths are taken from the current folder, as
 // the same job run alone would.
 
-#include "RenderCommand.h"
+#include "cli/RenderCommand.h"
 
 #include <QString>
 #include <QStringList>

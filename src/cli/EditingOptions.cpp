@@ -1,6 +1,6 @@
-#include "EditingOptions.h"
+#include "cli/EditingOptions.h"
 
-#include "RenderCommand.h"
+#include "cli/RenderCommand.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/session/ImageEdits.h"

@@ -1,4 +1,4 @@
-#include "OutputSet.h"
+#include "cli/OutputSet.h"
 
 #include "core/util/Error.h"
 

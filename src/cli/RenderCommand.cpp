@@ -1,24 +1,26 @@
-#include "RenderCommand.h"
+#include "cli/RenderCommand.h"
 
-#include "EditingOptions.h"
-#include "OutputSet.h"
-#include "StampOptions.h"
+#include "cli/EditingOptions.h"
+#include "cli/OutputSet.h"
+#include "cli/StampOptions.h"
 
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
+#include "core/editor/PictureControls.h"
 #include "core/frame/DefaultPictures.h"
 #include "core/io/BmpFile.h"
+#include "core/io/DocumentKind.h"
 #include "core/io/InputOrigin.h"
-#include "core/io/JsonDocument.h"
-#include "core/io/JsonDocumentFile.h"
-#include "core/io/ParameterFile.h"
+#include "core/files/JsonDocument.h"
+#include "core/files/JsonDocumentFile.h"
+#include "core/files/ParameterFile.h"
 #include "core/io/SealBitmap.h"
 #include "core/lang/Translation.h"
 #include "core/output/Printing.h"
 #include "core/output/SealExport.h"
 #include "core/pdf/PdfStamp.h"
-#include "core/raster/InkColour.h"
+#include "core/editor/InkColour.h"
 #include "core/util/Error.h"
 #include "core/session/FreshDocument.h"
 
@@ -37,6 +39,11 @@ bool hasSuffix(const QString &path, const char *suffix)
 
 bool isParameterFile(const QString &path) { return hasSuffix(path, "t73"); }
 bool isBitmapPath(const QString &path) { return hasSuffix(path, "bmp"); }
+// An input that is a finished seal is opened, not built.
+bool isFinishedSeal(const QString &input)
+{
+    return !input.isEmpty() && documentKindOf(input) == DocumentKind::Bitmap;
+}
 
 // Stores an output option's value; one run writes each kind of output once.
 void takeOutput(const QStringList &args, int &i, QString &slot)
@@ -82,10 +89,12 @@ void collectWarnings(QStringList &warnings, const PictureFailures &failures)
 }
 
 // Reads the input named on the command line into doc; origin learns where
-// its fields came from.
+// its fields came from. Its kind is told as the window tells it: by the name,
+// else by the first bytes.
 void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin)
 {
-    if (isBitmapPath(path)) {
+    switch (documentKindOf(path)) {
+    case DocumentKind::Bitmap:
         try {
             openFinishedSeal(doc, path);
         } catch (TamblorError &e) {
@@ -93,12 +102,15 @@ void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin)
             throw;
         }
         origin.setFile(path);
-    } else if (isParameterFile(path)) {
+        break;
+    case DocumentKind::ParameterFile:
         // Pictures are reloaded by the caller: the renderer goes on without them.
         openParameterFile(doc, path, {}, &origin);
-    } else if (hasSuffix(path, "json")) {
+        break;
+    case DocumentKind::Json:
         openJsonDocument(doc, path, &origin);
-    } else {
+        break;
+    case DocumentKind::Unknown:
         throw TamblorError(QStringLiteral("Unknown input type (use .json, .t73 or .bmp): %1").arg(path));
     }
 }
@@ -185,7 +197,7 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
     collectWarnings(warnings, loadStartupPictures(doc, Progress()));
     if (!options.input.isEmpty()) {
         loadInput(doc, options.input, origin);
-        if (!isBitmapPath(options.input))
+        if (!isFinishedSeal(options.input))
             collectWarnings(warnings, reloadDocumentPictures(doc, Progress()));
     }
     if (options.ink)
@@ -208,7 +220,7 @@ void buildSeal(const RenderOptions &options, const RenderSetting &setting, SealD
     // The progress speaks the document's language: --lang, or the one the input document keeps.
     if (setting.setLanguage)
         useLanguage(languageCode(doc.session.english));
-    if (!isBitmapPath(options.input))
+    if (!isFinishedSeal(options.input))
         createSeal(doc, Progress(sink));
     for (const auto &step : options.afterBuild)
         step(doc);

@@ -1,7 +1,7 @@
 #pragma once
 // tamblor-render: builds a seal without a window and writes it out.
 
-#include "StampOptions.h"
+#include "cli/StampOptions.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "StampOptions.h"
+#include "cli/StampOptions.h"
 
-#include "EditingOptions.h"
-#include "RenderCommand.h"
+#include "cli/EditingOptions.h"
+#include "cli/RenderCommand.h"
 #include "core/pdf/PdfStamp.h"
 #include "core/pdf/PdfView.h"
 #include "core/util/Error.h"

@@ -1,6 +1,6 @@
 // tamblor-render: renders a seal document without a window.
-#include "BatchCommand.h"
-#include "RenderCommand.h"
+#include "cli/BatchCommand.h"
+#include "cli/RenderCommand.h"
 
 #include "core/text/FontFallback.h"
 #include "core/util/Error.h"

@@ -56,13 +56,14 @@ int printHelpOrVersion(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString startDir = chooseStartDir(QDir::currentPath(), QCoreApplication::applicationDirPath());
     const QString help = QStringLiteral(
-        "usage: tamblor [demo | record] [--lang ru|en]\n"
+        "usage: tamblor [demo | record] [--lang ru|en] [FILE]\n"
         "       tamblor --write-demo SCRIPT OUT\n"
         "       tamblor --help | --version\n"
         "Designs office seals in a window.\n"
         "  demo            replay the recording \"demo\" of the start directory\n"
         "  record          record a demonstration into \"demo\" of the start directory\n"
         "  --lang ru|en    start in Russian or English, without the language chooser\n"
+        "  FILE            open a document (.json, .t73) or a finished seal (.bmp) once the window shows\n"
         "  --write-demo SCRIPT OUT\n"
         "                  write the recording of a demonstration script against the window\n"
         "The pictures (rusgerb.bmp, r1.bmp .. r4.bmp) and \"demo\" are read from the start directory: the\n"

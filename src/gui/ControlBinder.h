@@ -4,7 +4,7 @@
 // the font lists); a user change writes its field and reports the control's
 // name; refreshing sets controls from their fields without any feedback.
 
-#include "core/io/ControlTable.h"
+#include "core/editor/ControlTable.h"
 
 #include <QHash>
 #include <QObject>

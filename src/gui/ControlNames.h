@@ -258,7 +258,7 @@ inline constexpr Name kAutoAgeingButton{"SpeedButton29"}; // "Авто"
 inline constexpr Name kSpoilButton{"SpeedButton30"};    // "Испортить"
 inline constexpr Name kSmudgeDirections{"AgeingDirections"}; // the 3 x 3 grid of direction buttons
 // A smudge direction button by the number the ageing code knows it by (18..26,
-// directionOfButton of core/raster/Ageing.h; 22 is the middle).
+// directionOfButton of core/editor/AgeingDirectionButtons.h; 22 is the middle).
 inline QString smudgeDirectionButton(int number)
 {
     return QStringLiteral("SpeedButton%1").arg(number);

@@ -10,7 +10,8 @@
 #include "gui/output/FullScreenView.h"
 #include "core/output/Printing.h"
 #include "core/raster/Canvas.h"
-#include "core/raster/InkColour.h"
+#include "core/editor/AgeingDirectionButtons.h"
+#include "core/editor/InkColour.h"
 #include "core/session/ImageEdits.h"
 
 #include <QAbstractButton>

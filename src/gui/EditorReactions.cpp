@@ -1,6 +1,6 @@
 #include "gui/EditorReactions.h"
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"

@@ -2,7 +2,7 @@
 // What the window does after a control of the editor pages changes: keeps each
 // number box and its up-down in step, shows the chosen star, converts quotes,
 // previews fonts in the text boxes, numbers the rows shown, and runs the arrow
-// and clear buttons. Every rule itself lives in the core (document/EditorPages.h).
+// and clear buttons. Every rule itself lives in the core (editor/EditorPages.h).
 
 #include <QObject>
 #include <QString>

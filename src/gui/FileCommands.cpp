@@ -9,7 +9,7 @@
 #include "gui/PictureReactions.h"
 #include "gui/RecentFiles.h"
 #include "core/io/DocumentKind.h"
-#include "core/io/JsonDocumentFile.h"
+#include "core/files/JsonDocumentFile.h"
 #include "core/io/SealBitmap.h"
 #include "gui/lang/WindowTexts.h"
 

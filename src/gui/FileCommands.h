@@ -12,7 +12,7 @@
 // the one way a file named elsewhere (a drop, the command line, the recent
 // files) is opened, by its kind.
 
-#include "core/io/ParameterFile.h"
+#include "core/files/ParameterFile.h"
 
 #include <QObject>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/AboutWindow.h"
 #include "gui/ControlBinder.h"
@@ -17,6 +17,7 @@
 #include "gui/SealOutputCommands.h"
 #include "gui/ShapeEditorReactions.h"
 #include "gui/demo/DemoController.h"
+#include "gui/lang/QtTexts.h"
 #include "gui/lang/WindowTexts.h"
 #include "gui/output/FullScreenView.h"
 #include "gui/pages/CentrePage.h"
@@ -29,7 +30,7 @@
 #include "gui/widgets/ModelViewWidget.h"
 #include "core/io/DemoRecording.h"
 #include "core/lang/Translation.h"
-#include "core/raster/Preview.h"
+#include "core/editor/SealPreview.h"
 #include "core/session/ImageEdits.h"
 #include "core/util/Error.h"
 #include "core/session/FreshDocument.h"
@@ -310,7 +311,9 @@ Progress MainWindow::progress()
 
 void MainWindow::followDocumentLanguage()
 {
-    useLanguage(languageCode(doc_->session.english));
+    const QString code = languageCode(doc_->session.english);
+    useLanguage(code);
+    useQtLanguage(code); // Qt's own dialogs speak it too
 }
 
 void MainWindow::showImage()

@@ -2,9 +2,10 @@
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
+#include "core/editor/PictureControls.h"
 #include "core/frame/CentrePicture.h"
 #include "core/frame/DefaultPictures.h"
-#include "core/frame/FrameControls.h"
+#include "core/editor/FrameControls.h"
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
 #include "gui/Dialogs.h"

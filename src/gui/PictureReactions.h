@@ -5,7 +5,7 @@
 // "Загрузить картинку"), plus loading the pictures at start-up and after a
 // parameter file was opened. Every rule is a call into the core's frame module.
 
-#include "core/io/ParameterFile.h"
+#include "core/files/ParameterFile.h"
 
 #include <QObject>
 #include <QString>

@@ -5,7 +5,7 @@
 // the one model-view canvas of the session (its pen mode carries from one event
 // to the next), then shows what the handler changed.
 
-#include "core/geometry/ShapeEditor.h"
+#include "core/editor/ShapeEditor.h"
 #include "core/raster/Canvas.h"
 
 #include <QObject>

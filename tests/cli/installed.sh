@@ -41,6 +41,7 @@ cmp -s "$tmp/installed.bmp" "$tmp/built.bmp" || fail "installed render differs f
 [ "$("$prefix/bin/tamblor-render" --version)" = "tamblor-render $version" ] || fail "tamblor-render --version"
 (cd / && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/tamblor" --help) > "$tmp/help"
 grep -q "^usage: tamblor" "$tmp/help" || fail "tamblor --help: no usage"
+grep -q "^usage: tamblor .*\[FILE\]" "$tmp/help" || fail "tamblor --help does not list the file argument"
 grep -qx "Start directory now: $share" "$tmp/help" || { cat "$tmp/help"; fail "start directory from /"; }
 "$prefix/bin/tamblor-render" --help | grep -q -- "--version" || fail "tamblor-render --help does not name --version"
 

@@ -3,6 +3,7 @@
 
 #include "core/document/SealDocument.h"
 #include "core/progress/Progress.h"
+#include "core/editor/AgeingDirectionButtons.h"
 #include "core/effects/AgeingStrokes.h"
 #include "core/effects/Hollowing.h"
 #include "core/raster/Canvas.h"

@@ -6,9 +6,9 @@
 #include "core/demo/StartOptions.h"
 #include "core/document/SealDocument.h"
 #include "core/io/DocumentKind.h"
-#include "core/io/JsonDocument.h"
-#include "core/io/JsonDocumentFile.h"
-#include "core/io/ParameterFile.h"
+#include "core/files/JsonDocument.h"
+#include "core/files/JsonDocumentFile.h"
+#include "core/files/ParameterFile.h"
 #include "core/util/Error.h"
 #include "core/session/FreshDocument.h"
 

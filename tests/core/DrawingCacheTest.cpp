@@ -3,8 +3,9 @@
 // path draws them, compared within the run. And the cache keeps to its budget.
 
 #include "core/document/SealDocument.h"
+#include "core/editor/PictureControls.h"
 #include "core/frame/DefaultPictures.h"
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 #include "core/progress/Progress.h"
 #include "core/raster/Canvas.h"
 #include "core/render/RenderSeal.h"

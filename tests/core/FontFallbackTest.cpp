@@ -6,7 +6,7 @@
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 #include "core/raster/Canvas.h"
 #include "core/text/FontFallback.h"
 #include "core/text/Fonts.h"

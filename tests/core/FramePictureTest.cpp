@@ -5,9 +5,10 @@
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
+#include "core/editor/PictureControls.h"
 #include "core/frame/CentrePicture.h"
 #include "core/frame/DefaultPictures.h"
-#include "core/frame/FrameControls.h"
+#include "core/editor/FrameControls.h"
 #include "core/frame/PicturePath.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"

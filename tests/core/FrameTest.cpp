@@ -148,7 +148,7 @@ TEST_F(FrameBand, PictureTurnsUpsideDownOutside)
     for (int x = 0; x < 4; ++x)
         picture.setPixel(x, 0, kDark);
     doc.pictures.framePicture = picture;
-    buildRoundContour(doc, 50.0, 50.0); // radius 291, room for a band outside
+    buildRoundContour(doc.design, 50.0, 50.0); // radius 291, room for a band outside
     ASSERT_EQ(doc.design.radiusXPx, 291);
 
     draw();
@@ -212,7 +212,7 @@ TEST_F(FrameBand, TenPicturesRepeatEvery110StepsRoundTheCircle)
 // first included, lies on the side of the contour the band belongs to.
 TEST_F(FrameBand, EllipseBandStaysOnItsSideIncludingTheClosingStep)
 {
-    buildRoundContour(doc, 63.0, 40.0);
+    buildRoundContour(doc.design, 63.0, 40.0);
     doc.design.pathShape = ShapeEllipse;
     const double rx = doc.design.radiusXPx, ry = doc.design.radiusYPx;
     ASSERT_GT(doc.design.pathLast, 1000);

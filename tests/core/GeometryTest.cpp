@@ -58,15 +58,15 @@ TEST(DefaultContour, CircleOf63ModelUnits)
 TEST(Circling, CircleAgainstEllipse)
 {
     SealDocument doc = freshDocument();
-    buildRoundContour(doc, 63, 62.9);
+    buildRoundContour(doc.design, 63, 62.9);
     EXPECT_EQ(doc.design.pathLast, 1256);
     EXPECT_EQ(doc.design.pathAngle[0], 1350);
     EXPECT_EQ(doc.design.pathX[0], 0);
     EXPECT_EQ(doc.design.radiusYPx, 366);
-    buildRoundContour(doc, -63, 63);
+    buildRoundContour(doc.design, -63, 63);
     EXPECT_EQ(doc.design.pathLast, 1439);
     EXPECT_EQ(doc.design.radiusXPx, 367);
-    buildRoundContour(doc, 63, 5); // flat: short steps near the long axis ends yield no point
+    buildRoundContour(doc.design, 63, 5); // flat: short steps near the long axis ends yield no point
     EXPECT_LT(doc.design.pathLast, 1256);
     EXPECT_GT(doc.design.pathLast, 100);
 }
@@ -74,7 +74,7 @@ TEST(Circling, CircleAgainstEllipse)
 TEST(Mrect, TriangleAndDiamond)
 {
     SealDocument doc = freshDocument();
-    buildRegularPolygon(doc, 3, 60, 60, nullptr);
+    buildRegularPolygon(doc.design, 3, 60, 60, nullptr);
     ASSERT_EQ(doc.design.vertexCount, 4);
     EXPECT_EQ(doc.design.vertexX(1), 0);
     EXPECT_EQ(doc.design.vertexY(1), -349);
@@ -84,7 +84,7 @@ TEST(Mrect, TriangleAndDiamond)
     EXPECT_EQ(doc.design.vertexX(4), 0);
     EXPECT_EQ(doc.design.vertexY(4), -349);
 
-    buildRegularPolygon(doc, 4, 60, 60, nullptr);
+    buildRegularPolygon(doc.design, 4, 60, 60, nullptr);
     ASSERT_EQ(doc.design.vertexCount, 5);
     // top, right, bottom, left, top
     EXPECT_EQ(doc.design.vertexX(2), 349);
@@ -99,7 +99,7 @@ TEST(Liningt, PieceThroughCentre)
 {
     SealDocument doc = freshDocument();
     doc.design.pathLast = -1;
-    ASSERT_TRUE(sampleSide(doc, 0, 0, 100, 0));
+    ASSERT_TRUE(sampleSide(doc.design, 0, 0, 100, 0));
     ASSERT_EQ(doc.design.pathLast, 150);
     const int expectX[] = {0, 0, 1, 2, 2, 3};
     for (int k = 0; k < 6; ++k) {
@@ -129,7 +129,7 @@ TEST(Liningt, DirectionCodesOfTheFoot)
     for (const Case &c : cases) {
         SealDocument doc = freshDocument();
         doc.design.pathLast = -1;
-        ASSERT_TRUE(sampleSide(doc, c.x1, c.y1, c.x2, c.y2));
+        ASSERT_TRUE(sampleSide(doc.design, c.x1, c.y1, c.x2, c.y2));
         EXPECT_EQ(doc.design.pathAngle[0], c.code) << c.x1 << "," << c.y1;
     }
 }
@@ -138,10 +138,10 @@ TEST(Liningt, ZeroLengthAddsNothingAndFullPathRefuses)
 {
     SealDocument doc = freshDocument();
     doc.design.pathLast = -1;
-    EXPECT_TRUE(sampleSide(doc, 5, 5, 5, 5));
+    EXPECT_TRUE(sampleSide(doc.design, 5, 5, 5, 5));
     EXPECT_EQ(doc.design.pathLast, -1);
     doc.design.pathLast = kPathCapacity - 100;
-    EXPECT_FALSE(sampleSide(doc, 0, 0, 1000, 0));
+    EXPECT_FALSE(sampleSide(doc.design, 0, 0, 1000, 0));
     EXPECT_EQ(doc.design.pathLast, kPathCapacity - 100);
 }
 
@@ -157,11 +157,11 @@ TEST(Rectangle, DirectionOfTravel)
         return area;
     };
     SealDocument doc = freshDocument();
-    buildRectangle(doc, 100, 50);
+    buildRectangle(doc.design, 100, 50);
     EXPECT_EQ(doc.design.vertexCount, 5);
     EXPECT_GT(signedArea(doc), 0); // clockwise on a y-down screen
-    buildRectangle(doc, 100, -50);
+    buildRectangle(doc.design, 100, -50);
     EXPECT_LT(signedArea(doc), 0);
-    ASSERT_TRUE(sampleVertexList(doc));
+    ASSERT_TRUE(sampleVertexList(doc.design));
     EXPECT_EQ(doc.design.pathLast, 301 + 151 + 301 + 151 - 1); // four pieces, shared corners repeated
 }

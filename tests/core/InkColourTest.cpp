@@ -4,7 +4,7 @@
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
 #include "core/effects/Negative.h"
-#include "core/raster/InkColour.h"
+#include "core/editor/InkColour.h"
 #include "core/session/ImageEdits.h"
 #include "core/session/FreshDocument.h"
 

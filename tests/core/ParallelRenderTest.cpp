@@ -5,7 +5,7 @@
 // as long as they render: a font face first loaded on a thread goes with it.
 
 #include "core/document/SealDocument.h"
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 #include "core/progress/Progress.h"
 #include "core/session/CreateSeal.h"
 #include "core/session/FreshDocument.h"

@@ -2,13 +2,13 @@
 // neither a damaged file nor a failed save loses anything.
 
 #include "FileTestSupport.h"
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
-#include "core/geometry/RadiusBoxes.h"
-#include "core/io/ControlTable.h"
+#include "core/editor/RadiusBoxes.h"
+#include "core/editor/ControlTable.h"
 #include "core/io/Cp1251.h"
-#include "core/io/ParameterFile.h"
+#include "core/files/ParameterFile.h"
 #include "core/raster/Canvas.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
@@ -94,7 +94,7 @@ SealDocument richDocument()
         doc.design.vertexY(k) = ys[k - 1];
         doc.design.vertexFlags(k) = k == 2 ? 1 : 0;
     }
-    sampleVertexList(doc);
+    sampleVertexList(doc.design);
     doc.design.shapeType = doc.design.pathShape = ShapePolyline;
     doc.design.contourRound = false;
     doc.design.radiusXPx = 300;

@@ -5,7 +5,7 @@
 #include "core/document/SealDocument.h"
 #include "core/raster/Canvas.h"
 #include "core/effects/Rotation.h"
-#include "core/raster/Preview.h"
+#include "core/editor/SealPreview.h"
 #include "core/session/ImageEdits.h"
 #include "core/session/FreshDocument.h"
 

@@ -1,6 +1,6 @@
 // A build from a copy of the document draws what "Create" would draw after the
 // page change that leads to its button, and leaves the document alone.
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/progress/Progress.h"
 #include "core/raster/Canvas.h"

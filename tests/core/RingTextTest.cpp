@@ -83,8 +83,8 @@ private:
 
 void makePolygon(SealDocument &doc, int sides)
 {
-    buildRegularPolygon(doc, sides, 63.0, 63.0, nullptr);
-    sampleVertexList(doc);
+    buildRegularPolygon(doc.design, sides, 63.0, 63.0, nullptr);
+    sampleVertexList(doc.design);
     ASSERT_FALSE(doc.design.contourRound);
 }
 

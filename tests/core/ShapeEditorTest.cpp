@@ -5,7 +5,7 @@
 
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
-#include "core/geometry/ShapeEditor.h"
+#include "core/editor/ShapeEditor.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
 #include "core/session/FreshDocument.h"
@@ -193,7 +193,7 @@ TEST_F(ShapeEditor, TypingARadiusWithThePolygonToolRebuildsPolygonAndPath)
     EXPECT_EQ(doc.design.vertexY(1), roundi(-46 * doc.design.modelScale));
     EXPECT_EQ(doc.design.radiusXPx, roundi(46 * doc.design.modelScale / 2));
     EXPECT_EQ(doc.design.pathShape, ShapePolygon);
-    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc));
+    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc.design));
     saveView("polygon_mouse.png");
 
     doc.design.settings.radiusXText = QStringLiteral("15");
@@ -201,7 +201,7 @@ TEST_F(ShapeEditor, TypingARadiusWithThePolygonToolRebuildsPolygonAndPath)
     EXPECT_EQ(doc.design.settings.radiusYText, QStringLiteral("15"));
     ASSERT_EQ(doc.design.vertexCount, 6);
     EXPECT_EQ(doc.design.vertexY(1), roundi(-49.5 * doc.design.modelScale));
-    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc)); // the path follows the new size
+    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc.design)); // the path follows the new size
     EXPECT_EQ(doc.design.pathX[0], doc.design.vertexX(1));
     EXPECT_EQ(doc.design.pathY[0], doc.design.vertexY(1));
     EXPECT_EQ(doc.design.pathShape, ShapePolygon);
@@ -248,7 +248,7 @@ TEST_F(ShapeEditor, SecondClickAfterARectangleChangesOnlyTheRadii)
     EXPECT_EQ(doc.design.vertexX(1), roundi(44 * doc.design.modelScale));
     EXPECT_EQ(doc.design.vertexY(1), roundi(34 * doc.design.modelScale));
     EXPECT_EQ(doc.design.pathShape, ShapeRectangle);
-    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc));
+    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc.design));
     saveView("rectangle.png");
 
     ContourSnapshot expected = snapshot(doc);
@@ -283,7 +283,7 @@ TEST_F(ShapeEditor, BrokenLineDrawsStretchesEndedByRightClicks)
     reference.design.pathLast = -1;
     const auto img = [&](QPoint p) { return QPoint(roundi((p.x() - 66) * doc.design.modelScale), roundi((p.y() - 66) * doc.design.modelScale)); };
     for (auto [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{d, e}})
-        ASSERT_TRUE(sampleSide(reference, img(from).x(), img(from).y(), img(to).x(), img(to).y()));
+        ASSERT_TRUE(sampleSide(reference.design, img(from).x(), img(from).y(), img(to).x(), img(to).y()));
     ASSERT_EQ(doc.design.pathLast, reference.design.pathLast);
     for (int i = 0; i <= doc.design.pathLast; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -326,7 +326,7 @@ TEST_F(ShapeEditor, BrokenLineRefusesVerticesBeyondItsStorage)
     EXPECT_EQ(doc.design.vertexCount, kMaxVertices);
     EXPECT_EQ(doc.editor.lastMouseX, 61 - kMaxVertices % 2);
     click(70, 70, MouseButton::Right);
-    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc));
+    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc.design));
 
     // Long pieces: the path fills first; 1630 points per diagonal, 18 fit.
     chooseContourTool(doc, model, ShapePolyline);
@@ -450,7 +450,7 @@ TEST_F(ShapeEditor, RectangleTypedFromCornerRadii)
     ASSERT_EQ(doc.design.vertexCount, 5);
     EXPECT_EQ(doc.design.vertexX(1), roundi(-33 * doc.design.modelScale));
     EXPECT_EQ(doc.design.vertexY(1), roundi(16.5 * doc.design.modelScale));
-    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc));
+    EXPECT_EQ(doc.design.pathLast + 1, vertexListPointCount(doc.design));
     EXPECT_EQ(doc.design.pathShape, ShapeRectangle);
     EXPECT_TRUE(inkNear(33, 66));
     EXPECT_TRUE(inkNear(98, 66));

@@ -11,8 +11,8 @@
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/RecentFiles.h"
-#include "core/io/JsonDocument.h"
-#include "core/io/JsonDocumentFile.h"
+#include "core/files/JsonDocument.h"
+#include "core/files/JsonDocumentFile.h"
 
 #include <QAbstractButton>
 #include <QAction>

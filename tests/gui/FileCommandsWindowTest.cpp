@@ -4,7 +4,7 @@
 // replaced dialog.
 
 #include "WindowTestKit.h"
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"

@@ -3,14 +3,14 @@
 // errors, quotes, stars, the font preview, the clear buttons, the text limits,
 // and what the records (and the JSON dump) hold afterwards.
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "WindowTestKit.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
 #include "gui/widgets/UpDown.h"
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 #include "core/text/Fonts.h"
 #include "core/util/Numbers.h"
 

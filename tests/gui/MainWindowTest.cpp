@@ -2,7 +2,7 @@
 // "Создать", rotation and undo, the about window, the exit codes.
 
 #include "WindowTestKit.h"
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/AboutWindow.h"
 #include "gui/Application.h"
@@ -11,7 +11,7 @@
 #include "gui/PageTabs.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "gui/widgets/UpDown.h"
-#include "core/io/ControlTable.h"
+#include "core/editor/ControlTable.h"
 #include "core/util/Numbers.h"
 
 #include <QAction>

@@ -148,6 +148,17 @@ private slots:
             QVERIFY2(!m.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))), qPrintable(m));
     }
 
+    // Qt's own dialogs (file, print, colour) speak the window's language.
+    void qtDialogTextsFollowTheLanguage()
+    {
+        const auto qtText = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+        showWindow();
+        QCOMPARE(qtText(), QStringLiteral("Перейти к:"));
+        window->document().session.english = true;
+        window->translate();
+        QCOMPARE(qtText(), QStringLiteral("Look in:"));
+    }
+
     void playbackFromTheStartDirectoryTypesAndEnds()
     {
         QFile file(demoPath());

@@ -25,11 +25,6 @@ struct SmudgeDirection {
     friend bool operator==(const SmudgeDirection &, const SmudgeDirection &) = default;
 };
 
-// The direction of SpeedButton18..SpeedButton26 (3 x 3 grid, 22 is the centre).
-// Any other number gives (0, 0).
-SmudgeDirection directionOfButton(int buttonNumber);
-// The button (18..26) that stands for a direction; components are limited to -1..1.
-int buttonOfDirection(SmudgeDirection direction);
 // The direction with each component limited to -1..1.
 SmudgeDirection limitedDirection(SmudgeDirection direction);
 

@@ -1,8 +1,8 @@
 #include "core/frame/CentrePicture.h"
 
 #include "core/progress/Progress.h"
-#include "core/document/EditorPages.h"
-#include "core/document/SealDocument.h"
+#include "core/document/DesignMeasures.h"
+#include "core/document/SealDesign.h"
 #include "core/frame/PicturePath.h"
 #include "core/geometry/InsetPath.h"
 #include "core/raster/Canvas.h"
@@ -95,18 +95,6 @@ QImage centrePreview(const QImage &picture, int threshold, const Progress &progr
         }
     }
     return preview;
-}
-
-void openCentrePicture(SealDocument &doc, const QString &name, const Progress &progress)
-{
-    if (namesPicture(name)) {
-        const QString path = resolvePicture(name, doc.session.startDir);
-        doc.pictures.centrePicture = readPicture(path, kCentrePictureLimits);
-        doc.design.centrePicName = path;
-    }
-    doc.editor.centrePictureInk =
-        centrePreview(doc.pictures.centrePicture, brightnessThreshold(doc.design.settings.brightness), progress);
-    progress.clear();
 }
 
 PictureBox centrePictureBox(const SealDesign &design, const SealPictures &pictures, int ringInset)

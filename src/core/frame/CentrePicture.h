@@ -10,7 +10,6 @@
 namespace tamblor {
 
 struct SealDesign;
-struct SealDocument;
 struct SealPictures;
 class Canvas;
 class Progress;
@@ -22,13 +21,6 @@ int brightnessThreshold(int trackPosition);
 // The 89 x 89 preview, black where the picture is dark, white elsewhere,
 // reporting "Преобразование картинки: " progress as it goes.
 QImage centrePreview(const QImage &picture, int threshold, const Progress &progress);
-
-// Reads the centre picture name (resolved in startDir, see locatePicture)
-// into doc.pictures.centrePicture, sets centrePicName, and rebuilds the preview into
-// doc.editor.centrePictureInk; the status is cleared at the end. An empty name only
-// rebuilds the preview. Throws TamblorError when the picture cannot be read;
-// the document then keeps its previous picture, preview and name.
-void openCentrePicture(SealDocument &doc, const QString &name, const Progress &progress);
 
 // Where the picture goes: half sizes of the box in pixels (negative when the
 // rings leave no room: nothing is drawn) and its centre in bitmap coordinates.

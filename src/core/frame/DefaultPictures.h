@@ -1,16 +1,10 @@
 #pragma once
-// Loading the pictures a session starts with, or that an opened document names,
-// without stopping at the first one that fails.
+// The supplied pictures, and where a program finds them.
 
-#include "core/util/Error.h"
-
-#include <QList>
 #include <QString>
 
 namespace tamblor {
 
-struct SealDocument;
-class Progress;
 
 inline const QString kDefaultCentrePicture = QStringLiteral("rusgerb.bmp");
 inline const QString kDefaultFramePicture = QStringLiteral("r1.bmp");
@@ -24,19 +18,5 @@ QString suppliedDataDir(const QString &programDir);
 // the supplied pictures and suppliedDataDir(programDir) has them (the program
 // started from elsewhere, e.g. the source tree or "/", still finds its pictures).
 QString chooseStartDir(const QString &currentDir, const QString &programDir);
-
-// The error of each picture that could not be read, naming the picture's path
-// as its file.
-using PictureFailures = QList<TamblorError>;
-
-// Start-up: the centre picture "rusgerb.bmp", then the frame picture "r1.bmp",
-// both from startDir. Returns the failures (none when both loaded); a failing
-// one leaves its picture empty.
-PictureFailures loadStartupPictures(SealDocument &doc, const Progress &progress);
-
-// After a document was opened: loads centrePicName (only when "Картинка в
-// центре" is ticked) and framePicName, each when it names a picture. Returns
-// the failures.
-PictureFailures reloadDocumentPictures(SealDocument &doc, const Progress &progress);
 
 } // namespace tamblor

@@ -3,7 +3,7 @@
 #include "core/progress/Progress.h"
 #include "core/document/BoxFields.h"
 #include "core/document/BuildFigures.h"
-#include "core/document/SealDocument.h"
+#include "core/document/SealDesign.h"
 #include "core/geometry/InsetPath.h"
 #include "core/geometry/Trig.h"
 #include "core/raster/Canvas.h"

@@ -1,6 +1,6 @@
 #include "core/geometry/Contour.h"
 
-#include "core/document/SealDocument.h"
+#include "core/document/SealDesign.h"
 #include "core/geometry/Trig.h"
 #include "core/raster/Canvas.h"
 #include "core/util/Numbers.h"
@@ -14,14 +14,14 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void appendPathPoint(SealDocument &doc, int x, int y, int angle)
+void appendPathPoint(SealDesign &design, int x, int y, int angle)
 {
-    ++doc.design.pathLast;
-    const auto i = static_cast<std::size_t>(doc.design.pathLast);
-    doc.design.pathX[i] = x;
-    doc.design.pathY[i] = y;
-    doc.design.pathAngle[i] = angle;
-    doc.design.pathBreak[i] = 0;
+    ++design.pathLast;
+    const auto i = static_cast<std::size_t>(design.pathLast);
+    design.pathX[i] = x;
+    design.pathY[i] = y;
+    design.pathAngle[i] = angle;
+    design.pathBreak[i] = 0;
 }
 
 bool drawsOn(const Canvas *canvas)
@@ -29,16 +29,16 @@ bool drawsOn(const Canvas *canvas)
     return canvas != nullptr && canvas->penMode() == Canvas::PenMode::Copy;
 }
 
-void buildCircle(SealDocument &doc, double r)
+void buildCircle(SealDesign &design, double r)
 {
     for (int i = 0; i < 1440; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        doc.design.pathX[k] = roundi(cosTable(i + 360) * r * doc.design.modelScale / 1000.0);
-        doc.design.pathY[k] = roundi(sinTable(i + 360) * r * doc.design.modelScale / 1000.0);
-        doc.design.pathAngle[k] = (2880 - i) % 1440;
-        doc.design.pathBreak[k] = 0;
+        design.pathX[k] = roundi(cosTable(i + 360) * r * design.modelScale / 1000.0);
+        design.pathY[k] = roundi(sinTable(i + 360) * r * design.modelScale / 1000.0);
+        design.pathAngle[k] = (2880 - i) % 1440;
+        design.pathBreak[k] = 0;
     }
-    doc.design.pathLast = 1439;
+    design.pathLast = 1439;
 }
 
 int ellipseDirection(double t)
@@ -46,23 +46,23 @@ int ellipseDirection(double t)
     return (2880 - roundi(t * 180.0 / kPi)) % 1440;
 }
 
-void buildEllipse(SealDocument &doc, double rx, double ry)
+void buildEllipse(SealDesign &design, double rx, double ry)
 {
     double t = 1.5707963267948966;
-    double prevX = std::cos(t) * rx * doc.design.modelScale;
-    double prevY = std::sin(t) * ry * doc.design.modelScale;
-    doc.design.pathLast = -1;
-    appendPathPoint(doc, roundi(prevX), roundi(prevY), ellipseDirection(t));
+    double prevX = std::cos(t) * rx * design.modelScale;
+    double prevY = std::sin(t) * ry * design.modelScale;
+    design.pathLast = -1;
+    appendPathPoint(design, roundi(prevX), roundi(prevY), ellipseDirection(t));
     double s = 0.0;
     do {
         t += 0.005;
-        const double x = std::cos(t) * rx * doc.design.modelScale;
-        const double y = std::sin(t) * ry * doc.design.modelScale;
+        const double x = std::cos(t) * rx * design.modelScale;
+        const double y = std::sin(t) * ry * design.modelScale;
         s += std::hypot(x - prevX, y - prevY);
         prevX = x;
         prevY = y;
         if (s >= 0.2) {
-            appendPathPoint(doc, roundi(x), roundi(y), ellipseDirection(t));
+            appendPathPoint(design, roundi(x), roundi(y), ellipseDirection(t));
             s = 0.0;
         }
     } while (t < 7.848981633974483);
@@ -88,19 +88,19 @@ int pieceDirection(int x1, int y1, int dx, int dy)
 
 } // namespace
 
-void buildRoundContour(SealDocument &doc, double rx, double ry, Canvas *modelCanvas)
+void buildRoundContour(SealDesign &design, double rx, double ry, Canvas *modelCanvas)
 {
     if (drawsOn(modelCanvas))
         modelCanvas->ellipse(roundi(66 - rx), roundi(66 - ry), roundi(66 + rx), roundi(66 + ry));
-    doc.design.contourRound = true;
+    design.contourRound = true;
     rx = std::fabs(rx);
     ry = std::fabs(ry);
-    doc.design.radiusXPx = roundi(rx * doc.design.modelScale);
-    doc.design.radiusYPx = roundi(ry * doc.design.modelScale);
+    design.radiusXPx = roundi(rx * design.modelScale);
+    design.radiusYPx = roundi(ry * design.modelScale);
     if (rx == ry)
-        buildCircle(doc, rx);
+        buildCircle(design, rx);
     else
-        buildEllipse(doc, rx, ry);
+        buildEllipse(design, rx, ry);
 }
 
 int piecePointCount(int x1, int y1, int x2, int y2)
@@ -111,45 +111,45 @@ int piecePointCount(int x1, int y1, int x2, int y2)
     return n == 0 ? 0 : n + 1;
 }
 
-long long vertexListPointCount(const SealDocument &doc)
+long long vertexListPointCount(const SealDesign &design)
 {
     long long total = 0;
-    for (int k = 1; k <= doc.design.vertexCount - 1; ++k) {
-        if (doc.design.vertexFlags(k + 1) == 0)
-            total += piecePointCount(doc.design.vertexX(k), doc.design.vertexY(k), doc.design.vertexX(k + 1), doc.design.vertexY(k + 1));
+    for (int k = 1; k <= design.vertexCount - 1; ++k) {
+        if (design.vertexFlags(k + 1) == 0)
+            total += piecePointCount(design.vertexX(k), design.vertexY(k), design.vertexX(k + 1), design.vertexY(k + 1));
     }
     return total;
 }
 
-bool sampleSide(SealDocument &doc, int x1, int y1, int x2, int y2)
+bool sampleSide(SealDesign &design, int x1, int y1, int x2, int y2)
 {
-    doc.design.contourRound = false;
+    design.contourRound = false;
     const int dx = x2 - x1;
     const int dy = y2 - y1;
     const int n = piecePointCount(x1, y1, x2, y2) - 1;
     if (n <= 0)
         return true;
-    if (doc.design.pathLast + n + 1 > kPathCapacity - 1)
+    if (design.pathLast + n + 1 > kPathCapacity - 1)
         return false; // the path has no room for this piece: refuse it whole
     const int d = pieceDirection(x1, y1, dx, dy);
     for (int k = 0; k <= n; ++k) {
         const int x = x1 + static_cast<int>(static_cast<long long>(dx) * k / n);
         const int y = y1 + static_cast<int>(static_cast<long long>(dy) * k / n);
-        appendPathPoint(doc, x, y, d);
+        appendPathPoint(design, x, y, d);
     }
     return true;
 }
 
-void buildRegularPolygon(SealDocument &doc, int n, double rx, double ry, Canvas *modelCanvas)
+void buildRegularPolygon(SealDesign &design, int n, double rx, double ry, Canvas *modelCanvas)
 {
     if (rx > 66)
         rx = 66;
     if (ry > 66)
         ry = 66;
-    doc.design.vertexCount = 1;
-    doc.design.vertexX(1) = 0;
-    doc.design.vertexY(1) = roundi(-ry * doc.design.modelScale);
-    doc.design.vertexFlags(1) = 0;
+    design.vertexCount = 1;
+    design.vertexX(1) = 0;
+    design.vertexY(1) = roundi(-ry * design.modelScale);
+    design.vertexFlags(1) = 0;
     if (modelCanvas)
         modelCanvas->moveTo(66, roundi(66 - ry));
     int prevX = 0, prevY = 0;
@@ -162,16 +162,16 @@ void buildRegularPolygon(SealDocument &doc, int n, double rx, double ry, Canvas 
         prevY = y;
         if (i != 1 && !differs)
             continue;
-        if (doc.design.vertexCount >= kMaxVertices)
+        if (design.vertexCount >= kMaxVertices)
             break;
-        ++doc.design.vertexCount;
-        const int v = doc.design.vertexCount;
-        doc.design.vertexX(v) = roundi((x - 66) * doc.design.modelScale);
-        doc.design.vertexY(v) = roundi((y - 66) * doc.design.modelScale);
-        doc.design.vertexFlags(v) = 0;
+        ++design.vertexCount;
+        const int v = design.vertexCount;
+        design.vertexX(v) = roundi((x - 66) * design.modelScale);
+        design.vertexY(v) = roundi((y - 66) * design.modelScale);
+        design.vertexFlags(v) = 0;
         if (n == 3 && v == 3) {
-            doc.design.vertexY(3) = doc.design.vertexY(2);
-            y = roundi(doc.design.vertexY(2) / doc.design.modelScale + 66);
+            design.vertexY(3) = design.vertexY(2);
+            y = roundi(design.vertexY(2) / design.modelScale + 66);
             prevY = y;
         }
         if (modelCanvas) {
@@ -180,25 +180,25 @@ void buildRegularPolygon(SealDocument &doc, int n, double rx, double ry, Canvas 
     }
 }
 
-void buildRectangle(SealDocument &doc, int cx, int cy)
+void buildRectangle(SealDesign &design, int cx, int cy)
 {
     const int xs[5] = {cx, -cx, -cx, cx, cx};
     const int ys[5] = {cy, cy, -cy, -cy, cy};
-    doc.design.vertexCount = 5;
+    design.vertexCount = 5;
     for (int k = 1; k <= 5; ++k) {
-        doc.design.vertexX(k) = xs[k - 1];
-        doc.design.vertexY(k) = ys[k - 1];
-        doc.design.vertexFlags(k) = 0;
+        design.vertexX(k) = xs[k - 1];
+        design.vertexY(k) = ys[k - 1];
+        design.vertexFlags(k) = 0;
     }
 }
 
-bool sampleVertexList(SealDocument &doc)
+bool sampleVertexList(SealDesign &design)
 {
-    doc.design.pathLast = -1;
+    design.pathLast = -1;
     bool allFit = true;
-    for (int k = 1; k <= doc.design.vertexCount - 1; ++k) {
-        if (doc.design.vertexFlags(k + 1) == 0)
-            allFit = sampleSide(doc, doc.design.vertexX(k), doc.design.vertexY(k), doc.design.vertexX(k + 1), doc.design.vertexY(k + 1)) && allFit;
+    for (int k = 1; k <= design.vertexCount - 1; ++k) {
+        if (design.vertexFlags(k + 1) == 0)
+            allFit = sampleSide(design, design.vertexX(k), design.vertexY(k), design.vertexX(k + 1), design.vertexY(k + 1)) && allFit;
     }
     return allFit;
 }

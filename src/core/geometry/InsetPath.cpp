@@ -1,6 +1,6 @@
 #include "core/geometry/InsetPath.h"
 
-#include "core/document/SealDocument.h"
+#include "core/document/SealDesign.h"
 #include "core/raster/Canvas.h"
 #include "core/raster/DrawingCache.h"
 #include "core/util/Numbers.h"

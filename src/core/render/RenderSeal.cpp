@@ -1,6 +1,6 @@
 #include "core/render/RenderSeal.h"
 
-#include "core/document/SealDocument.h"
+#include "core/document/SealDesign.h"
 #include "core/frame/CentrePicture.h"
 #include "core/frame/Frame.h"
 #include "core/raster/Canvas.h"

@@ -1,7 +1,7 @@
 #include "core/session/CreateSeal.h"
 
 #include "core/document/SealDocument.h"
-#include "core/geometry/RadiusBoxes.h"
+#include "core/editor/RadiusBoxes.h"
 #include "core/progress/Progress.h"
 #include "core/raster/Canvas.h"
 #include "core/render/RenderSeal.h"

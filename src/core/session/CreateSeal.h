@@ -2,7 +2,7 @@
 // "Create" in the session: the pure render of the design (RenderSeal.h) put
 // into the working image, and what a build leaves in the document.
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/render/RenderSeal.h"
 
 namespace tamblor {

@@ -1,5 +1,6 @@
 #include "core/session/FreshDocument.h"
 
+#include "core/editor/EditorPages.h"
 #include "core/geometry/Contour.h"
 #include "core/raster/Canvas.h"
 
@@ -8,8 +9,11 @@ namespace tamblor {
 SealDocument freshDocument()
 {
     SealDocument doc;
+    loadLinesPage(doc);
+    loadParamsPage(doc);
+    loadCentrePage(doc);
     Canvas model(doc.editor.modelView);
-    buildRoundContour(doc, 63.0, 63.0, &model);
+    buildRoundContour(doc.design, 63.0, 63.0, &model);
     doc.design.pathShape = ShapeCircle;
     doc.design.shapeType = ShapeNone;
     return doc;

@@ -1,7 +1,7 @@
 #include "core/text/CentreLines.h"
 
 #include "core/progress/Progress.h"
-#include "core/document/SealDocument.h"
+#include "core/document/SealDesign.h"
 #include "core/text/GlyphPainter.h"
 #include "core/text/RingText.h"
 #include "core/util/Numbers.h"

@@ -1,6 +1,6 @@
 #include "core/text/Fonts.h"
 
-#include "core/document/SealDocument.h"
+#include "core/document/SealDesign.h"
 #include "core/text/FontFallback.h"
 
 #include <QFontDatabase>

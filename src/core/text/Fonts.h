@@ -39,7 +39,7 @@ QString defaultFamily();
 QFont sealFont(const QString &name, int points, FontStyle style);
 
 // The installed family that draws star glyph number index (0..16) of the star
-// table (its text is starText, SealDocument.h). Symbol-font entries ("Symbol", "Wingdings", "Webdings")
+// table (its text is starText, document/SealDesign.h). Symbol-font entries ("Symbol", "Wingdings", "Webdings")
 // are drawn from "Symbola"; text-font entries from their resolved face. When the
 // chosen face lacks the character, the first of "Symbola", "DejaVu Sans" that
 // has it is taken. The faces are asked at the size and style the star is about

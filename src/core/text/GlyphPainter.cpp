@@ -1,6 +1,6 @@
 #include "core/text/GlyphPainter.h"
 
-#include "core/document/SealDocument.h"
+#include "core/document/SealDesign.h"
 #include "core/geometry/Trig.h"
 #include "core/text/FontFallback.h"
 

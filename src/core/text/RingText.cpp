@@ -2,8 +2,8 @@
 
 #include "core/progress/Progress.h"
 #include "core/document/BuildFigures.h"
-#include "core/document/EditorPages.h"
-#include "core/document/SealDocument.h"
+#include "core/document/DesignMeasures.h"
+#include "core/document/SealDesign.h"
 #include "core/raster/Canvas.h"
 #include "core/text/SplitRowPlan.h"
 #include "core/util/Numbers.h"

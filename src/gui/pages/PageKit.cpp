@@ -2,7 +2,7 @@
 
 #include "gui/lang/WindowTexts.h"
 #include "gui/widgets/UpDown.h"
-#include "core/io/ControlTable.h"
+#include "core/editor/ControlTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 // shown is dropped. The GUI thread never waits for a build, and the document,
 // its working image, Undo, the status bar and the session stay untouched.
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 
 #include <QImage>
 #include <QObject>

@@ -7,7 +7,7 @@
 // size in millimetres on this screen), or any factor from the wheel and + / -.
 // The geometry, the zoom and the check box are kept in the user's settings.
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 
 #include <QWidget>
 #include <functional>

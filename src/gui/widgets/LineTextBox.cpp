@@ -1,6 +1,6 @@
 #include "gui/widgets/LineTextBox.h"
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/io/Cp1251.h"
 #include "core/text/FontFallback.h"
 

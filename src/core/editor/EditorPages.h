@@ -9,7 +9,6 @@
 
 namespace tamblor {
 
-struct SealDesign;
 struct SealDocument;
 
 enum class EditorPage { Lines = 0, Params = 1, Centre = 2, Shape = 3, Create = 4 };
@@ -49,16 +48,6 @@ void clearCentreTexts(SealDocument &doc); // "Очистка" on "Центр п�
 // Text shown in a star box for star position p (1..17): the star's Unicode
 // character, drawn in starFamily(p - 1) (text/Fonts.h).
 QString starGlyphText(int position);
-
-// The settings of these pages that hold for all rows, as their consumers take
-// them: the gap between letters from the tenths of "Отступ в строке" (cut to
-// tenths of a mm); the outline thickness and the centre picture's offsets from
-// the box texts, all digits kept. The box readers throw the
-// conversion error for a text that is not a number.
-double letterGapMm(const SealDesign &design);
-double outlineThicknessMm(const SealDesign &design);
-double pictureOffsetXMm(const SealDesign &design);
-double pictureOffsetYMm(const SealDesign &design);
 
 // Box-to-counter rule of the tenths boxes: Round(StrToFloat(text) * 10),
 // kept within min..max. Empty text leaves the counter. Throws on a bad number.

@@ -1,4 +1,4 @@
-#include "core/io/ControlTable.h"
+#include "core/editor/ControlTable.h"
 
 #include "core/document/SealDocument.h"
 

@@ -10,7 +10,7 @@
 // ellipse builds the contour without drawing over the band). Mouse positions
 // are model units 0..132; values outside are clamped to the view.
 
-#include "core/geometry/RadiusBoxes.h"
+#include "core/editor/RadiusBoxes.h"
 #include "core/raster/Canvas.h"
 
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "core/raster/InkColour.h"
+#include "core/editor/InkColour.h"
 
 #include "core/document/SealDocument.h"
 #include "core/raster/Colour.h"

@@ -1,9 +1,9 @@
-#include "core/io/JsonDocument.h"
+#include "core/files/JsonDocument.h"
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
-#include "core/io/ControlTable.h"
+#include "core/editor/ControlTable.h"
 #include "core/io/InputOrigin.h"
 #include "core/raster/Colour.h"
 #include "core/util/Error.h"
@@ -432,7 +432,7 @@ void readDocument(SealDocument &doc, const QJsonObject &json, InputOrigin *origi
     const bool haveVertices = readVertices(json, doc);
     const bool havePath = readPath(json, doc);
     if (haveVertices && !havePath) {
-        sampleVertexList(doc);
+        sampleVertexList(doc.design);
         doc.design.pathShape = doc.design.shapeType;
     }
     readField(json, top, "contourRound", doc.design.contourRound, toBool);

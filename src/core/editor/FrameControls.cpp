@@ -1,4 +1,4 @@
-#include "core/frame/FrameControls.h"
+#include "core/editor/FrameControls.h"
 
 #include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"

@@ -1,4 +1,4 @@
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 
 #include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
@@ -206,20 +206,6 @@ void clearCentreTexts(SealDocument &doc)
 QString starGlyphText(int position)
 {
     return starText(std::clamp(position, 1, 17) - 1);
-}
-
-double letterGapMm(const SealDesign &design) { return design.settings.letterGapTenths / 10.0; }
-double outlineThicknessMm(const SealDesign &design)
-{
-    return parseFloatText(design.settings.outlineText, boxfield::kOutline);
-}
-double pictureOffsetXMm(const SealDesign &design)
-{
-    return parseFloatText(design.settings.pictureOffsetXText, boxfield::kPictureOffsetX);
-}
-double pictureOffsetYMm(const SealDesign &design)
-{
-    return parseFloatText(design.settings.pictureOffsetYText, boxfield::kPictureOffsetY);
 }
 
 void tenthsFromText(const QString &text, int &counter, int min, int max)

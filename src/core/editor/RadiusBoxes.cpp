@@ -1,4 +1,4 @@
-#include "core/geometry/RadiusBoxes.h"
+#include "core/editor/RadiusBoxes.h"
 
 #include "core/document/BoxFields.h"
 #include "core/document/SealDocument.h"
@@ -59,11 +59,11 @@ void applyTypedRadius(SealDocument &doc, RadiusBox box, Canvas &model)
         const double r = a * scale;
         otherText = ownText;
         if (doc.design.shapeType == ShapePolygon) {
-            buildRegularPolygon(doc, doc.design.settings.polygonSides, r, r, &model);
-            sampleVertexList(doc);
+            buildRegularPolygon(doc.design, doc.design.settings.polygonSides, r, r, &model);
+            sampleVertexList(doc.design);
             doc.design.pathShape = ShapePolygon;
         } else {
-            buildRoundContour(doc, r, r, &model);
+            buildRoundContour(doc.design, r, r, &model);
             doc.design.pathShape = ShapeCircle;
         }
         break;
@@ -76,13 +76,13 @@ void applyTypedRadius(SealDocument &doc, RadiusBox box, Canvas &model)
         const double rx = xmm * scale;
         const double ry = ymm * scale;
         if (doc.design.shapeType == ShapeEllipse) {
-            buildRoundContour(doc, rx, ry, &model);
+            buildRoundContour(doc.design, rx, ry, &model);
             doc.design.pathShape = ShapeEllipse;
         } else {
             model.setBrushColour(kWhite);
             model.rectangle(66 + roundi(rx), 66 + roundi(ry), 132 - roundi(rx + 66), 132 - roundi(ry + 66));
-            buildRectangle(doc, roundi(rx * doc.design.modelScale), roundi(ry * doc.design.modelScale));
-            sampleVertexList(doc);
+            buildRectangle(doc.design, roundi(rx * doc.design.modelScale), roundi(ry * doc.design.modelScale));
+            sampleVertexList(doc.design);
             doc.design.pathShape = ShapeRectangle;
         }
         break;

@@ -1,4 +1,4 @@
-#include "core/geometry/ShapeEditor.h"
+#include "core/editor/ShapeEditor.h"
 
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
@@ -72,7 +72,7 @@ bool roomForVertex(const SealDocument &doc, QPoint p)
     if (!doc.editor.shapeOpen || doc.design.vertexCount < 1)
         return true; // the new vertex starts a stretch: no new piece
     const int last = doc.design.vertexCount;
-    const long long needed = vertexListPointCount(doc) +
+    const long long needed = vertexListPointCount(doc.design) +
                              piecePointCount(doc.design.vertexX(last), doc.design.vertexY(last), toImage(doc, p.x()), toImage(doc, p.y()));
     return needed <= kPathCapacity;
 }
@@ -96,14 +96,14 @@ bool fixShape(SealDocument &doc, Canvas &model, QPoint p)
     case ShapeCircle:
         if (!doc.editor.shapeComputed) {
             const int r = modelRadius(p);
-            buildRoundContour(doc, r, r, &model);
+            buildRoundContour(doc.design, r, r, &model);
             built = true;
         }
         doc.editor.shapeComputed = true;
         break;
     case ShapeEllipse:
         if (!doc.editor.shapeComputed) {
-            buildRoundContour(doc, p.x() - kModelCentre, p.y() - kModelCentre, &model);
+            buildRoundContour(doc.design, p.x() - kModelCentre, p.y() - kModelCentre, &model);
             built = true;
         }
         doc.editor.shapeComputed = true;
@@ -111,13 +111,13 @@ bool fixShape(SealDocument &doc, Canvas &model, QPoint p)
     case ShapeRectangle:
         doc.design.radiusXPx = toImage(doc, p.x());
         doc.design.radiusYPx = toImage(doc, p.y());
-        sampleVertexList(doc); // the rectangle the last rubber band left
+        sampleVertexList(doc.design); // the rectangle the last rubber band left
         built = true;
         break;
     case ShapePolygon:
         doc.design.radiusXPx = roundi(modelRadius(p) * doc.design.modelScale / 2.0);
         doc.design.radiusYPx = doc.design.radiusXPx;
-        sampleVertexList(doc); // the polygon the last rubber band left
+        sampleVertexList(doc.design); // the polygon the last rubber band left
         built = true;
         break;
     case ShapePolyline:
@@ -153,9 +153,9 @@ QString leftRelease(SealDocument &doc, Canvas &model, QPoint p)
 void buildBrokenLinePath(SealDocument &doc)
 {
     doc.design.vertexFlags(1) = 0;
-    if (vertexListPointCount(doc) == 0)
+    if (vertexListPointCount(doc.design) == 0)
         return;
-    sampleVertexList(doc);
+    sampleVertexList(doc.design);
     doc.design.contourRound = false;
     doc.design.pathShape = ShapePolyline;
 }
@@ -208,7 +208,7 @@ void drawRubberBand(SealDocument &doc, Canvas &model, QPoint p, QPoint q, Canvas
     switch (doc.design.shapeType) {
     case ShapePolygon: {
         const int r = modelRadius(p);
-        buildRegularPolygon(doc, doc.design.settings.polygonSides, r, r, &model);
+        buildRegularPolygon(doc.design, doc.design.settings.polygonSides, r, r, &model);
         break;
     }
     case ShapePolyline:
@@ -217,7 +217,7 @@ void drawRubberBand(SealDocument &doc, Canvas &model, QPoint p, QPoint q, Canvas
         break;
     case ShapeRectangle:
         model.rectangle(p.x(), p.y(), kModelLast - p.x(), kModelLast - p.y());
-        buildRectangle(doc, toImage(doc, p.x()), toImage(doc, p.y()));
+        buildRectangle(doc.design, toImage(doc, p.x()), toImage(doc, p.y()));
         break;
     case ShapeEllipse:
         model.ellipse(p.x(), p.y(), kModelLast - p.x(), kModelLast - p.y());

@@ -1,10 +1,10 @@
-#include "core/io/JsonDocumentFile.h"
+#include "core/files/JsonDocumentFile.h"
 
-#include "core/document/EditorPages.h"
+#include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "core/io/BmpFile.h"
-#include "core/io/JsonDocument.h"
-#include "core/io/ParameterFile.h"
+#include "core/files/JsonDocument.h"
+#include "core/files/ParameterFile.h"
 #include "core/util/Error.h"
 
 #include <QJsonDocument>
