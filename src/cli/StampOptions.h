@@ -15,11 +15,11 @@ struct RenderOptions;
 struct StampRequest;
 
 struct StampOptions {
-    PageList pages;        // --pages LIST
-    PageList acrossPages;  // --across-pages LIST
-    bool onAnchor = false; // any --anchor option given
-    QStringList anchors;   // --anchor TEXT, repeatable; none: the default list
-    QPointF anchorOffsetMm; // --anchor-offset DX,DY
+    PageList pages;          // --pages LIST
+    PageList acrossPages;    // --across-pages LIST
+    bool onAnchor = false;   // any --anchor option given
+    QStringList anchors;     // --anchor TEXT, repeatable; none: the default list
+    QPointF anchorOffsetMm;  // --anchor-offset DX,DY
     bool anchorLast = false; // --anchor-last
     HandLook look;           // --hand-turn, --hand-shift, --hand-ink, --hand-pressure
     bool any = false;        // any of these options given

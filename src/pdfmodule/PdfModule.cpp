@@ -194,7 +194,8 @@ std::optional<PackedSeal> packed(const SealImage &seal)
     for (int y = 0; y < seal.height; ++y) {
         const unsigned char *row = seal.rgb + y * seal.bytesPerLine;
         for (int x = 0; x < seal.width; ++x) {
-            const std::uint32_t c = std::uint32_t(row[3 * x]) << 16 | std::uint32_t(row[3 * x + 1]) << 8 | row[3 * x + 2];
+            const std::uint32_t c =
+                std::uint32_t(row[3 * x]) << 16 | std::uint32_t(row[3 * x + 1]) << 8 | row[3 * x + 2];
             if (c != last) {
                 auto found = std::find(colours.begin(), colours.end(), c);
                 if (found == colours.end()) {
@@ -205,7 +206,8 @@ std::optional<PackedSeal> packed(const SealImage &seal)
                 last = c;
                 lastIndex = static_cast<std::uint8_t>(found - colours.begin());
             }
-            index[static_cast<std::size_t>(y) * static_cast<std::size_t>(seal.width) + static_cast<std::size_t>(x)] = lastIndex;
+            index[static_cast<std::size_t>(y) * static_cast<std::size_t>(seal.width) + static_cast<std::size_t>(x)] =
+                lastIndex;
         }
     }
     PackedSeal pack;
@@ -258,10 +260,10 @@ QPDFObjectHandle compressedSealXObject(QPDF &pdf, const SealImage &seal)
         return image;
     }
     QPDFObjectHandle image = compressedStream(pdf, pack->indices);
-    const QPDFObjectHandle indexed = QPDFObjectHandle::newArray(
-        {QPDFObjectHandle::newName("/Indexed"), QPDFObjectHandle::newName("/DeviceRGB"),
-         QPDFObjectHandle::newInteger(static_cast<long long>(pack->palette.size() / 3) - 1),
-         QPDFObjectHandle::newString(pack->palette)});
+    const QPDFObjectHandle indexed =
+        QPDFObjectHandle::newArray({QPDFObjectHandle::newName("/Indexed"), QPDFObjectHandle::newName("/DeviceRGB"),
+                                    QPDFObjectHandle::newInteger(static_cast<long long>(pack->palette.size() / 3) - 1),
+                                    QPDFObjectHandle::newString(pack->palette)});
     describeImage(image, w, h, indexed, pack->bits);
     QPDFObjectHandle mask = compressedStream(pdf, pack->mask);
     describeImage(mask, w, h, QPDFObjectHandle::newName("/DeviceGray"), 1);
@@ -359,10 +361,11 @@ void writePdf(QPDF &pdf, const Output &output, int from = 0)
     writer.setMinimumPDFVersion("1.4"); // soft masks and blend modes
     // The file's identifier from its content, not the clock: the same stamp, the same bytes.
     writer.setDeterministicID(true);
-    writer.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>([&output, from](int percent) {
-        if (!output.progress(output.context, from + percent * (100 - from) / 100))
-            throw Failure{Stopped};
-    }));
+    writer.registerProgressReporter(
+        std::make_shared<QPDFWriter::FunctionProgressReporter>([&output, from](int percent) {
+            if (!output.progress(output.context, from + percent * (100 - from) / 100))
+                throw Failure{Stopped};
+        }));
     writer.write();
     if (pdf.anyWarnings())
         throw Failure{Damaged};

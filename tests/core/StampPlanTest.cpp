@@ -31,13 +31,9 @@ TEST(PageList, ResolvesAgainstTheDocument)
         std::vector<int> pages;
     };
     const Case cases[] = {
-        {"1,3-4,last", 6, {1, 3, 4, 6}},
-        {"all", 3, {1, 2, 3}},
-        {"last", 5, {5}},
+        {"1,3-4,last", 6, {1, 3, 4, 6}}, {"all", 3, {1, 2, 3}}, {"last", 5, {5}},
         {" 2 , 2-3 ,1 ", 4, {1, 2, 3}}, // blanks, repeats and order do not matter
-        {"3-last", 5, {3, 4, 5}},
-        {"last-last", 2, {2}},
-        {"1-1", 1, {1}},
+        {"3-last", 5, {3, 4, 5}},        {"last-last", 2, {2}}, {"1-1", 1, {1}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PageList::parse(QString::fromUtf8(c.text)).resolve(c.count, QStringLiteral("doc.pdf")), c.pages)

@@ -167,7 +167,10 @@ private slots:
         const QPointF mark = inkCentreMm(PdfPages(input).render(1, 200), QRectF(120, 180, 60, 40), 200);
         QVERIFY2(std::abs(place.x() - mark.x()) < 1 && std::abs(place.y() - mark.y()) < 1.5,
                  qPrintable(QStringLiteral("at %1, %2 mm, the mark at %3, %4")
-                                .arg(place.x()).arg(place.y()).arg(mark.x()).arg(mark.y())));
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(mark.x())
+                                .arg(mark.y())));
         const StampRequest request = dialog.request();
         QCOMPARE(request.anchors, defaultAnchorTexts());
         QVERIFY(!request.placeMm);
@@ -194,10 +197,14 @@ private slots:
         request.output = dir.filePath("landed.pdf");
         stampPdfFile(doc, request, Progress());
         constexpr double dpi = 100;
-        const QPointF landed = changedCentreMm(PdfPages(input).render(2, dpi), PdfPages(request.output).render(2, dpi), dpi);
+        const QPointF landed =
+            changedCentreMm(PdfPages(input).render(2, dpi), PdfPages(request.output).render(2, dpi), dpi);
         QVERIFY2(std::abs(landed.x() - shown.x()) <= 0.5 && std::abs(landed.y() - shown.y()) <= 0.5,
                  qPrintable(QStringLiteral("shown at %1, %2; landed at %3, %4")
-                                .arg(shown.x()).arg(shown.y()).arg(landed.x()).arg(landed.y())));
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(landed.x())
+                                .arg(landed.y())));
     }
 };
 

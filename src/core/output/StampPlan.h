@@ -41,9 +41,9 @@ private:
 // How a hand lands the seal; the default is the seal as designed, the same on
 // every page.
 struct HandLook {
-    double turnDeg = 0;  // each page turned by up to this many degrees either way
-    double shiftMm = 0;  // and moved by up to this many millimetres along each side
-    int inkPercent = 100; // the ink's density (opacity), 60..100
+    double turnDeg = 0;    // each page turned by up to this many degrees either way
+    double shiftMm = 0;    // and moved by up to this many millimetres along each side
+    int inkPercent = 100;  // the ink's density (opacity), 60..100
     bool pressure = false; // an uneven pressure: ageing strokes and hollows, different on each page
 
     bool isPlain() const { return turnDeg == 0 && shiftMm == 0 && inkPercent == 100 && !pressure; }
@@ -55,9 +55,9 @@ constexpr double kMostShiftMm = 20;
 
 // One impression: what the look gives one page.
 struct Impression {
-    double turnDeg = 0;            // clockwise as the page is shown
-    QPointF shiftMm;               // right and down on the shown page
-    double opacity = 1;            // 0.6..1
+    double turnDeg = 0;                        // clockwise as the page is shown
+    QPointF shiftMm;                           // right and down on the shown page
+    double opacity = 1;                        // 0.6..1
     std::optional<std::uint64_t> pressureSeed; // the ageing's seed, when the pressure is uneven
 };
 
@@ -68,7 +68,7 @@ Impression impressionOf(const HandLook &look, std::uint64_t seed, int page);
 // One page's share of a seal put across the joint of pages fanned out to the
 // right: the seal's centre and the strip of the page it may show.
 struct JointSlice {
-    QPointF placeMm;    // the seal's centre on the shown page
+    QPointF placeMm;        // the seal's centre on the shown page
     double stripLeftMm = 0; // the strip runs from here to the page's right edge
 };
 

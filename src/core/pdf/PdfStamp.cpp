@@ -130,8 +130,8 @@ public:
     {
         OutputTarget target{out, progress, {}};
         const pdfmodule::Output output{&target, &OutputTarget::write, &OutputTarget::report};
-        const pdfmodule::Status status = module_->stampPages(document_, &seals, placements.data(),
-                                                             static_cast<int>(placements.size()), &output);
+        const pdfmodule::Status status =
+            module_->stampPages(document_, &seals, placements.data(), static_cast<int>(placements.size()), &output);
         if (target.failure)
             std::rethrow_exception(target.failure);
         check(status, path_, outName);
@@ -185,10 +185,7 @@ public:
         return static_cast<int>(seeds_.size());
     }
 
-    pdfmodule::SealSource source()
-    {
-        return {this, static_cast<int>(seeds_.size()) + 1, &SealPictures::picture};
-    }
+    pdfmodule::SealSource source() { return {this, static_cast<int>(seeds_.size()) + 1, &SealPictures::picture}; }
 
 private:
     static int picture(void *context, int index, pdfmodule::SealImage *image) noexcept
@@ -196,7 +193,9 @@ private:
         auto &pictures = *static_cast<SealPictures *>(context);
         try {
             const QImage &seal = pictures.doc_.image.workImage;
-            const QImage made = index == 0 ? seal : unevenPressure(pictures.doc_, pictures.seeds_.at(static_cast<std::size_t>(index - 1)));
+            const QImage made =
+                index == 0 ? seal
+                           : unevenPressure(pictures.doc_, pictures.seeds_.at(static_cast<std::size_t>(index - 1)));
             pictures.current_ = made.convertToFormat(QImage::Format_RGB888);
             *image = {pictures.current_.constBits(), pictures.current_.width(), pictures.current_.height(),
                       pictures.current_.bytesPerLine()};

@@ -38,14 +38,14 @@ struct StampRequest {
     // Non-empty: one impression split across the right edges of these pages, each
     // carrying its slice, at the height of placeMm (or of the signature place).
     PageList acrossPages;
-    double turnDeg = 0;               // the seal turned clockwise by this much on every page
-    HandLook look;                    // how a hand lands it; plain by default
+    double turnDeg = 0;                // the seal turned clockwise by this much on every page
+    HandLook look;                     // how a hand lands it; plain by default
     std::optional<std::uint64_t> seed; // the look's; none: the document's generator's
 };
 
 struct StampResult {
-    int page = 0;    // the first page stamped, 1-based
-    QPointF placeMm; // where the seal's centre went on it
+    int page = 0;           // the first page stamped, 1-based
+    QPointF placeMm;        // where the seal's centre went on it
     std::vector<int> pages; // every page stamped, ascending
 };
 

@@ -4,7 +4,6 @@
 #include "core/pdf/PdfModuleLoader.h"
 #include "core/util/Error.h"
 
-
 namespace tamblor {
 
 namespace {
@@ -83,8 +82,7 @@ QStringList defaultAnchorTexts()
     return {QStringLiteral("М.П."), QStringLiteral("МП"), QStringLiteral("M.P."), QStringLiteral("Место печати")};
 }
 
-std::optional<QPointF> anchorCentreMm(const PdfPages &pages, int index, const QStringList &texts,
-                                      AnchorChoice choice)
+std::optional<QPointF> anchorCentreMm(const PdfPages &pages, int index, const QStringList &texts, AnchorChoice choice)
 {
     std::optional<QRectF> chosen;
     for (const QString &text : texts) {

@@ -51,7 +51,6 @@ enum class AnchorChoice { First, Last };
 // The centre, in mm from the shown page's top-left corner, of the first (or last)
 // place on page index where one of texts stands, reading the page from top to
 // bottom and each line from left to right; none when none of them does.
-std::optional<QPointF> anchorCentreMm(const PdfPages &pages, int index, const QStringList &texts,
-                                      AnchorChoice choice);
+std::optional<QPointF> anchorCentreMm(const PdfPages &pages, int index, const QStringList &texts, AnchorChoice choice);
 
 } // namespace tamblor

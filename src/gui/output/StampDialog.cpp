@@ -28,7 +28,7 @@ namespace tamblor {
 namespace {
 
 constexpr int kPlaceLimitMm = 5000; // beyond any paper size
-constexpr double kFitHeightPx = 560;  // a new document's page is shown this high
+constexpr double kFitHeightPx = 560; // a new document's page is shown this high
 constexpr double kZoomStep = 1.25;
 constexpr double kLeastPixelsPerMm = 0.5, kMostPixelsPerMm = 20;
 constexpr int kMostSeed = 999999;
@@ -304,8 +304,8 @@ void StampDialog::showPage()
 
 void StampDialog::zoomBy(int steps)
 {
-    const double zoom = std::clamp(preview_->pixelsPerMm() * std::pow(kZoomStep, steps), kLeastPixelsPerMm,
-                                   kMostPixelsPerMm);
+    const double zoom =
+        std::clamp(preview_->pixelsPerMm() * std::pow(kZoomStep, steps), kLeastPixelsPerMm, kMostPixelsPerMm);
     preview_->setPixelsPerMm(zoom);
     showPage();
 }

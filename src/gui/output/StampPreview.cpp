@@ -71,9 +71,10 @@ void StampPreview::resizeToPage()
     const QSize size = page_.isNull() ? QSize(200, 280)
                                       : QSize(static_cast<int>(std::lround(pageMm_.width() * pixelsPerMm_)),
                                               static_cast<int>(std::lround(pageMm_.height() * pixelsPerMm_)));
-    shownPage_ = page_.isNull() ? QImage()
-                                : page_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                      .convertToFormat(QImage::Format_RGB32);
+    shownPage_ =
+        page_.isNull()
+            ? QImage()
+            : page_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     setFixedSize(size);
 }
 

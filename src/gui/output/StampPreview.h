@@ -62,7 +62,7 @@ private:
     double opacity_ = 1;
     std::optional<double> stripLeftMm_;
     double pixelsPerMm_ = 2;
-    QImage sealPicture_; // the seal at the current zoom, turn and density
+    QImage sealPicture_;               // the seal at the current zoom, turn and density
     std::optional<QPointF> dragStart_; // the pointer's place in mm, less the seal's
 };
 
