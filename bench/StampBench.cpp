@@ -2,7 +2,7 @@
 // every page with a different hand-stamped look each (turn, shift, density and an
 // uneven pressure), round-company's seal: the time, and the process's peak memory
 // as a counter (MB). The stamp dialog: choosing another page until it is shown
-// with the seal on it, and one frame of a drag (a pointer move and the repaint).
+// with the seal on it, and one frame of a drag (a new place and the repaint).
 #include "gui/output/StampDialog.h"
 #include "gui/output/StampPreview.h"
 #include "core/document/SealDocument.h"
@@ -15,13 +15,13 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace tamblor;
@@ -87,11 +87,12 @@ void BM_StampEveryPageByHand(benchmark::State &state)
 }
 BENCHMARK(BM_StampEveryPageByHand)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The dialog with a 20-page document: page 1, 2, ... chosen in turn.
+// The dialog with a 20-page document: page 1, 2, ... chosen in turn. Held so that
+// it is closed before the process's ending unloads what shows its pages.
 StampDialog &dialog()
 {
-    static StampDialog *made = [] {
-        auto *shown = new StampDialog(roundSeal());
+    static const std::unique_ptr<StampDialog> made = [] {
+        auto shown = std::make_unique<StampDialog>(roundSeal());
         shown->show();
         shown->choosePdf(textDocument(folder().filePath(QStringLiteral("twenty.pdf")), 20));
         return shown;
@@ -111,23 +112,20 @@ void BM_DialogShowsAnotherPage(benchmark::State &state)
 }
 BENCHMARK(BM_DialogShowsAnotherPage)->Unit(benchmark::kMillisecond);
 
+// The drag's frame from the preview's report of a new place (what a pointer move
+// sends) through the dialog's boxes to the repainted page. (Sending the pointer
+// events themselves would leave Qt a pointing device to tear down after the
+// benchmarks' static application.)
 void BM_DragFrame(benchmark::State &state)
 {
     StampPreview *preview = dialog().preview();
-    const QPointF start = preview->pointOf(preview->placeMm());
-    QMouseEvent press(QEvent::MouseButtonPress, start, preview->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(preview, &press);
+    const QPointF start = preview->placeMm();
     int step = 0;
     for (auto _ : state) {
-        const QPointF at = start + QPointF(step % 40, step % 30);
-        QMouseEvent move(QEvent::MouseMove, at, preview->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(preview, &move);
+        emit preview->dragged(start + QPointF(step % 40, step % 30) / 4);
         preview->repaint();
         ++step;
     }
-    QMouseEvent release(QEvent::MouseButtonRelease, start, preview->mapToGlobal(start), Qt::LeftButton, Qt::NoButton,
-                        {});
-    QApplication::sendEvent(preview, &release);
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond);
 
