@@ -5,6 +5,7 @@
 #include "cli/RenderCommand.h"
 
 #include "core/document/SealDocument.h"
+#include "core/io/InputFile.h"
 #include "core/session/FreshDocument.h"
 #include "core/util/Error.h"
 
@@ -22,6 +23,9 @@ namespace tamblor {
 namespace {
 
 constexpr int kMaxThreads = 256; // -j takes 1..kMaxThreads
+// A list may come from a pipe or a device that never ends (yes | ..., /dev/zero):
+// what is read is bounded, not what the file claims. 64 MB is about half a million jobs.
+constexpr qint64 kMaxListBytes = 64 << 20;
 
 QString readList(const QString &path)
 {
@@ -30,7 +34,10 @@ QString readList(const QString &path)
                                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened)
         throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
-    return QString::fromUtf8(file.readAll());
+    const QByteArray bytes = readAtMost(file, kMaxListBytes, path);
+    if (bytes.size() > kMaxListBytes)
+        throw TamblorError(QStringLiteral("The list %1 is longer than %2 MB").arg(path).arg(kMaxListBytes >> 20));
+    return QString::fromUtf8(bytes);
 }
 
 // What one job came to: its error, or the warnings and notes of its success.
@@ -156,7 +163,8 @@ BatchOptions parseBatchArguments(const QStringList &args)
             options.verbose = true;
         else
             throw TamblorError(
-                QStringLiteral("--batch takes only -j N and --verbose (a job's options go on its line): %1").arg(a));
+                QStringLiteral("--batch takes only -j N and --verbose (a job's options go on its line): %1")
+                    .arg(shortText(a)));
     }
     if (options.list.isEmpty())
         throw TamblorError(QStringLiteral("Option --batch needs a list (a file, or - for standard input)"));

@@ -1,8 +1,8 @@
 #include "cli/BatchList.h"
 
 #include "core/util/Error.h"
+#include "core/util/FilePaths.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 namespace tamblor {
@@ -54,9 +54,10 @@ RenderOptions jobOptions(const QStringList &words)
     return options;
 }
 
+// One name for each file, whatever folder links or spellings lead to it.
 QString absolute(const QString &path)
 {
-    return QFileInfo(path).absoluteFilePath();
+    return canonicalPath(path);
 }
 
 // Jobs run in no set order: a file may be written by one job only, and a job may
@@ -113,6 +114,8 @@ std::vector<BatchJob> parseBatchList(const QString &text)
         BatchJob job;
         job.line = static_cast<int>(n + 1);
         try {
+            if (lines.at(n).contains(QChar(0)))
+                throw TamblorError(QStringLiteral("The line holds a NUL byte"));
             job.options = jobOptions(splitBatchLine(lines.at(n)));
         } catch (const TamblorError &e) {
             job.error = e.oneLine();

@@ -15,7 +15,8 @@ int intInRange(const QString &option, const QString &text, int min, int max)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (!ok || v < min || v > max)
-        throw TamblorError(QStringLiteral("Bad value for %1 (use %2..%3): %4").arg(option).arg(min).arg(max).arg(text));
+        throw TamblorError(
+            QStringLiteral("Bad value for %1 (use %2..%3): %4").arg(option).arg(min).arg(max).arg(shortText(text)));
     return v;
 }
 
@@ -25,7 +26,8 @@ SmudgeDirection parseDirection(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 2)
-        throw TamblorError(QStringLiteral("Bad value for --direction (use DX,DY, each -1, 0 or 1): %1").arg(text));
+        throw TamblorError(
+            QStringLiteral("Bad value for --direction (use DX,DY, each -1, 0 or 1): %1").arg(shortText(text)));
     return {intInRange(QStringLiteral("--direction"), parts.at(0), -1, 1),
             intInRange(QStringLiteral("--direction"), parts.at(1), -1, 1)};
 }
@@ -36,7 +38,7 @@ std::uint32_t parseInk(const QString &text)
     static const QRegularExpression hex(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
     const QRegularExpressionMatch m = hex.match(text);
     if (!m.hasMatch())
-        throw TamblorError(QStringLiteral("Bad value for --ink (use RRGGBB in hexadecimal): %1").arg(text));
+        throw TamblorError(QStringLiteral("Bad value for --ink (use RRGGBB in hexadecimal): %1").arg(shortText(text)));
     const std::uint32_t rgb = m.captured(1).toUInt(nullptr, 16);
     return ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
 }

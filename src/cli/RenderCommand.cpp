@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QIODevice>
 #include <cstdio>
 
 namespace tamblor {
@@ -60,7 +61,7 @@ int parseDpi(const QString &text)
     bool ok = false;
     const int dpi = text.toInt(&ok);
     if (!ok || dpi < 10 || dpi > 4800)
-        throw TamblorError(QStringLiteral("Bad resolution (10..4800 dpi): %1").arg(text));
+        throw TamblorError(QStringLiteral("Bad resolution (10..4800 dpi): %1").arg(shortText(text)));
     return dpi;
 }
 
@@ -70,7 +71,7 @@ QPoint parsePlace(const QString &text)
     bool okX = false, okY = false;
     const QPoint place = parts.size() == 2 ? QPoint(parts[0].toInt(&okX), parts[1].toInt(&okY)) : QPoint();
     if (!okX || !okY)
-        throw TamblorError(QStringLiteral("Bad place (use X,Y in whole millimetres): %1").arg(text));
+        throw TamblorError(QStringLiteral("Bad place (use X,Y in whole millimetres): %1").arg(shortText(text)));
     return place;
 }
 
@@ -88,10 +89,25 @@ void collectWarnings(QStringList &warnings, const PictureFailures &failures)
         warnings << QStringLiteral("warning: ") + failure.oneLine();
 }
 
+// Keys a document has that no seal document has: a warning, at most a few named.
+void warnUnknownKeys(const QString &path, const QStringList &keys, QStringList &warnings)
+{
+    constexpr qsizetype kNamed = 5;
+    if (keys.isEmpty())
+        return;
+    QStringList named;
+    for (const QString &key : keys.mid(0, kNamed))
+        named << shortText(key, 60);
+    QString line = QStringLiteral("warning: %1: unknown keys ignored: %2").arg(path, named.join(QStringLiteral(", ")));
+    if (keys.size() > kNamed)
+        line += QStringLiteral(" (and %1 more)").arg(keys.size() - kNamed);
+    warnings << line;
+}
+
 // Reads the input named on the command line into doc; origin learns where
-// its fields came from. Its kind is told as the window tells it: by the name,
-// else by the first bytes.
-void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin)
+// its fields came from, warnings what it ignored. Its kind is told as the window
+// tells it: by the name, else by the first bytes.
+void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin, QStringList &warnings)
 {
     switch (documentKindOf(path)) {
     case DocumentKind::Bitmap:
@@ -109,6 +125,7 @@ void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin)
         break;
     case DocumentKind::Json:
         openJsonDocument(doc, path, &origin);
+        warnUnknownKeys(path, origin.unknownKeys(), warnings);
         break;
     case DocumentKind::Unknown:
         throw TamblorError(QStringLiteral("Unknown input type (use .json, .t73 or .bmp): %1").arg(path));
@@ -128,19 +145,25 @@ StampRequest stampRequest(const RenderOptions &options, const QString &path)
     return request;
 }
 
+// Writes bytes to out; a failed write is found when the output is finished.
+void writeBytes(QIODevice &out, const QByteArray &bytes)
+{
+    out.write(bytes);
+}
+
 OutputSet::Writer imageWriter(SealDocument &doc, const RenderOptions &options)
 {
     const QString &target = options.output;
-    if (isBitmapPath(target))
-        return [&doc](const QString &path) { saveSealBitmap(doc, path); }; // as the window's save: 8 bits after a build
+    if (isBitmapPath(target)) // as the window's save: 8 bits after a build
+        return [&doc](QIODevice &out) { writeBytes(out, sealBitmapBytes(doc)); };
     if (hasSuffix(target, "png")) {
         // The seal at its true resolution, paper white or transparent.
         const Paper paper = options.transparent ? Paper::Transparent : Paper::White;
-        return [&doc, paper](const QString &path) { writeSealPng(doc, path, paper); };
+        return [&doc, paper](QIODevice &out) { writeBytes(out, encodeSealPng(doc, paper)); };
     }
     if (hasSuffix(target, "pdf")) {
-        checkOutputIsNotInput(options.stampInput, target);
-        return [&doc, &options](const QString &path) { stampPdfFile(doc, stampRequest(options, path), Progress()); };
+        return
+            [&doc, &options, target](QIODevice &out) { stampPdf(doc, stampRequest(options, target), out, Progress()); };
     }
     throw TamblorError(QStringLiteral("Unknown output type (use .png, .bmp or .pdf): %1").arg(target));
 }
@@ -150,7 +173,7 @@ int parsePage(const QString &text)
     bool ok = false;
     const int page = text.toInt(&ok);
     if (!ok)
-        throw TamblorError(QStringLiteral("Bad page number: %1").arg(text));
+        throw TamblorError(QStringLiteral("Bad page number: %1").arg(shortText(text)));
     return page;
 }
 
@@ -169,19 +192,33 @@ void checkOutputOptions(const RenderOptions &options)
     checkStampOptions(options);
 }
 
+// No output may replace a file the run reads.
+void checkNoOutputIsAnInput(const RenderOptions &options, const OutputSet &outputs)
+{
+    if (!options.stampInput.isEmpty()) {
+        for (const QString &target : {options.output, options.pdfOutput})
+            if (!target.isEmpty())
+                checkOutputIsNotInput(options.stampInput, target);
+    }
+    outputs.checkNotInput(options.input);
+}
+
 // Every file the run writes, checked before any work is done.
 OutputSet plannedOutputs(const RenderOptions &options, SealDocument &doc, QStringList &notes)
 {
     OutputSet outputs;
     if (isParameterFile(options.output)) {
-        outputs.add(options.output, [&doc, &notes](const QString &path) { writeParameterFile(doc, path, &notes); });
-        return outputs;
+        outputs.add(options.output,
+                    [&doc, &notes](QIODevice &out) { writeBytes(out, encodeParameterFile(doc, &notes)); });
+    } else {
+        if (!options.output.isEmpty())
+            outputs.add(options.output, imageWriter(doc, options));
+        if (!options.pdfOutput.isEmpty())
+            outputs.add(options.pdfOutput, [&doc, dpi = options.pdfDpi, target = options.pdfOutput](QIODevice &out) {
+                printSealToPdf(doc, out, dpi, target);
+            });
     }
-    if (!options.output.isEmpty())
-        outputs.add(options.output, imageWriter(doc, options));
-    if (!options.pdfOutput.isEmpty())
-        outputs.add(options.pdfOutput,
-                    [&doc, dpi = options.pdfDpi](const QString &path) { printSealToPdf(doc, path, dpi); });
+    checkNoOutputIsAnInput(options, outputs);
     return outputs;
 }
 
@@ -196,7 +233,7 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
         doc.session.startDir = setting.startDir;
     collectWarnings(warnings, loadStartupPictures(doc, Progress()));
     if (!options.input.isEmpty()) {
-        loadInput(doc, options.input, origin);
+        loadInput(doc, options.input, origin, warnings);
         if (!isFinishedSeal(options.input))
             collectWarnings(warnings, reloadDocumentPictures(doc, Progress()));
     }
@@ -231,7 +268,7 @@ void buildSeal(const RenderOptions &options, const RenderSetting &setting, SealD
 QString takeValue(const QStringList &args, int &i)
 {
     if (i + 1 >= args.size())
-        throw TamblorError(QStringLiteral("Option %1 needs a value").arg(args.at(i)));
+        throw TamblorError(QStringLiteral("Option %1 needs a value").arg(shortText(args.at(i))));
     return args.at(++i);
 }
 
@@ -268,11 +305,11 @@ RenderOptions parseRenderArguments(const QStringList &args)
             const QString v = takeValue(args, i);
             options.seed = v.toULongLong(&ok);
             if (!ok)
-                throw TamblorError(QStringLiteral("Bad seed: %1").arg(v));
+                throw TamblorError(QStringLiteral("Bad seed: %1").arg(shortText(v)));
         } else if (a == QLatin1String("--lang")) {
             const QString v = takeValue(args, i);
             if (v != QLatin1String("ru") && v != QLatin1String("en"))
-                throw TamblorError(QStringLiteral("Bad language (use ru or en): %1").arg(v));
+                throw TamblorError(QStringLiteral("Bad language (use ru or en): %1").arg(shortText(v)));
             options.english = v == QLatin1String("en");
         } else if (a == QLatin1String("-o") || a == QLatin1String("--output")) {
             takeOutput(args, i, options.output);
@@ -295,7 +332,7 @@ RenderOptions parseRenderArguments(const QStringList &args)
         } else if (parseEditingOption(args, i, options) || parseStampOption(args, i, options)) {
             continue;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            throw TamblorError(QStringLiteral("Unknown option: %1").arg(a));
+            throw TamblorError(QStringLiteral("Unknown option: %1").arg(shortText(a)));
         } else if (options.input.isEmpty()) {
             options.input = a;
         } else {

@@ -17,11 +17,14 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tamblor::pdfmodule {
@@ -33,10 +36,35 @@ struct Document {
 
 namespace {
 
-// Thrown inside the module only; every entry point turns it into its Status.
+// Thrown inside the module only; every entry point turns it into its Status and
+// keeps the reason for Functions::reason.
 struct Failure {
     Status status;
+    std::string reason;
 };
+
+// Why the last call on this thread failed.
+thread_local std::string lastReason;
+
+// qpdf's own words for a fault: its detail, and where in the file it lies.
+std::string reasonOf(const QPDFExc &e)
+{
+    std::string reason = e.getMessageDetail();
+    if (!e.getObject().empty())
+        reason += " (" + e.getObject() + ")";
+    else if (e.getFilePosition() > 0)
+        reason += " (byte " + std::to_string(e.getFilePosition()) + ")";
+    return reason;
+}
+
+// Any warning qpdf gave (a fault it worked around) fails the document as damaged.
+void failOnWarnings(QPDF &pdf)
+{
+    if (!pdf.anyWarnings())
+        return;
+    const std::vector<QPDFExc> warnings = pdf.getWarnings();
+    throw Failure{Damaged, warnings.empty() ? std::string() : reasonOf(warnings.front())};
+}
 
 // Opens the document strictly: a file that needs repair counts as damaged, since
 // what a repair recovers from a truncated file is not the document its author made.
@@ -47,19 +75,48 @@ void openPdf(QPDF &pdf, const char *fileName)
     try {
         pdf.processFile(fileName);
     } catch (const QPDFExc &e) {
-        throw Failure{e.getErrorCode() == qpdf_e_password ? Encrypted : Damaged};
+        throw Failure{e.getErrorCode() == qpdf_e_password ? Encrypted : Damaged, reasonOf(e)};
     }
     if (pdf.isEncrypted())
-        throw Failure{Encrypted};
-    if (pdf.anyWarnings())
-        throw Failure{Damaged};
+        throw Failure{Encrypted, {}};
+    failOnWarnings(pdf);
+}
+
+// Deeper page trees are refused: qpdf walks the tree recursively, and a tree
+// thousands of levels deep would overflow its stack. Real documents stay far
+// below (a balanced tree of a million pages is about 20 levels deep).
+constexpr std::size_t kMaxPageTreeDepth = 256;
+
+// Walks the page tree without recursion, before qpdf walks it its own way. A
+// node met again is not walked twice (qpdf reports a loop in its own words).
+void checkPageTreeDepth(QPDF &pdf)
+{
+    std::vector<std::pair<QPDFObjectHandle, std::size_t>> todo{{pdf.getRoot().getKey("/Pages"), 1}};
+    std::set<QPDFObjGen> seen;
+    while (!todo.empty()) {
+        auto [node, depth] = std::move(todo.back());
+        todo.pop_back();
+        if (depth > kMaxPageTreeDepth)
+            throw Failure{Damaged, "the page tree is more than " + std::to_string(kMaxPageTreeDepth) + " levels deep"};
+        if (node.isIndirect() && !seen.insert(node.getObjGen()).second)
+            continue;
+        if (!node.isDictionary())
+            continue;
+        QPDFObjectHandle kids = node.getKey("/Kids");
+        if (!kids.isArray())
+            continue;
+        for (int i = 0, n = kids.getArrayNItems(); i < n; ++i)
+            todo.emplace_back(kids.getArrayItem(i), depth + 1);
+    }
 }
 
 std::vector<QPDFPageObjectHelper> pagesOf(QPDF &pdf)
 {
+    checkPageTreeDepth(pdf);
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-    if (pages.empty() || pdf.anyWarnings())
-        throw Failure{Damaged};
+    failOnWarnings(pdf);
+    if (pages.empty())
+        throw Failure{NoPages, {}};
     return pages;
 }
 
@@ -127,7 +184,7 @@ std::string compressed(const std::string &data)
     std::string out(length, '\0');
     if (compress2(reinterpret_cast<Bytef *>(out.data()), &length, reinterpret_cast<const Bytef *>(data.data()),
                   static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK)
-        throw Failure{Damaged};
+        throw Failure{Damaged, {}};
     out.resize(length);
     return out;
 }
@@ -289,6 +346,47 @@ std::string number(double value)
     return QString::number(value, 'f', 4).toStdString();
 }
 
+// How the page's content uses the graphics state stack: the most levels it
+// restores below where it started (Q without its q), the levels it leaves open at
+// its end, and whether it ends inside a text object.
+struct StateBalance {
+    long long unopened = 0;
+    long long open = 0;
+    bool inText = false;
+};
+
+class StateBalanceCounter : public QPDFObjectHandle::ParserCallbacks {
+public:
+    using QPDFObjectHandle::ParserCallbacks::handleObject;
+    void handleObject(QPDFObjectHandle object) override
+    {
+        if (!object.isOperator())
+            return;
+        const std::string op = object.getOperatorValue();
+        if (op == "q") {
+            ++balance.open;
+        } else if (op == "Q") {
+            --balance.open;
+            balance.unopened = std::max(balance.unopened, -balance.open);
+        } else if (op == "BT") {
+            balance.inText = true;
+        } else if (op == "ET") {
+            balance.inText = false;
+        }
+    }
+    void handleEOF() override {}
+
+    StateBalance balance;
+};
+
+StateBalance stateBalanceOf(QPDF &pdf, QPDFPageObjectHelper &page)
+{
+    StateBalanceCounter counter;
+    page.parseContents(&counter);
+    pdf.getWarnings(); // a token the parser skipped changes no q or Q: not a fault of the document
+    return counter.balance;
+}
+
 // Ink multiplied over the page, at the given density.
 QPDFObjectHandle multiplyState(double opacity)
 {
@@ -297,10 +395,13 @@ QPDFObjectHandle multiplyState(double opacity)
 }
 
 // Lays a seal picture (an indirect image) over the page: the page's content is
-// wrapped in q ... Q so that a state it leaves behind cannot move the seal, then
-// the seal is drawn, within the placement's clip when it has one.
+// wrapped in q ... Q, with as many q before it as it restores without saving and
+// as many Q after it as it leaves open, so that whatever state it leaves behind
+// cannot move or hide the seal; then the seal is drawn, within the placement's
+// clip when it has one.
 void layImage(QPDF &pdf, QPDFPageObjectHelper &page, QPDFObjectHandle image, const Placement &placement)
 {
+    const StateBalance balance = stateBalanceOf(pdf, page);
     QPDFObjectHandle resources = page.getAttribute("/Resources", true);
     if (!resources.isDictionary()) {
         resources = QPDFObjectHandle::newDictionary();
@@ -320,10 +421,17 @@ void layImage(QPDF &pdf, QPDFPageObjectHelper &page, QPDFObjectHandle image, con
                " re W n\n";
     }
     const Matrix &m = placement.matrix;
-    const std::string drawing = "\nQ\nq\n" + stateName + " gs\n" + clip + number(m.a) + ' ' + number(m.b) + ' ' +
-                                number(m.c) + ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) + " cm\n" +
-                                imageName + " Do\nQ\n";
-    page.addPageContents(QPDFObjectHandle::newStream(&pdf, "q\n"), true);
+    const auto levels = static_cast<std::size_t>(balance.unopened + 1);
+    std::string closing = balance.inText ? "\nET" : "";
+    for (long long n = balance.unopened + 1 + balance.open; n > 0; --n)
+        closing += "\nQ";
+    const std::string drawing = closing + "\nq\n" + stateName + " gs\n" + clip + number(m.a) + ' ' + number(m.b) +
+                                ' ' + number(m.c) + ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) +
+                                " cm\n" + imageName + " Do\nQ\n";
+    std::string opening;
+    for (std::size_t n = 0; n < levels; ++n)
+        opening += "q\n";
+    page.addPageContents(QPDFObjectHandle::newStream(&pdf, opening), true);
     page.addPageContents(QPDFObjectHandle::newStream(&pdf, drawing), false);
 }
 
@@ -341,7 +449,7 @@ public:
     void write(unsigned char const *data, size_t length) override
     {
         if (!output_.write(output_.context, data, length))
-            throw Failure{CannotWrite};
+            throw Failure{CannotWrite, {}};
     }
     void finish() override {}
 
@@ -364,21 +472,28 @@ void writePdf(QPDF &pdf, const Output &output, int from = 0)
     writer.registerProgressReporter(
         std::make_shared<QPDFWriter::FunctionProgressReporter>([&output, from](int percent) {
             if (!output.progress(output.context, from + percent * (100 - from) / 100))
-                throw Failure{Stopped};
+                throw Failure{Stopped, {}};
         }));
     writer.write();
-    if (pdf.anyWarnings())
-        throw Failure{Damaged};
+    failOnWarnings(pdf);
 }
 
 // Runs one call of the module: nothing is thrown past this point.
 template <typename Call> Status guarded(Call &&call) noexcept
 {
     try {
+        lastReason.clear();
         call();
         return Ok;
     } catch (const Failure &failure) {
+        lastReason = failure.reason;
         return failure.status;
+    } catch (const QPDFExc &e) {
+        lastReason = reasonOf(e);
+        return Damaged;
+    } catch (const std::exception &e) {
+        lastReason = e.what();
+        return Damaged;
     } catch (...) {
         return Damaged;
     }
@@ -408,7 +523,7 @@ Status pageInfo(Document *document, int index, PageInfo *info)
 {
     return guarded([&] {
         if (!validIndex(document, index))
-            throw Failure{Damaged};
+            throw Failure{Damaged, "no such page"};
         *info = infoOf(document->pages[static_cast<std::size_t>(index)]);
     });
 }
@@ -417,7 +532,7 @@ Status stamp(Document *document, int index, const SealImage *seal, const Matrix 
 {
     return guarded([&] {
         if (!validIndex(document, index))
-            throw Failure{Damaged};
+            throw Failure{Damaged, "no such page"};
         laySeal(document->pdf, document->pages[static_cast<std::size_t>(index)], *seal, *matrix);
         writePdf(document->pdf, *output);
     });
@@ -435,7 +550,7 @@ public:
             return found->second;
         SealImage seal;
         if (index < 0 || index >= source_.count || !source_.image(source_.context, index, &seal))
-            throw Failure{Stopped};
+            throw Failure{Stopped, {}};
         // One picture is left to the writer's compression, as a single stamp is.
         QPDFObjectHandle made = pdf_.makeIndirectObject(sealXObject(pdf_, seal, source_.count > 1));
         made_.emplace(index, made);
@@ -459,11 +574,11 @@ Status stampPages(Document *document, const SealSource *seals, const Placement *
         for (int i = 0; i < count; ++i) {
             const Placement &placement = placements[i];
             if (!validIndex(document, placement.page))
-                throw Failure{Damaged};
+                throw Failure{Damaged, {}};
             QPDFObjectHandle image = images.image(placement.image);
             layImage(document->pdf, document->pages[static_cast<std::size_t>(placement.page)], image, placement);
             if (!output->progress(output->context, (i + 1) * kLayingShare / count))
-                throw Failure{Stopped};
+                throw Failure{Stopped, {}};
         }
         writePdf(document->pdf, *output, kLayingShare);
     });
@@ -474,7 +589,12 @@ void closeDocument(Document *document)
     guarded([&] { delete document; });
 }
 
-constexpr Functions kFunctions{kAbiVersion, openDocument, pageCount, pageInfo, stamp, closeDocument, stampPages};
+const char *reason()
+{
+    return lastReason.c_str();
+}
+
+constexpr Functions kFunctions{kAbiVersion, openDocument, pageCount, pageInfo, stamp, closeDocument, reason, stampPages};
 
 } // namespace
 

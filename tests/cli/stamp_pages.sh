@@ -3,7 +3,8 @@
 # Cyrillic word Ghostscript sets here, on an upright and on a turned page), on a
 # list of pages, with a hand-stamped look (seeded: the same seed, the same file;
 # each page its own turn within the limits; off, the plain stamp), and across the
-# joint of three fanned pages. Measured on pages rendered with pdftoppm.
+# joint of three fanned pages. Measured on pages rendered with pdftoppm. Poppler,
+# which finds the anchor, comes with its own module: neither program links it.
 set -euo pipefail
 bin=$1
 src=$2
@@ -13,6 +14,12 @@ export XDG_RUNTIME_DIR=$work
 measure="/usr/bin/python3 $src/tests/tools/page_pixels.py"
 dpi=150
 fail() { echo "FAIL: $*"; exit 1; }
+
+needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+for program in tamblor-render tamblor; do
+  if needed "$bin/$program" | grep -E '^libpoppler'; then fail "$program links Poppler"; fi
+done
+needed "$bin/tamblor-pdfview.so" | grep -q '^libpoppler-qt6\.' || fail "the view module does not link Poppler"
 
 # Six A4 pages of text; page 2 carries "М.П." (Cyrillic, in a font re-encoded
 # here) with its left end at 380 pt and its baseline at 250 pt from the bottom.

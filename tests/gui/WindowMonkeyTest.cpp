@@ -9,11 +9,13 @@
 #include "gui/Dialogs.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
+#include "gui/ProgramSettings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,6 +162,15 @@ private slots:
             return QColor::fromRgb(rng_() & 0xFFFFFFu);
         });
         setSealPrinter([](const SealDocument &, QWidget *) { return false; });
+        // Settings of its own, empty at every run: the user's recent files (a large
+        // document among them) would change what the monkey opens and how long it takes.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
+
+    void usesSettingsOfItsOwn()
+    {
+        QVERIFY(programSettings().fileName().startsWith(settings_.path()));
+        QVERIFY(programSettings().allKeys().isEmpty());
     }
 
     void cleanupTestCase()
@@ -353,6 +364,7 @@ private:
     std::mt19937 rng_;
     std::unique_ptr<MainWindow> window_;
     QTemporaryDir scratch_;
+    QTemporaryDir settings_;
     int messages_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "core/files/JsonDocument.h"
 
 #include "core/editor/EditorPages.h"
+#include "core/io/InputFile.h"
+#include "core/io/JsonDuplicateKeys.h"
 #include "core/document/SealDocument.h"
 #include "core/geometry/Contour.h"
 #include "core/editor/ControlTable.h"
@@ -521,10 +523,36 @@ void applyControlEffects(SealDocument &doc)
     doc.design.inkColour = inkFromTrackBars(s.trackRed, s.trackGreen, s.trackBlue);
 }
 
+// The keys of value that schema (a document as written) lacks, by their JSON
+// paths. An array's elements are compared with the schema's first object element
+// (the records of "lines" and "centreLines").
+void collectUnknownKeys(const QJsonValue &value, const QJsonValue &schema, const QString &path, InputOrigin &origin)
+{
+    if (value.isObject() && schema.isObject()) {
+        const QJsonObject object = value.toObject(), known = schema.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString child = path.isEmpty() ? it.key() : path + QLatin1Char('.') + it.key();
+            if (known.contains(it.key()))
+                collectUnknownKeys(it.value(), known.value(it.key()), child, origin);
+            else
+                origin.noteUnknownKey(child);
+        }
+    } else if (value.isArray() && schema.isArray()) {
+        const QJsonArray array = value.toArray(), known = schema.toArray();
+        const auto record = std::find_if(known.begin(), known.end(), [](const QJsonValue &v) { return v.isObject(); });
+        if (record == known.end())
+            return;
+        for (qsizetype i = 0; i < array.size(); ++i)
+            collectUnknownKeys(array.at(i), *record, QStringLiteral("%1[%2]").arg(path).arg(i), origin);
+    }
+}
+
 void applyJson(SealDocument &doc, const QJsonObject &json, InputOrigin *origin)
 {
     SealDocument read = doc; // all or nothing: doc changes only when every field was read
     readDocument(read, json, origin);
+    if (origin)
+        collectUnknownKeys(json, documentToJson(doc), {}, *origin);
     doc = std::move(read);
 }
 
@@ -539,20 +567,21 @@ QJsonObject parseJsonText(const QByteArray &text)
     }
     if (!json.isObject())
         throw TamblorError(QStringLiteral("Bad JSON: the document must be an object"));
+    checkNoDuplicateKeys(text);
     return json.object();
 }
 
 void openJsonDocument(SealDocument &doc, const QString &path, InputOrigin *origin)
 {
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
+        QFile file;
+        openRegularFile(file, path);
         if (file.size() > kMaxJsonFileSize)
             throw TamblorError(QStringLiteral("%1 bytes is too large for a seal document").arg(file.size()));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw TamblorError(QStringLiteral("Cannot read file %1").arg(path));
+        const QByteArray bytes = readAtMost(file, kMaxJsonFileSize, path);
+        if (bytes.size() > kMaxJsonFileSize)
+            throw TamblorError(
+                QStringLiteral("more than %1 bytes is too large for a seal document").arg(kMaxJsonFileSize));
         applyJson(doc, parseJsonText(bytes), origin);
     } catch (TamblorError &e) {
         e.inFile(path);

@@ -21,7 +21,9 @@ QJsonObject documentToJson(const SealDocument &doc);
 // 0..200, its underline within UpDown5's 0..1000 tenths, i.e. 0..100 mm).
 // All or nothing: throws TamblorError naming the field and its JSON path
 // ("lines[3].size[1]") on a bad value, and doc is then as it was. origin (when
-// given) learns the path of each control.
+// given) learns the path of each control, and the keys no document has (a typing
+// mistake, or a key of a later version): those are ignored, not refused, so that
+// a document written by a later version still opens.
 void applyJson(SealDocument &doc, const QJsonObject &json, InputOrigin *origin = nullptr);
 
 // Parses JSON text; throws TamblorError with the parser's message and the byte

@@ -1,6 +1,7 @@
 #include "core/files/ParameterFile.h"
 
 #include "core/editor/EditorPages.h"
+#include "core/io/InputFile.h"
 #include "core/document/SealDocument.h"
 #include "core/editor/RadiusBoxes.h"
 #include "core/io/BmpFile.h"
@@ -788,14 +789,13 @@ void decodeParameterFile(SealDocument &doc, const QByteArray &bytes, InputOrigin
 void openParameterFile(SealDocument &doc, const QString &path, const PictureReload &pictures, InputOrigin *origin)
 {
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
+        QFile file;
+        openRegularFile(file, path);
         if (file.size() > kMaxFileSize)
             invalidFile(QStringLiteral("%1 bytes is too large").arg(file.size()));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw TamblorError(QStringLiteral("Cannot read file %1").arg(path));
+        const QByteArray bytes = readAtMost(file, kMaxFileSize, path);
+        if (bytes.size() > kMaxFileSize)
+            invalidFile(QStringLiteral("more than %1 bytes is too large").arg(kMaxFileSize));
         decodeParameterFile(doc, bytes, origin);
     } catch (TamblorError &e) {
         e.inFile(path);

@@ -1,5 +1,6 @@
 #include "core/io/BmpReader.h"
 
+#include "core/io/InputFile.h"
 #include "core/util/Error.h"
 
 #include <QFile>
@@ -456,15 +457,15 @@ DecodedBmp decodeBmp(const QByteArray &bytes, const BmpLimits &limits)
 
 DecodedBmp readBmpFile(const QString &path, const BmpLimits &limits)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
+    QFile file;
+    openRegularFile(file, path);
     // Nothing the reader accepts is larger than its biggest picture at 32 bits plus headers.
-    if (file.size() > limits.maxPixels * 4 + (1 << 20))
+    const qint64 maxBytes = limits.maxPixels * 4 + (1 << 20);
+    if (file.size() > maxBytes)
         notValid(QStringLiteral("%1 bytes is more than any picture it may hold").arg(file.size()));
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
+    const QByteArray bytes = readAtMost(file, maxBytes, path);
+    if (bytes.size() > maxBytes)
+        notValid(QStringLiteral("more than %1 bytes is more than any picture it may hold").arg(maxBytes));
     return decodeBmp(bytes, limits);
 }
 

@@ -1,5 +1,7 @@
 #include "core/io/DocumentKind.h"
 
+#include "core/io/InputFile.h"
+#include "core/util/Error.h"
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
@@ -23,9 +25,12 @@ std::optional<DocumentKind> kindByName(const QString &path)
 
 DocumentKind kindByContent(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    try {
+        openRegularFile(file, path);
+    } catch (const TamblorError &) {
         return DocumentKind::Unknown;
+    }
     QByteArray head = file.read(4096);
     if (head.startsWith("\xEF\xBB\xBF"))
         head.remove(0, 3);

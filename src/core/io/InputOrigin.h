@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace tamblor {
 
@@ -21,6 +22,11 @@ public:
     void record(const QString &field, const QString &position) { positions_.insert(field, position); }
     QString positionOf(const QString &field) const { return positions_.value(field); }
 
+    // A key no seal document has, by its JSON path ("lines[3].sizee"): ignored
+    // when read, reported as a warning.
+    void noteUnknownKey(const QString &path) { unknownKeys_ << path; }
+    const QStringList &unknownKeys() const { return unknownKeys_; }
+
     // Names the file in error, and the place of the error's field when that
     // field came from the file. Nothing is added without a file.
     void locate(TamblorError &error) const;
@@ -28,6 +34,7 @@ public:
 private:
     QString file_;
     QHash<QString, QString> positions_;
+    QStringList unknownKeys_;
 };
 
 } // namespace tamblor

@@ -23,6 +23,19 @@ void scatterPathPoints(SealDocument &doc, int width, int height)
     }
 }
 
+// The working image as saveSealBitmap writes it: 8 bits with the halftone table
+// after a build, else the depth and table of the file it came from.
+QByteArray encodedWorkImage(const SealDocument &doc)
+{
+    int bits = doc.session.builtOnce ? 8 : doc.image.workImageBits;
+    QList<QRgb> table = doc.session.builtOnce ? halftoneColourTable() : doc.image.workImageColourTable;
+    if (bits <= 8 && table.isEmpty()) {
+        bits = 8;
+        table = halftoneColourTable();
+    }
+    return encodeBmp(doc.image.workImage, bits, table);
+}
+
 } // namespace
 
 QString bitmapFileName(const QString &fileName)
@@ -33,17 +46,18 @@ QString bitmapFileName(const QString &fileName)
 QString saveSealBitmap(SealDocument &doc, const QString &fileName)
 {
     const QString path = bitmapFileName(fileName);
-    int bits = doc.session.builtOnce ? 8 : doc.image.workImageBits;
-    QList<QRgb> table = doc.session.builtOnce ? halftoneColourTable() : doc.image.workImageColourTable;
-    if (bits <= 8 && table.isEmpty()) {
-        bits = 8;
-        table = halftoneColourTable();
-    }
-    const QByteArray bytes = encodeBmp(doc.image.workImage, bits, table);
+    const QByteArray bytes = encodedWorkImage(doc);
     writeFileAtomically(path, bytes);
     // Back to 24 bits in memory, with exactly the colours the file holds.
     doc.image.workImage = decodeBmp(bytes).image;
     return path;
+}
+
+QByteArray sealBitmapBytes(SealDocument &doc)
+{
+    const QByteArray bytes = encodedWorkImage(doc);
+    doc.image.workImage = decodeBmp(bytes).image;
+    return bytes;
 }
 
 void openFinishedSeal(SealDocument &doc, const QString &path)

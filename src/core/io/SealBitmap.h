@@ -21,6 +21,10 @@ QString bitmapFileName(const QString &fileName);
 // file are then left as they were.
 QString saveSealBitmap(SealDocument &doc, const QString &fileName);
 
+// The bytes saveSealBitmap writes; the working image then holds exactly their
+// colours, at 24 bits.
+QByteArray sealBitmapBytes(SealDocument &doc);
+
 // "Открыть готовую печать": reads the file into the working image. The whole file
 // is read and checked first; on an error (TamblorError "Cannot open file %s" or
 // "Bitmap image is not valid") the document is unchanged. On success: the

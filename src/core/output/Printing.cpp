@@ -5,6 +5,7 @@
 #include "core/util/Numbers.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -75,21 +76,34 @@ void drawSealPage(const SealDocument &doc, QPainter &painter)
 
 void printSealToPdf(const SealDocument &doc, const QString &path, int dpi)
 {
-    // QPdfWriter reports no failure of its own: make sure the file can be created first.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw TamblorError(QStringLiteral("Cannot create file %1").arg(path));
+    printSealToPdf(doc, file, dpi, path);
+    if (!file.commit())
+        throw TamblorError(QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString()));
+}
+
+void printSealToPdf(const SealDocument &doc, QIODevice &out, int dpi, const QString &name)
+{
+    // QPdfWriter reports no failure of its own: the device's error is looked at after it.
+    const auto failed = [&out, &name] {
+        return TamblorError(QStringLiteral("Cannot create file %1: %2").arg(name, out.errorString()));
+    };
     {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            throw TamblorError(QStringLiteral("Cannot create file %1").arg(path));
+        QPdfWriter writer(&out);
+        writer.setResolution(dpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw failed();
+        drawSealPage(doc, painter);
+        if (!painter.end())
+            throw failed();
     }
-    QPdfWriter writer(path);
-    writer.setResolution(dpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw TamblorError(QStringLiteral("Cannot create file %1").arg(path));
-    drawSealPage(doc, painter);
-    if (!painter.end())
-        throw TamblorError(QStringLiteral("Cannot create file %1").arg(path));
+    auto *file = qobject_cast<QFileDevice *>(&out);
+    if (file && (!file->flush() || file->error() != QFileDevice::NoError))
+        throw failed();
 }
 
 } // namespace tamblor

@@ -9,6 +9,8 @@
 class QPaintDevice;
 class QPainter;
 
+class QIODevice;
+
 namespace tamblor {
 
 struct SealDocument;
@@ -43,5 +45,8 @@ void drawSealPage(const SealDocument &doc, QPainter &painter);
 // Prints the working image as a one-page A4 PDF at dpi dots per inch, the
 // drawing surface being the whole sheet. Throws TamblorError("Cannot create file %s").
 void printSealToPdf(const SealDocument &doc, const QString &path, int dpi);
+// The same page written into out; name is the file out is for, as messages give it.
+// Throws TamblorError("Cannot create file NAME: REASON") when a write to out failed.
+void printSealToPdf(const SealDocument &doc, QIODevice &out, int dpi, const QString &name);
 
 } // namespace tamblor

@@ -11,7 +11,7 @@ namespace tamblor::pdfmodule {
 
 // Raised whenever anything below changes, so that a module built for another
 // version of the programs is refused instead of called.
-constexpr int kAbiVersion = 2;
+constexpr int kAbiVersion = 3;
 
 // The entry point: extern "C" const Functions *tamblor_pdf_module();
 constexpr const char *kEntryPoint = "tamblor_pdf_module";
@@ -22,6 +22,7 @@ enum Status : int {
     Encrypted = 2,   // needs a password, or has any encryption at all
     CannotWrite = 3, // Output::write refused the bytes
     Stopped = 4,     // Output::progress asked to stop
+    NoPages = 5,     // a readable document without a page
 };
 
 // A page box as the page (or the pages above it) gives it, not normalised.
@@ -90,6 +91,9 @@ struct Functions {
     // Lays the seal on page index (0-based) and writes the whole document.
     Status (*stamp)(Document *document, int index, const SealImage *seal, const Matrix *matrix, const Output *output);
     void (*close)(Document *document);
+    // Why the last call on this thread failed, in qpdf's words where it gave any
+    // (UTF-8, one line); empty after a call that succeeded.
+    const char *(*reason)();
     // Lays every placement (pages in any order, a page more than once) and writes
     // the whole document. Pictures used on more than one page are stored once.
     // Progress runs 0..100 over laying and writing together.

@@ -95,4 +95,11 @@ QString quotedText(const QString &text)
     return QLatin1Char('\'') + escapeControls(text) + QLatin1Char('\'');
 }
 
+QString shortText(const QString &text, qsizetype maxChars)
+{
+    if (text.size() <= maxChars)
+        return escapeControls(text);
+    return escapeControls(text.left(maxChars)) + QStringLiteral("... (%1 characters)").arg(text.size());
+}
+
 } // namespace tamblor

@@ -45,5 +45,8 @@ private:
 QString escapeControls(const QString &text);
 // text escaped and put between single quotes, as messages quote a bad text.
 QString quotedText(const QString &text);
+// text escaped and, beyond maxChars characters, cut with "..." and its length
+// added, so that a huge value never makes a huge line.
+QString shortText(const QString &text, qsizetype maxChars = 80);
 
 } // namespace tamblor

@@ -258,8 +258,8 @@ void PreviewWindow::restoreSettings()
     follow_->setChecked(settings.value(QLatin1String(kFollowKey), true).toBool());
     const ZoomChoice choice = choiceNamed(settings.value(QLatin1String(kZoomModeKey)).toString());
     if (choice == ZoomChoice::Factor) {
-        const double factor = settings.value(QLatin1String(kZoomFactorKey), 1.0).toDouble();
-        view_->setZoom(std::clamp(factor, ZoomView::kMinZoom, ZoomView::kMaxZoom));
+        view_->setZoom(
+            settingNumber(settings, QLatin1String(kZoomFactorKey), 1.0, ZoomView::kMinZoom, ZoomView::kMaxZoom));
     }
     choose(choice);
 }

@@ -68,6 +68,8 @@ void ZoomView::fitToWindow()
 
 void ZoomView::setZoom(double factor)
 {
+    if (!std::isfinite(factor) || factor <= 0)
+        return; // keeps the zoom it has
     const QPointF middle(width() / 2.0, height() / 2.0);
     zoomBy(factor / zoom(), middle);
 }

@@ -1,10 +1,7 @@
-#include "core/session/HandPressure.h"
+#include "core/effects/HandPressure.h"
 
 #include "core/document/Random.h"
-#include "core/document/SealDocument.h"
-#include "core/effects/AgeingStrokes.h"
 #include "core/effects/Hollowing.h"
-#include "core/session/ImageEdits.h"
 
 namespace tamblor {
 
@@ -16,12 +13,11 @@ constexpr int kMoreStrokes = 120;
 
 } // namespace
 
-QImage unevenPressure(const SealDocument &doc, std::uint64_t seed)
+QImage unevenPressure(const QImage &seal, StrokeRun run, std::uint64_t seed)
 {
     Random random;
     random.seed(seed);
-    QImage image = doc.image.workImage.convertToFormat(QImage::Format_RGB32);
-    StrokeRun run = strokeRunOf(doc);
+    QImage image = seal.copy();
     run.lines = kLeastStrokes + random.below(kMoreStrokes);
     ageAutomatically(image, run, random);
     if (random.below(2) == 0)

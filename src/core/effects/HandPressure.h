@@ -4,15 +4,16 @@
 // thick areas hollowed, all drawn from one seed. Stamping gives each page its own
 // seed, so no two pages show the same impression.
 
+#include "core/effects/AgeingStrokes.h"
+
 #include <QImage>
 #include <cstdint>
 
 namespace tamblor {
 
-struct SealDocument;
-
-// A copy of doc's working image (RGB32) pressed unevenly; the same seed gives the
-// same pixels. The document is not changed.
-QImage unevenPressure(const SealDocument &doc, std::uint64_t seed);
+// A copy of seal (Format_RGB32) pressed unevenly along the strokes of run (the
+// seal's outline, core/session/ImageEdits.h strokeRunOf); the same seed gives the
+// same pixels. Plain computing only: it may run in a forked child.
+QImage unevenPressure(const QImage &seal, StrokeRun run, std::uint64_t seed);
 
 } // namespace tamblor

@@ -1,0 +1,56 @@
+#pragma once
+// Work that may bring its process down, run in a child process of its own: a
+// library reading an untrusted file can crash, overflow its stack or loop
+// forever, and the window or the batch that asked must survive it. The child is a
+// fork of the caller, so the work sees everything the caller has; it answers
+// through messages on a pipe, and the caller ends it when it falls silent too long.
+//
+// The child may be forked from any thread of a program with many: the work must
+// not wait for anything another thread holds (no thread pool, no event loop, no
+// library loaded for the first time). Plain computing, files and malloc are safe.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace tamblor {
+
+// The child's side of the pipe.
+class ChildChannel {
+public:
+    explicit ChildChannel(int fd) : fd_(fd) {}
+    // Sends one message to the caller. Returns false when the caller is gone.
+    bool send(char tag, const char *data, std::size_t size);
+    bool send(char tag, const QByteArray &payload) { return send(tag, payload.constData(), payload.size()); }
+
+private:
+    int fd_;
+};
+
+struct IsolatedLimits {
+    int silenceMs = 30000; // the child is ended after this long without a message
+};
+
+// Why the child ended without finishing its work, in a few words: "it was ended by
+// signal 11 (Segmentation fault)", "it gave no answer for 30 s".
+class IsolatedFailure : public std::exception {
+public:
+    explicit IsolatedFailure(QString reason) : reason_(std::move(reason)), what_(reason_.toStdString()) {}
+    const QString &reason() const { return reason_; }
+    const char *what() const noexcept override { return what_.c_str(); }
+
+private:
+    QString reason_;
+    std::string what_;
+};
+
+// Runs work in a forked child, giving each message it sends (tags other than the
+// two the runner keeps, '\0' and '\1') to onMessage in the caller as it arrives.
+// A TamblorError thrown by work is thrown again here with its message; whatever
+// onMessage throws ends the child and is thrown on. Throws IsolatedFailure when the
+// child dies, exits without finishing or stays silent for limits.silenceMs.
+void runIsolated(const std::function<void(ChildChannel &)> &work,
+                 const std::function<void(char tag, const QByteArray &payload)> &onMessage,
+                 const IsolatedLimits &limits = {});
+
+} // namespace tamblor
