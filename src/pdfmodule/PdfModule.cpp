@@ -425,9 +425,9 @@ void layImage(QPDF &pdf, QPDFPageObjectHelper &page, QPDFObjectHandle image, con
     std::string closing = balance.inText ? "\nET" : "";
     for (long long n = balance.unopened + 1 + balance.open; n > 0; --n)
         closing += "\nQ";
-    const std::string drawing = closing + "\nq\n" + stateName + " gs\n" + clip + number(m.a) + ' ' + number(m.b) +
-                                ' ' + number(m.c) + ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) +
-                                " cm\n" + imageName + " Do\nQ\n";
+    const std::string drawing = closing + "\nq\n" + stateName + " gs\n" + clip + number(m.a) + ' ' + number(m.b) + ' ' +
+                                number(m.c) + ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) + " cm\n" +
+                                imageName + " Do\nQ\n";
     std::string opening;
     for (std::size_t n = 0; n < levels; ++n)
         opening += "q\n";
@@ -594,7 +594,8 @@ const char *reason()
     return lastReason.c_str();
 }
 
-constexpr Functions kFunctions{kAbiVersion, openDocument, pageCount, pageInfo, stamp, closeDocument, reason, stampPages};
+constexpr Functions kFunctions{kAbiVersion, openDocument,  pageCount, pageInfo,
+                               stamp,       closeDocument, reason,    stampPages};
 
 } // namespace
 

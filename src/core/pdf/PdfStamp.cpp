@@ -155,8 +155,8 @@ public:
     {
         ChannelOutput target{channel, {}};
         const pdfmodule::Output output{&target, &ChannelOutput::write, &ChannelOutput::report};
-        const pdfmodule::Status status = module_.stampPages(document_, &seals, placements.data(),
-                                                            static_cast<int>(placements.size()), &output);
+        const pdfmodule::Status status =
+            module_.stampPages(document_, &seals, placements.data(), static_cast<int>(placements.size()), &output);
         if (status == pdfmodule::Ok && !target.flush())
             throw cannotCreate(outName);
         check(module_, status, path_, outName);
@@ -332,8 +332,7 @@ private:
         PlannedStamp planned;
         planned.page = page;
         planned.placeMm = placeMm + impression.shiftMm;
-        const PdfMatrix m =
-            turnedStampMatrix(box, planned.placeMm, sealMm_, request_.turnDeg + impression.turnDeg);
+        const PdfMatrix m = turnedStampMatrix(box, planned.placeMm, sealMm_, request_.turnDeg + impression.turnDeg);
         planned.placement.page = page - 1;
         planned.placement.image = picture >= 0 ? picture : pictures_.pictureFor(impression);
         planned.placement.matrix = {m.a, m.b, m.c, m.d, m.e, m.f};
