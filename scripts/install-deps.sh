@@ -14,6 +14,7 @@ packages=(
   xvfb xauth imagemagick python3-pil poppler-utils
   dpkg-dev desktop-file-utils appstream librsvg2-bin
   libqpdf-dev qpdf ghostscript
+  libpoppler-qt6-dev
   libpng-dev zlib1g-dev
   libcairo2-dev libtiff-dev libpotrace-dev libtiff-tools
 )

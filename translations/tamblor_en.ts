@@ -767,5 +767,61 @@
         <source>Страница %1 x %2 мм</source>
         <translation>Page %1 x %2 mm</translation>
     </message>
+    <message>
+        <source>Как ставят в конторе</source>
+        <translation>As an office stamps</translation>
+    </message>
+    <message>
+        <source>Поворот:</source>
+        <translation>Turn:</translation>
+    </message>
+    <message>
+        <source>Масштаб:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>только выбранная; или 1,3-5,last, all</source>
+        <translation>the chosen one only; or 1,3-5,last, all</translation>
+    </message>
+    <message>
+        <source>Страницы:</source>
+        <translation>Pages:</translation>
+    </message>
+    <message>
+        <source>На место «М.П.»</source>
+        <translation>On the seal place</translation>
+    </message>
+    <message>
+        <source>последнее на странице</source>
+        <translation>the last on the page</translation>
+    </message>
+    <message>
+        <source>Печать на стыке страниц (по списку страниц)</source>
+        <translation>Seal across the joint of the pages (the list of pages)</translation>
+    </message>
+    <message>
+        <source>Как рукой (на каждой странице по-своему)</source>
+        <translation>As by hand (different on every page)</translation>
+    </message>
+    <message>
+        <source>Неровный нажим</source>
+        <translation>Uneven pressure</translation>
+    </message>
+    <message>
+        <source>Сдвиг:</source>
+        <translation>Shift:</translation>
+    </message>
+    <message>
+        <source>Плотность краски:</source>
+        <translation>Ink density:</translation>
+    </message>
+    <message>
+        <source>Случайное число:</source>
+        <translation>Random seed:</translation>
+    </message>
+    <message>
+        <source>Нет «%1» на этой странице</source>
+        <translation>No “%1” on this page</translation>
+    </message>
 </context>
 </TS>

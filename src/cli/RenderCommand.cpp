@@ -2,6 +2,7 @@
 
 #include "cli/EditingOptions.h"
 #include "cli/OutputSet.h"
+#include "cli/StampOptions.h"
 
 #include "core/session/CreateSeal.h"
 #include "core/progress/Progress.h"
@@ -140,6 +141,7 @@ StampRequest stampRequest(const RenderOptions &options, const QString &path)
     request.page = options.stampPage;
     if (options.printPlace)
         request.placeMm = QPointF(*options.printPlace);
+    applyStampOptions(options, request);
     return request;
 }
 
@@ -187,6 +189,7 @@ void checkOutputOptions(const RenderOptions &options)
         throw TamblorError(QStringLiteral("-o OUT.pdf needs --stamp DOC.pdf (--pdf OUT.pdf prints on a blank sheet)"));
     if (options.stampPage && options.stampInput.isEmpty())
         throw TamblorError(QStringLiteral("--page needs --stamp DOC.pdf"));
+    checkStampOptions(options);
 }
 
 // No output may replace a file the run reads.
@@ -297,7 +300,7 @@ QString renderUsage()
                "       blank lines and lines starting with # are skipped; a failed job is reported as\n"
                "       LIST:LINE: message and leaves no output, the others go on\n"
                "       tamblor-render --help | --version\n") +
-           productionUsage() + templateUsage() + editingUsage();
+           productionUsage() + templateUsage() + editingUsage() + stampUsage();
 }
 
 RenderOptions parseRenderArguments(const QStringList &args)
@@ -338,7 +341,7 @@ RenderOptions parseRenderArguments(const QStringList &args)
             options.verbose = true;
         } else if (parseTemplateOption(args, i, options)) {
             continue;
-        } else if (parseEditingOption(args, i, options)) {
+        } else if (parseEditingOption(args, i, options) || parseStampOption(args, i, options)) {
             continue;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             throw TamblorError(QStringLiteral("Unknown option: %1").arg(shortText(a)));

@@ -3,6 +3,7 @@
 
 #include "cli/ProductionOptions.h"
 #include "cli/TemplateOptions.h"
+#include "cli/StampOptions.h"
 
 #include <QPoint>
 #include <QString>
@@ -35,6 +36,7 @@ struct RenderOptions {
     std::optional<int> stampPage; // --page N: the page stamped (the last one without it)
     ProductionRequest production; // --production OUT and its settings
     TemplateRequest templating;   // --template, --set, --csv, --list-templates, --fit (TemplateOptions.h)
+    StampOptions stamping;        // pages, anchor, joint and look of --stamp
 };
 
 // The value of option args[i]: args[i + 1], moving i on. Throws TamblorError

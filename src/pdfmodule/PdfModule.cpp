@@ -14,7 +14,13 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -168,29 +174,171 @@ QPDFObjectHandle imageStream(QPDF &pdf, int width, int height, const char *colou
     return image;
 }
 
-// The seal as an RGB picture whose soft mask hides paper (pure white).
-QPDFObjectHandle sealXObject(QPDF &pdf, const SealImage &seal)
+// Flate-compressed bytes: a picture stored compressed at once, so that hundreds
+// of them do not wait in memory for the writer. The fastest level: a seal is
+// mostly long runs, which it packs nearly as well as the default level, at a
+// fraction of the time.
+std::string compressed(const std::string &data)
+{
+    uLongf length = compressBound(static_cast<uLong>(data.size()));
+    std::string out(length, '\0');
+    if (compress2(reinterpret_cast<Bytef *>(out.data()), &length, reinterpret_cast<const Bytef *>(data.data()),
+                  static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK)
+        throw Failure{Damaged, {}};
+    out.resize(length);
+    return out;
+}
+
+// The seal's RGB bytes, and its opacity: none for paper (pure white), full for the rest.
+struct RgbAndAlpha {
+    std::string rgb, alpha;
+};
+
+RgbAndAlpha rgbAndAlpha(const SealImage &seal)
 {
     const int w = seal.width, h = seal.height;
-    std::string rgb, alpha;
-    rgb.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
-    alpha.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    RgbAndAlpha planes;
+    planes.rgb.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    planes.alpha.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         const auto *row = reinterpret_cast<const char *>(seal.rgb + y * seal.bytesPerLine);
-        rgb.append(row, static_cast<std::size_t>(w) * 3);
+        planes.rgb.append(row, static_cast<std::size_t>(w) * 3);
         for (int x = 0; x < w; ++x) {
             const bool paper = row[3 * x] == '\xFF' && row[3 * x + 1] == '\xFF' && row[3 * x + 2] == '\xFF';
-            alpha.push_back(paper ? '\x00' : '\xFF');
+            planes.alpha.push_back(paper ? '\x00' : '\xFF');
         }
     }
-    QPDFObjectHandle image = imageStream(pdf, w, h, "/DeviceRGB", std::move(rgb));
-    image.getDict().replaceKey("/SMask", imageStream(pdf, w, h, "/DeviceGray", std::move(alpha)));
+    return planes;
+}
+
+// The seal's colours as a palette and each pixel's index into it, packed into as
+// few bits as hold the palette; paper a one-bit mask. A seal of ink on paper
+// takes a twenty-fourth of its RGB bytes, and compresses as much faster.
+struct PackedSeal {
+    std::string palette; // RGB triples
+    int bits = 8;
+    std::string indices, mask; // rows padded to whole bytes
+};
+
+constexpr std::size_t kMostColours = 256;
+
+// Packs values of bits each (1, 2, 4 or 8) into whole bytes, the row's last byte
+// filled with zero bits.
+void packRow(std::string &out, const std::uint8_t *values, int count, int bits)
+{
+    unsigned byte = 0;
+    int used = 0;
+    for (int x = 0; x < count; ++x) {
+        byte = (byte << bits) | values[x];
+        used += bits;
+        if (used == 8) {
+            out.push_back(static_cast<char>(byte));
+            byte = 0;
+            used = 0;
+        }
+    }
+    if (used > 0)
+        out.push_back(static_cast<char>(byte << (8 - used)));
+}
+
+// Packs the seal, or gives nothing when it has more colours than a palette holds.
+std::optional<PackedSeal> packed(const SealImage &seal)
+{
+    std::vector<std::uint32_t> colours;
+    std::vector<std::uint8_t> index(static_cast<std::size_t>(seal.width) * static_cast<std::size_t>(seal.height));
+    std::uint32_t last = 0xFFFFFFFF;
+    std::uint8_t lastIndex = 0;
+    for (int y = 0; y < seal.height; ++y) {
+        const unsigned char *row = seal.rgb + y * seal.bytesPerLine;
+        for (int x = 0; x < seal.width; ++x) {
+            const std::uint32_t c =
+                std::uint32_t(row[3 * x]) << 16 | std::uint32_t(row[3 * x + 1]) << 8 | row[3 * x + 2];
+            if (c != last) {
+                auto found = std::find(colours.begin(), colours.end(), c);
+                if (found == colours.end()) {
+                    if (colours.size() == kMostColours)
+                        return std::nullopt;
+                    found = colours.insert(colours.end(), c);
+                }
+                last = c;
+                lastIndex = static_cast<std::uint8_t>(found - colours.begin());
+            }
+            index[static_cast<std::size_t>(y) * static_cast<std::size_t>(seal.width) + static_cast<std::size_t>(x)] =
+                lastIndex;
+        }
+    }
+    PackedSeal pack;
+    pack.bits = colours.size() <= 2 ? 1 : colours.size() <= 4 ? 2 : colours.size() <= 16 ? 4 : 8;
+    for (const std::uint32_t c : colours)
+        pack.palette += {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c)};
+    const auto paper = std::find(colours.begin(), colours.end(), 0xFFFFFFu);
+    const long paperIndex = paper == colours.end() ? -1 : paper - colours.begin();
+    std::vector<std::uint8_t> opaque(static_cast<std::size_t>(seal.width));
+    for (int y = 0; y < seal.height; ++y) {
+        const std::uint8_t *row = index.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(seal.width);
+        packRow(pack.indices, row, seal.width, pack.bits);
+        for (int x = 0; x < seal.width; ++x)
+            opaque[static_cast<std::size_t>(x)] = row[x] != paperIndex;
+        packRow(pack.mask, opaque.data(), seal.width, 1);
+    }
+    return pack;
+}
+
+QPDFObjectHandle compressedStream(QPDF &pdf, const std::string &data)
+{
+    QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf);
+    stream.replaceStreamData(compressed(data), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+    return stream;
+}
+
+void describeImage(QPDFObjectHandle image, int width, int height, QPDFObjectHandle colourSpace, int bits)
+{
+    QPDFObjectHandle dict = image.getDict();
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(width));
+    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(height));
+    dict.replaceKey("/ColorSpace", colourSpace);
+    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(bits));
+}
+
+// The seal packed and compressed at once; RGB when it has too many colours.
+QPDFObjectHandle compressedSealXObject(QPDF &pdf, const SealImage &seal)
+{
+    const int w = seal.width, h = seal.height;
+    const std::optional<PackedSeal> pack = packed(seal);
+    if (!pack) {
+        const RgbAndAlpha planes = rgbAndAlpha(seal);
+        QPDFObjectHandle image = compressedStream(pdf, planes.rgb);
+        describeImage(image, w, h, QPDFObjectHandle::newName("/DeviceRGB"), 8);
+        QPDFObjectHandle mask = compressedStream(pdf, planes.alpha);
+        describeImage(mask, w, h, QPDFObjectHandle::newName("/DeviceGray"), 8);
+        image.getDict().replaceKey("/SMask", mask);
+        return image;
+    }
+    QPDFObjectHandle image = compressedStream(pdf, pack->indices);
+    const QPDFObjectHandle indexed =
+        QPDFObjectHandle::newArray({QPDFObjectHandle::newName("/Indexed"), QPDFObjectHandle::newName("/DeviceRGB"),
+                                    QPDFObjectHandle::newInteger(static_cast<long long>(pack->palette.size() / 3) - 1),
+                                    QPDFObjectHandle::newString(pack->palette)});
+    describeImage(image, w, h, indexed, pack->bits);
+    QPDFObjectHandle mask = compressedStream(pdf, pack->mask);
+    describeImage(mask, w, h, QPDFObjectHandle::newName("/DeviceGray"), 1);
+    image.getDict().replaceKey("/SMask", mask);
     return image;
 }
 
-QPDFObjectHandle multiplyState()
+// The seal as an RGB picture whose soft mask hides paper (pure white); stored
+// compressed at once when compress is set, else left to the writer.
+QPDFObjectHandle sealXObject(QPDF &pdf, const SealImage &seal, bool compress = false)
 {
-    return QPDFObjectHandle::parse("<< /Type /ExtGState /BM /Multiply /ca 1 /CA 1 >>");
+    const int w = seal.width, h = seal.height;
+    if (compress)
+        return compressedSealXObject(pdf, seal);
+    RgbAndAlpha planes = rgbAndAlpha(seal);
+    QPDFObjectHandle image = imageStream(pdf, w, h, "/DeviceRGB", std::move(planes.rgb));
+    image.getDict().replaceKey("/SMask", imageStream(pdf, w, h, "/DeviceGray", std::move(planes.alpha)));
+    return image;
 }
 
 std::string number(double value)
@@ -239,11 +387,19 @@ StateBalance stateBalanceOf(QPDF &pdf, QPDFPageObjectHelper &page)
     return counter.balance;
 }
 
-// Lays the seal over the page: the page's content is wrapped in q ... Q, with as
-// many q before it as it restores without saving and as many Q after it as it
-// leaves open, so that whatever state it leaves behind cannot move or hide the
-// seal; then the seal is drawn.
-void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealImage &seal, const Matrix &m)
+// Ink multiplied over the page, at the given density.
+QPDFObjectHandle multiplyState(double opacity)
+{
+    const std::string alpha = opacity == 1 ? std::string("1") : number(opacity);
+    return QPDFObjectHandle::parse("<< /Type /ExtGState /BM /Multiply /ca " + alpha + " /CA " + alpha + " >>");
+}
+
+// Lays a seal picture (an indirect image) over the page: the page's content is
+// wrapped in q ... Q, with as many q before it as it restores without saving and
+// as many Q after it as it leaves open, so that whatever state it leaves behind
+// cannot move or hide the seal; then the seal is drawn, within the placement's
+// clip when it has one.
+void layImage(QPDF &pdf, QPDFPageObjectHelper &page, QPDFObjectHandle image, const Placement &placement)
 {
     const StateBalance balance = stateBalanceOf(pdf, page);
     QPDFObjectHandle resources = page.getAttribute("/Resources", true);
@@ -255,14 +411,21 @@ void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealImage &seal, const
     QPDFObjectHandle states = ownSubDictionary(resources, "/ExtGState");
     const std::string imageName = freeKey(xobjects, "/TamblorSeal");
     const std::string stateName = freeKey(states, "/TamblorInk");
-    xobjects.replaceKey(imageName, pdf.makeIndirectObject(sealXObject(pdf, seal)));
-    states.replaceKey(stateName, pdf.makeIndirectObject(multiplyState()));
+    xobjects.replaceKey(imageName, image);
+    states.replaceKey(stateName, pdf.makeIndirectObject(multiplyState(placement.opacity)));
 
+    std::string clip;
+    if (placement.hasClip) {
+        const Rect &r = placement.clip;
+        clip = number(r.llx) + ' ' + number(r.lly) + ' ' + number(r.urx - r.llx) + ' ' + number(r.ury - r.lly) +
+               " re W n\n";
+    }
+    const Matrix &m = placement.matrix;
     const auto levels = static_cast<std::size_t>(balance.unopened + 1);
     std::string closing = balance.inText ? "\nET" : "";
     for (long long n = balance.unopened + 1 + balance.open; n > 0; --n)
         closing += "\nQ";
-    const std::string drawing = closing + "\nq\n" + stateName + " gs\n" + number(m.a) + ' ' + number(m.b) + ' ' +
+    const std::string drawing = closing + "\nq\n" + stateName + " gs\n" + clip + number(m.a) + ' ' + number(m.b) + ' ' +
                                 number(m.c) + ' ' + number(m.d) + ' ' + number(m.e) + ' ' + number(m.f) + " cm\n" +
                                 imageName + " Do\nQ\n";
     std::string opening;
@@ -270,6 +433,13 @@ void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealImage &seal, const
         opening += "q\n";
     page.addPageContents(QPDFObjectHandle::newStream(&pdf, opening), true);
     page.addPageContents(QPDFObjectHandle::newStream(&pdf, drawing), false);
+}
+
+void laySeal(QPDF &pdf, QPDFPageObjectHelper &page, const SealImage &seal, const Matrix &m)
+{
+    Placement placement;
+    placement.matrix = m;
+    layImage(pdf, page, pdf.makeIndirectObject(sealXObject(pdf, seal)), placement);
 }
 
 // qpdf's output handed to the caller's write function.
@@ -287,7 +457,8 @@ private:
     const Output &output_;
 };
 
-void writePdf(QPDF &pdf, const Output &output)
+// Writes the document; the writer's progress is reported from percent `from` on.
+void writePdf(QPDF &pdf, const Output &output, int from = 0)
 {
     OutputPipeline pipeline(output);
     QPDFWriter writer(pdf);
@@ -296,10 +467,13 @@ void writePdf(QPDF &pdf, const Output &output)
     writer.setDecodeLevel(qpdf_dl_none);
     writer.setCompressStreams(true);
     writer.setMinimumPDFVersion("1.4"); // soft masks and blend modes
-    writer.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>([&output](int percent) {
-        if (!output.progress(output.context, percent))
-            throw Failure{Stopped, {}};
-    }));
+    // The file's identifier from its content, not the clock: the same stamp, the same bytes.
+    writer.setDeterministicID(true);
+    writer.registerProgressReporter(
+        std::make_shared<QPDFWriter::FunctionProgressReporter>([&output, from](int percent) {
+            if (!output.progress(output.context, from + percent * (100 - from) / 100))
+                throw Failure{Stopped, {}};
+        }));
     writer.write();
     failOnWarnings(pdf);
 }
@@ -364,6 +538,52 @@ Status stamp(Document *document, int index, const SealImage *seal, const Matrix 
     });
 }
 
+// The pictures of one stampPages call, each made into an image once, at its first use.
+class SealImages {
+public:
+    SealImages(QPDF &pdf, const SealSource &source) : pdf_(pdf), source_(source) {}
+
+    QPDFObjectHandle image(int index)
+    {
+        auto found = made_.find(index);
+        if (found != made_.end())
+            return found->second;
+        SealImage seal;
+        if (index < 0 || index >= source_.count || !source_.image(source_.context, index, &seal))
+            throw Failure{Stopped, {}};
+        // One picture is left to the writer's compression, as a single stamp is.
+        QPDFObjectHandle made = pdf_.makeIndirectObject(sealXObject(pdf_, seal, source_.count > 1));
+        made_.emplace(index, made);
+        return made;
+    }
+
+private:
+    QPDF &pdf_;
+    const SealSource &source_;
+    std::map<int, QPDFObjectHandle> made_;
+};
+
+// Laying takes the first half of the progress, writing the second.
+constexpr int kLayingShare = 50;
+
+Status stampPages(Document *document, const SealSource *seals, const Placement *placements, int count,
+                  const Output *output)
+{
+    return guarded([&] {
+        SealImages images(document->pdf, *seals);
+        for (int i = 0; i < count; ++i) {
+            const Placement &placement = placements[i];
+            if (!validIndex(document, placement.page))
+                throw Failure{Damaged, {}};
+            QPDFObjectHandle image = images.image(placement.image);
+            layImage(document->pdf, document->pages[static_cast<std::size_t>(placement.page)], image, placement);
+            if (!output->progress(output->context, (i + 1) * kLayingShare / count))
+                throw Failure{Stopped, {}};
+        }
+        writePdf(document->pdf, *output, kLayingShare);
+    });
+}
+
 void closeDocument(Document *document)
 {
     guarded([&] { delete document; });
@@ -374,7 +594,8 @@ const char *reason()
     return lastReason.c_str();
 }
 
-constexpr Functions kFunctions{kAbiVersion, openDocument, pageCount, pageInfo, stamp, closeDocument, reason};
+constexpr Functions kFunctions{kAbiVersion, openDocument,  pageCount, pageInfo,
+                               stamp,       closeDocument, reason,    stampPages};
 
 } // namespace
 

@@ -13,7 +13,7 @@ extern "C" __attribute__((visibility("default"))) int tamblor_pdf_something_else
 #else
 namespace {
 constexpr tamblor::pdfmodule::Functions kStale{
-    tamblor::pdfmodule::kAbiVersion - 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    tamblor::pdfmodule::kAbiVersion - 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 
 extern "C" __attribute__((visibility("default"))) const tamblor::pdfmodule::Functions *tamblor_pdf_module()

@@ -49,30 +49,34 @@ QPointF defaultStampPlaceMm(QSizeF pageMm, QSizeF sealMm)
             keepWithin(pageMm.height() - kBottomMarginMm, pageMm.height(), sealMm.height())};
 }
 
-PdfMatrix stampMatrix(const PdfPageBox &page, QPointF placeMm, QSizeF sealMm)
+QPointF shownMmToUser(const PdfPageBox &page, QPointF placeMm)
 {
     const double unitsPerMm = kPointsPerMm / page.userUnit;
     const double u = placeMm.x() * unitsPerMm; // right along the shown page
     const double v = placeMm.y() * unitsPerMm; // down the shown page
     const PdfRect &box = page.cropBox;
     const double x0 = box.left, x1 = box.right, y0 = box.bottom, y1 = box.top;
+    switch (page.rotation) {
+    case 90: return {x0 + v, y0 + u};
+    case 180: return {x1 - u, y0 + v};
+    case 270: return {x1 - v, y1 - u};
+    default: return {x0 + u, y1 - v};
+    }
+}
 
+PdfMatrix stampMatrix(const PdfPageBox &page, QPointF placeMm, QSizeF sealMm)
+{
+    const double unitsPerMm = kPointsPerMm / page.userUnit;
     // The centre in user space, and the picture's turn: a page shown turned
     // clockwise by r needs the seal turned counter-clockwise by r to stand upright.
-    double cx = 0, cy = 0, cosA = 1, sinA = 0;
+    const QPointF centre = shownMmToUser(page, placeMm);
+    const double cx = centre.x(), cy = centre.y();
+    double cosA = 1, sinA = 0;
     switch (page.rotation) {
-    case 90:
-        cx = x0 + v, cy = y0 + u, cosA = 0, sinA = 1;
-        break;
-    case 180:
-        cx = x1 - u, cy = y0 + v, cosA = -1, sinA = 0;
-        break;
-    case 270:
-        cx = x1 - v, cy = y1 - u, cosA = 0, sinA = -1;
-        break;
-    default:
-        cx = x0 + u, cy = y1 - v;
-        break;
+    case 90: sinA = 1, cosA = 0; break;
+    case 180: cosA = -1; break;
+    case 270: sinA = -1, cosA = 0; break;
+    default: break;
     }
     const double w = sealMm.width() * unitsPerMm;
     const double h = sealMm.height() * unitsPerMm;

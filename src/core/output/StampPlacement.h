@@ -45,6 +45,10 @@ QSizeF sealSizeOnPaperMm(const SealDocument &doc);
 // default print place), moved in so the seal stays on a small page.
 QPointF defaultStampPlaceMm(QSizeF pageMm, QSizeF sealMm);
 
+// A point of the shown page, in mm from its top-left corner, in the page's own
+// coordinates (user space).
+QPointF shownMmToUser(const PdfPageBox &page, QPointF placeMm);
+
 // The matrix that maps the picture's unit square (as PDF image space: y up) to a
 // seal of sealMm centred at placeMm (from the shown page's top-left corner, y down),
 // upright as the page is shown.

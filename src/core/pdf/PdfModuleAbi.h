@@ -11,7 +11,7 @@ namespace tamblor::pdfmodule {
 
 // Raised whenever anything below changes, so that a module built for another
 // version of the programs is refused instead of called.
-constexpr int kAbiVersion = 2;
+constexpr int kAbiVersion = 3;
 
 // The entry point: extern "C" const Functions *tamblor_pdf_module();
 constexpr const char *kEntryPoint = "tamblor_pdf_module";
@@ -60,6 +60,26 @@ struct Output {
     int (*progress)(void *context, int percent) = nullptr;
 };
 
+// The seal pictures of one stampPages call, asked for one at a time when first
+// laid, so that a picture differing on every page need not be held all at once.
+struct SealSource {
+    void *context = nullptr;
+    int count = 0;
+    // Fills *image with picture index (0..count-1), valid until the next call;
+    // returns 1, or 0 to stop. May not throw.
+    int (*image)(void *context, int index, SealImage *image) = nullptr;
+};
+
+// One seal laid on one page.
+struct Placement {
+    int page = 0;  // 0-based
+    int image = 0; // a picture of the SealSource
+    Matrix matrix;
+    double opacity = 1; // the ink's density, 0..1
+    int hasClip = 0;    // 1: drawn only within clip (a rectangle in the page's user space)
+    Rect clip;
+};
+
 struct Document; // one opened PDF, the module's own
 
 struct Functions {
@@ -74,6 +94,11 @@ struct Functions {
     // Why the last call on this thread failed, in qpdf's words where it gave any
     // (UTF-8, one line); empty after a call that succeeded.
     const char *(*reason)();
+    // Lays every placement (pages in any order, a page more than once) and writes
+    // the whole document. Pictures used on more than one page are stored once.
+    // Progress runs 0..100 over laying and writing together.
+    Status (*stampPages)(Document *document, const SealSource *seals, const Placement *placements, int count,
+                         const Output *output);
 };
 
 using EntryPoint = const Functions *(*)();

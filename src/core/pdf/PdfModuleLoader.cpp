@@ -14,7 +14,22 @@ namespace tamblor {
 
 namespace {
 
-using pdfmodule::Functions;
+// One module: its file name, entry point, version and what it does (in messages).
+struct ModuleKind {
+    const char *file;
+    const char *entryPoint;
+    int version;
+    const char *task; // "PDF stamping"
+};
+
+const ModuleKind kStamping{TAMBLOR_PDF_MODULE_FILE, pdfmodule::kEntryPoint, pdfmodule::kAbiVersion, "PDF stamping"};
+const ModuleKind kView{TAMBLOR_PDFVIEW_MODULE_FILE, pdfview::kEntryPoint, pdfview::kAbiVersion, "PDF view"};
+
+// Every module's functions start with its version number.
+struct VersionedFunctions {
+    int abiVersion;
+};
+using EntryPoint = const VersionedFunctions *(*)();
 
 // The folder of the running program's own file, links resolved.
 QString programDir()
@@ -24,9 +39,9 @@ QString programDir()
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
 }
 
-TamblorError cannotLoad(const QString &place, const QString &reason)
+TamblorError cannotLoad(const ModuleKind &kind, const QString &place, const QString &reason)
 {
-    return TamblorError(QStringLiteral("Cannot load PDF stamping (%1): %2").arg(place, reason));
+    return TamblorError(QStringLiteral("Cannot load %1 (%2): %3").arg(QLatin1String(kind.task), place, reason));
 }
 
 // The loader's reason, without the file name it usually starts with.
@@ -41,39 +56,39 @@ QString loaderError(const QString &place)
 }
 
 // What is wrong with a loaded library as the module; empty when nothing.
-QString faultOf(const pdfmodule::EntryPoint entry, const Functions *functions)
+QString faultOf(const ModuleKind &kind, const EntryPoint entry, const VersionedFunctions *functions)
 {
     if (!entry)
-        return QStringLiteral("no entry point %1").arg(QLatin1String(pdfmodule::kEntryPoint));
+        return QStringLiteral("no entry point %1").arg(QLatin1String(kind.entryPoint));
     if (!functions)
         return QStringLiteral("the entry point gave no functions");
-    if (functions->abiVersion != pdfmodule::kAbiVersion)
+    if (functions->abiVersion != kind.version)
         return QStringLiteral("module version %1, this program needs version %2")
             .arg(functions->abiVersion)
-            .arg(pdfmodule::kAbiVersion);
+            .arg(kind.version);
     return {};
 }
 
 // Loads place for good (it stays loaded until the process ends) or throws.
-const Functions &load(const QString &place)
+const void *load(const ModuleKind &kind, const QString &place)
 {
     void *library = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
-        throw cannotLoad(place, loaderError(place));
-    const auto entry = reinterpret_cast<pdfmodule::EntryPoint>(dlsym(library, pdfmodule::kEntryPoint));
-    const Functions *functions = entry ? entry() : nullptr;
-    const QString fault = faultOf(entry, functions);
+        throw cannotLoad(kind, place, loaderError(place));
+    const auto entry = reinterpret_cast<EntryPoint>(dlsym(library, kind.entryPoint));
+    const VersionedFunctions *functions = entry ? entry() : nullptr;
+    const QString fault = faultOf(kind, entry, functions);
     if (!fault.isEmpty()) {
         dlclose(library);
-        throw cannotLoad(place, fault);
+        throw cannotLoad(kind, place, fault);
     }
-    return *functions;
+    return functions;
 }
 
 // The places looked at for a program in programDir, in order.
-QStringList pdfModulePlaces(const QString &programDir)
+QStringList modulePlaces(const ModuleKind &kind, const QString &programDir)
 {
-    const QString file = QStringLiteral(TAMBLOR_PDF_MODULE_FILE);
+    const QString file = QString::fromUtf8(kind.file);
     const QDir dir(programDir);
     return {dir.filePath(file),
             QDir::cleanPath(dir.filePath(QStringLiteral(TAMBLOR_PDF_MODULE_INSTALL_DIR "/") + file))};
@@ -81,34 +96,45 @@ QStringList pdfModulePlaces(const QString &programDir)
 
 // The module, or why it could not be had.
 struct LoadedModule {
-    const Functions *functions = nullptr;
+    const void *functions = nullptr;
     QString error;
 };
 
-LoadedModule loadFirstPlace()
+LoadedModule loadFirstPlace(const ModuleKind &kind)
 {
-    const QStringList places = pdfModulePlaces(programDir());
+    const QStringList places = modulePlaces(kind, programDir());
     for (const QString &place : places) {
         if (!QFileInfo::exists(place))
             continue;
         try {
-            return {&load(place), {}};
+            return {load(kind, place), {}};
         } catch (const TamblorError &e) {
             return {nullptr, e.message()};
         }
     }
-    return {nullptr, cannotLoad(places.join(QStringLiteral(" or ")), QStringLiteral("no such file")).message()};
+    return {nullptr, cannotLoad(kind, places.join(QStringLiteral(" or ")), QStringLiteral("no such file")).message()};
+}
+
+const void *loaded(const LoadedModule &module)
+{
+    if (!module.functions)
+        throw TamblorError(module.error);
+    return module.functions;
 }
 
 } // namespace
 
-const Functions &pdfModule()
+const pdfmodule::Functions &pdfModule()
 {
     // Tried once for the whole process; a failure is given again at every use.
-    static const LoadedModule loaded = loadFirstPlace();
-    if (!loaded.functions)
-        throw TamblorError(loaded.error);
-    return *loaded.functions;
+    static const LoadedModule module = loadFirstPlace(kStamping);
+    return *static_cast<const pdfmodule::Functions *>(loaded(module));
+}
+
+const pdfview::Functions &pdfViewModule()
+{
+    static const LoadedModule module = loadFirstPlace(kView);
+    return *static_cast<const pdfview::Functions *>(loaded(module));
 }
 
 } // namespace tamblor

@@ -5,6 +5,7 @@
 // (the build tree), then where installing puts it relative to the program.
 
 #include "core/pdf/PdfModuleAbi.h"
+#include "core/pdf/PdfViewAbi.h"
 
 namespace tamblor {
 
@@ -12,5 +13,9 @@ namespace tamblor {
 // place wins). Throws TamblorError("Cannot load PDF stamping (PLACE): REASON") when
 // it is missing, not a loadable library, has no entry point or is of another version.
 const pdfmodule::Functions &pdfModule();
+
+// The same for the view module (core/pdf/PdfViewAbi.h), whose failures read
+// "Cannot load PDF view (PLACE): REASON".
+const pdfview::Functions &pdfViewModule();
 
 } // namespace tamblor

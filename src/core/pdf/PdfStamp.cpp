@@ -1,9 +1,13 @@
 #include "core/pdf/PdfStamp.h"
 
 #include "core/document/SealDocument.h"
+#include "core/effects/HandPressure.h"
 #include "core/output/StampPlacement.h"
+#include "core/pdf/PdfFileCheck.h"
 #include "core/pdf/PdfModuleLoader.h"
+#include "core/pdf/PdfView.h"
 #include "core/progress/Progress.h"
+#include "core/session/ImageEdits.h"
 #include "core/util/Error.h"
 #include "core/util/FilePaths.h"
 #include "core/util/IsolatedRun.h"
@@ -21,8 +25,6 @@
 namespace tamblor {
 
 namespace {
-
-constexpr qint64 kHeaderWindow = 1024; // readers accept "%PDF-" within the first kilobyte
 
 // The shown page's sides are refused outside these (a 40 mm seal on a page of a
 // thousandth of a millimetre, or on one of a million kilometres, is a fault).
@@ -63,15 +65,6 @@ void check(const pdfmodule::Functions &module, pdfmodule::Status status, const Q
     case pdfmodule::NoPages: throw TamblorError(QStringLiteral("The PDF file has no pages: %1").arg(input));
     default: throw damaged(input, QString::fromUtf8(module.reason()));
     }
-}
-
-void checkPdfHeader(const QString &path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
-    if (!file.read(kHeaderWindow).contains("%PDF-"))
-        throw TamblorError(QStringLiteral("Not a PDF file: %1").arg(path));
 }
 
 PdfRect rectOf(const pdfmodule::Rect &r)
@@ -155,15 +148,15 @@ public:
         return box;
     }
 
-    // Lays the seal's picture on page index by m and sends the document written
-    // to the caller through channel.
-    void stamp(int index, const QImage &rgb, const PdfMatrix &m, ChildChannel &channel, const QString &outName)
+    // Lays every placement, its picture asked of seals, and sends the document
+    // written to the caller through channel.
+    void stampPages(const pdfmodule::SealSource &seals, const std::vector<pdfmodule::Placement> &placements,
+                    ChildChannel &channel, const QString &outName)
     {
-        const pdfmodule::SealImage image{rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine()};
-        const pdfmodule::Matrix matrix{m.a, m.b, m.c, m.d, m.e, m.f};
         ChannelOutput target{channel, {}};
         const pdfmodule::Output output{&target, &ChannelOutput::write, &ChannelOutput::report};
-        const pdfmodule::Status status = module_.stamp(document_, index, &image, &matrix, &output);
+        const pdfmodule::Status status =
+            module_.stampPages(document_, &seals, placements.data(), static_cast<int>(placements.size()), &output);
         if (status == pdfmodule::Ok && !target.flush())
             throw cannotCreate(outName);
         check(module_, status, path_, outName);
@@ -206,6 +199,185 @@ int chosenPage(const StampRequest &request, int count)
         throw TamblorError(QStringLiteral("No page %1 in %2: it has %3 pages").arg(page).arg(request.input).arg(count));
     return page;
 }
+
+// The pages a request stamps, 1-based and ascending. An anchor without pages
+// named is looked for on every page.
+std::vector<int> targetPages(const StampRequest &request, int count)
+{
+    if (!request.acrossPages.isEmpty())
+        return request.acrossPages.resolve(count, request.input);
+    if (!request.pages.isEmpty())
+        return request.pages.resolve(count, request.input);
+    if (!request.anchors.isEmpty() && !request.page)
+        return PageList::parse(QStringLiteral("all")).resolve(count, request.input);
+    return {chosenPage(request, count)};
+}
+
+// One seal laid on one page, as planned.
+struct PlannedStamp {
+    int page = 0; // 1-based
+    QPointF placeMm;
+    pdfmodule::Placement placement;
+};
+
+// What the pictures are made from, prepared by the caller: in the child that
+// stamps, no image conversion of Qt's may run (it may use threads).
+struct SealSources {
+    QImage rgb;   // the seal as designed, Format_RGB888
+    QImage rgb32; // the same, Format_RGB32, what the ageing works on
+    StrokeRun strokes;
+};
+
+// The pictures the planned stamps use: 0 is the seal as designed, each further
+// one the seal pressed unevenly with its seed.
+class StampPictures {
+public:
+    explicit StampPictures(const SealSources &sources) : sources_(sources) {}
+
+    int pictureFor(const Impression &impression)
+    {
+        if (!impression.pressureSeed)
+            return 0;
+        seeds_.push_back(*impression.pressureSeed);
+        return static_cast<int>(seeds_.size());
+    }
+
+    pdfmodule::SealSource source() { return {this, static_cast<int>(seeds_.size()) + 1, &StampPictures::picture}; }
+
+private:
+    // RGB32 to RGB888 by hand (see SealSources).
+    static void toRgb(const QImage &rgb32, QImage &rgb)
+    {
+        for (int y = 0; y < rgb32.height(); ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(rgb32.constScanLine(y));
+            uchar *out = rgb.scanLine(y);
+            for (int x = 0; x < rgb32.width(); ++x) {
+                out[3 * x] = static_cast<uchar>(qRed(in[x]));
+                out[3 * x + 1] = static_cast<uchar>(qGreen(in[x]));
+                out[3 * x + 2] = static_cast<uchar>(qBlue(in[x]));
+            }
+        }
+    }
+
+    static int picture(void *context, int index, pdfmodule::SealImage *image) noexcept
+    {
+        auto &pictures = *static_cast<StampPictures *>(context);
+        try {
+            const SealSources &sources = pictures.sources_;
+            const QImage *made = &sources.rgb;
+            if (index > 0) {
+                const std::uint64_t seed = pictures.seeds_.at(static_cast<std::size_t>(index - 1));
+                if (pictures.current_.size() != sources.rgb.size())
+                    pictures.current_ = QImage(sources.rgb.size(), QImage::Format_RGB888);
+                toRgb(unevenPressure(sources.rgb32, sources.strokes, seed), pictures.current_);
+                made = &pictures.current_;
+            }
+            *image = {made->constBits(), made->width(), made->height(), made->bytesPerLine()};
+            return 1;
+        } catch (...) {
+            return 0;
+        }
+    }
+
+    const SealSources &sources_;
+    std::vector<std::uint64_t> seeds_;
+    QImage current_; // the pressed picture last handed over
+};
+
+pdfmodule::Rect moduleRect(const PdfRect &r)
+{
+    return {r.left, r.bottom, r.right, r.top, 1};
+}
+
+// Where the request puts the seal on each of its pages, as a hand lands it.
+class StampPlanner {
+public:
+    StampPlanner(const StampRequest &request, const OpenedPdf &pdf, QSizeF sealMm, StampPictures &pictures,
+                 std::uint64_t seed)
+        : request_(request), pdf_(pdf), sealMm_(sealMm), pictures_(pictures), seed_(seed)
+    {
+    }
+
+    std::vector<PlannedStamp> plan()
+    {
+        const std::vector<int> pages = targetPages(request_, pdf_.pageCount());
+        std::vector<PlannedStamp> stamps;
+        if (!request_.acrossPages.isEmpty()) {
+            planAcross(pages, stamps);
+        } else if (!request_.anchors.isEmpty()) {
+            planOnAnchors(pages, stamps);
+        } else {
+            for (const int page : pages)
+                stamps.push_back(checkedStamp(page, placeOn(page)));
+        }
+        return stamps;
+    }
+
+private:
+    QPointF placeOn(int page) const
+    {
+        return request_.placeMm.value_or(defaultStampPlaceMm(shownPageSizeMm(pdf_.pageBox(page - 1)), sealMm_));
+    }
+
+    // The seal at placeMm of page, refused when that is off the page.
+    PlannedStamp checkedStamp(int page, QPointF placeMm)
+    {
+        checkPlaceOnPage(placeMm, shownPageSizeMm(pdf_.pageBox(page - 1)), page);
+        return stamp(page, placeMm, impressionOf(request_.look, seed_, page));
+    }
+
+    PlannedStamp stamp(int page, QPointF placeMm, const Impression &impression, int picture = -1)
+    {
+        const PdfPageBox box = pdf_.pageBox(page - 1);
+        PlannedStamp planned;
+        planned.page = page;
+        planned.placeMm = placeMm + impression.shiftMm;
+        const PdfMatrix m = turnedStampMatrix(box, planned.placeMm, sealMm_, request_.turnDeg + impression.turnDeg);
+        planned.placement.page = page - 1;
+        planned.placement.image = picture >= 0 ? picture : pictures_.pictureFor(impression);
+        planned.placement.matrix = {m.a, m.b, m.c, m.d, m.e, m.f};
+        planned.placement.opacity = impression.opacity;
+        return planned;
+    }
+
+    void planOnAnchors(const std::vector<int> &pages, std::vector<PlannedStamp> &stamps)
+    {
+        const PdfPages view(request_.input);
+        const AnchorChoice choice = request_.anchorLast ? AnchorChoice::Last : AnchorChoice::First;
+        for (const int page : pages)
+            if (const auto centre = anchorCentreMm(view, page - 1, request_.anchors, choice))
+                stamps.push_back(checkedStamp(page, *centre + request_.anchorOffsetMm));
+        if (stamps.empty())
+            throw TamblorError(QStringLiteral("No anchor text (%1) on the chosen pages of %2")
+                                   .arg(request_.anchors.join(QStringLiteral(", ")), request_.input));
+    }
+
+    // One impression, its turn, shift and pressure shared by every slice.
+    void planAcross(const std::vector<int> &pages, std::vector<PlannedStamp> &stamps)
+    {
+        const Impression impression = impressionOf(request_.look, seed_, pages.front());
+        const int picture = pictures_.pictureFor(impression);
+        const int count = static_cast<int>(pages.size());
+        for (int i = 0; i < count; ++i) {
+            const int page = pages[static_cast<std::size_t>(i)];
+            const PdfPageBox box = pdf_.pageBox(page - 1);
+            const QSizeF pageMm = shownPageSizeMm(box);
+            const double height = placeOn(page).y();
+            checkPlaceOnPage(QPointF(pageMm.width(), height), pageMm, page);
+            const JointSlice slice = jointSlice(i, count, pageMm, sealMm_, height);
+            PlannedStamp planned = stamp(page, slice.placeMm, impression, picture);
+            planned.placement.hasClip = 1;
+            planned.placement.clip = moduleRect(stripToRightEdge(box, slice.stripLeftMm));
+            stamps.push_back(planned);
+        }
+    }
+
+    const StampRequest &request_;
+    const OpenedPdf &pdf_;
+    QSizeF sealMm_;
+    StampPictures &pictures_;
+    std::uint64_t seed_;
+};
 
 // Runs work, which reads the PDF at path with the module, in a child process:
 // whatever qpdf does on a hostile document (a crash, a stack overflow, a loop
@@ -252,6 +424,9 @@ QByteArray encodedResult(const StampResult &result)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << static_cast<qint32>(result.page) << result.placeMm.x() << result.placeMm.y();
+    out << static_cast<quint32>(result.pages.size());
+    for (const int page : result.pages)
+        out << static_cast<qint32>(page);
     return bytes;
 }
 
@@ -260,8 +435,15 @@ StampResult decodedResult(const QByteArray &bytes)
     QDataStream in(bytes);
     qint32 page = 0;
     double x = 0, y = 0;
-    in >> page >> x >> y;
-    return {page, {x, y}};
+    quint32 count = 0;
+    in >> page >> x >> y >> count;
+    StampResult result{page, {x, y}, {}};
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        qint32 stamped = 0;
+        in >> stamped;
+        result.pages.push_back(stamped);
+    }
+    return result;
 }
 
 } // namespace
@@ -292,18 +474,25 @@ void checkOutputIsNotInput(const QString &input, const QString &output)
 StampResult stampPdf(const SealDocument &doc, const StampRequest &request, QIODevice &out, const Progress &progress)
 {
     // Converted here: a large image's conversion may use threads, which the child has not.
-    const QImage rgb = doc.image.workImage.convertToFormat(QImage::Format_RGB888);
+    const SealSources sources{doc.image.workImage.convertToFormat(QImage::Format_RGB888),
+                              doc.image.workImage.convertToFormat(QImage::Format_RGB32), strokeRunOf(doc)};
     const QSizeF seal = sealSizeOnPaperMm(doc);
+    const std::uint64_t seed = request.seed.value_or(doc.session.random.currentSeed());
+    if (!request.anchors.isEmpty())
+        pdfViewModule(); // loaded here, not in the child (see isolated)
     const auto work = [&](ChildChannel &channel, const pdfmodule::Functions &module) {
         OpenedPdf pdf(module, request.input);
+        StampPictures pictures(sources);
+        const std::vector<PlannedStamp> stamps = StampPlanner(request, pdf, seal, pictures, seed).plan();
+        std::vector<pdfmodule::Placement> placements;
         StampResult result;
-        result.page = chosenPage(request, pdf.pageCount());
-        const int index = result.page - 1;
-        const PdfPageBox box = pdf.pageBox(index);
-        const QSizeF pageMm = shownPageSizeMm(box);
-        result.placeMm = request.placeMm.value_or(defaultStampPlaceMm(pageMm, seal));
-        checkPlaceOnPage(result.placeMm, pageMm, result.page);
-        pdf.stamp(index, rgb, stampMatrix(box, result.placeMm, seal), channel, request.output);
+        for (const PlannedStamp &planned : stamps) {
+            placements.push_back(planned.placement);
+            result.pages.push_back(planned.page);
+        }
+        result.page = stamps.front().page;
+        result.placeMm = stamps.front().placeMm;
+        pdf.stampPages(pictures.source(), placements, channel, request.output);
         channel.send(kResultMessage, encodedResult(result));
     };
     StampResult result;

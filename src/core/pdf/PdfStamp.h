@@ -6,9 +6,13 @@
 // module is loaded at the first call, and a missing or stale one is reported as
 // "Cannot load PDF stamping (PLACE): REASON".
 
+#include "core/output/StampPlan.h"
+
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -24,11 +28,25 @@ struct StampRequest {
     QString output;                 // where the stamped document goes
     std::optional<int> page;        // 1-based; none stamps the last page
     std::optional<QPointF> placeMm; // the seal's centre from the shown page's top-left corner; none: defaultStampPlaceMm
+    PageList pages;                 // these pages, each placed from its own size and turn; empty: page
+    // Non-empty: the seal centred on the first (or last) place of one of these texts
+    // on each page (every page when none is named), moved by anchorOffsetMm; pages
+    // without one are left alone.
+    QStringList anchors;
+    bool anchorLast = false;
+    QPointF anchorOffsetMm;
+    // Non-empty: one impression split across the right edges of these pages, each
+    // carrying its slice, at the height of placeMm (or of the signature place).
+    PageList acrossPages;
+    double turnDeg = 0;                // the seal turned clockwise by this much on every page
+    HandLook look;                     // how a hand lands it; plain by default
+    std::optional<std::uint64_t> seed; // the look's; none: the document's generator's
 };
 
 struct StampResult {
-    int page = 0;    // the page stamped, 1-based
-    QPointF placeMm; // where the seal's centre went
+    int page = 0;           // the first page stamped, 1-based
+    QPointF placeMm;        // where the seal's centre went on it
+    std::vector<int> pages; // every page stamped, ascending
 };
 
 // What the stamp dialog shows of a document: its pages' sizes as shown, in mm.
@@ -46,8 +64,9 @@ PdfSummary readPdfSummary(const QString &path);
 void checkOutputIsNotInput(const QString &input, const QString &output);
 
 // Stamps request.input into out (request.output only names it in messages).
-// Throws TamblorError as readPdfSummary, "No page %d in %s: it has %d pages", or
-// "Cannot create file %s" when out fails.
+// Throws TamblorError as readPdfSummary, "No page %d in %s: it has %d pages",
+// "No anchor text (%s) on the chosen pages of %s", or "Cannot create file %s"
+// when out fails.
 StampResult stampPdf(const SealDocument &doc, const StampRequest &request, QIODevice &out, const Progress &progress);
 
 // stampPdf into request.output through a temporary file renamed over the target

@@ -3,17 +3,24 @@
 #include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "core/output/StampPlacement.h"
+#include "core/pdf/PdfView.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
+#include "gui/output/StampPreview.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace tamblor {
@@ -21,6 +28,10 @@ namespace tamblor {
 namespace {
 
 constexpr int kPlaceLimitMm = 5000; // beyond any paper size
+constexpr double kFitHeightPx = 560; // a new document's page is shown this high
+constexpr double kZoomStep = 1.25;
+constexpr double kLeastPixelsPerMm = 0.5, kMostPixelsPerMm = 20;
+constexpr int kMostSeed = 999999;
 
 QSpinBox *millimetres(QWidget *parent, const QString &name)
 {
@@ -88,8 +99,25 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
     buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
+
+    preview_ = new StampPreview(this);
+    preview_->setSeal(doc_.image.workImage, sealSizeOnPaperMm(doc_));
+    previewArea_ = new QScrollArea(this);
+    previewArea_->setObjectName(QStringLiteral("StampPreviewArea"));
+    previewArea_->setWidget(preview_);
+    previewArea_->setAlignment(Qt::AlignCenter);
+    previewArea_->setMinimumSize(440, 600);
+
+    auto *controls = new QVBoxLayout;
+    controls->addLayout(grid);
+    controls->addWidget(makeOfficeControls());
+    controls->addWidget(makeLookControls());
+    controls->addStretch(1);
+    auto *sides = new QHBoxLayout;
+    sides->addLayout(controls);
+    sides->addWidget(previewArea_, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(sides);
     layout->addWidget(buttons_);
 
     connect(browse, &QPushButton::clicked, this, &StampDialog::browse);
@@ -100,9 +128,113 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
     connect(signature, &QPushButton::clicked, this, &StampDialog::useSignaturePlace);
     connect(sheet, &QPushButton::clicked, this, &StampDialog::useSheetPlace);
     connect(page_, &QSpinBox::valueChanged, this, &StampDialog::showPageSize);
+    connect(page_, &QSpinBox::valueChanged, this, &StampDialog::showPage);
+    connect(placeX_, &QSpinBox::valueChanged, this, &StampDialog::placeFromBoxes);
+    connect(placeY_, &QSpinBox::valueChanged, this, &StampDialog::placeFromBoxes);
+    connect(preview_, &StampPreview::dragged, this, &StampDialog::setPlace);
+    connect(preview_, &StampPreview::turned, this, [this](int steps) { turn_->setValue(turn_->value() + steps); });
+    connect(preview_, &StampPreview::zoomed, this, &StampDialog::zoomBy);
+    connect(preview_, &StampPreview::pageStepped, this, &StampDialog::stepPage);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setPlace(QPointF(doc_.design.printPosX, doc_.design.printPosY));
+}
+
+StampDialog::~StampDialog() = default;
+
+// The turn and zoom, the anchor, the pages and the joint.
+QWidget *StampDialog::makeOfficeControls()
+{
+    auto *box = new QGroupBox(tr("Как ставят в конторе"), this);
+    auto *grid = new QGridLayout(box);
+    turn_ = new QSpinBox(box);
+    turn_->setObjectName(QStringLiteral("StampTurn"));
+    turn_->setRange(-180, 180);
+    turn_->setSuffix(QStringLiteral("°"));
+    grid->addWidget(new QLabel(tr("Поворот:"), box), 0, 0);
+    auto *turnRow = new QHBoxLayout;
+    turnRow->addWidget(turn_);
+    QPushButton *zoomOut = pushButton(box, QStringLiteral("StampZoomOut"), QStringLiteral("−"));
+    QPushButton *zoomIn = pushButton(box, QStringLiteral("StampZoomIn"), QStringLiteral("+"));
+    turnRow->addStretch(1);
+    turnRow->addWidget(new QLabel(tr("Масштаб:"), box));
+    turnRow->addWidget(zoomOut);
+    turnRow->addWidget(zoomIn);
+    grid->addLayout(turnRow, 0, 1);
+
+    pageList_ = new QLineEdit(box);
+    pageList_->setObjectName(QStringLiteral("StampPages"));
+    pageList_->setPlaceholderText(tr("только выбранная; или 1,3-5,last, all"));
+    grid->addWidget(new QLabel(tr("Страницы:"), box), 1, 0);
+    grid->addWidget(pageList_, 1, 1);
+
+    onAnchor_ = new QCheckBox(tr("На место «М.П.»"), box);
+    onAnchor_->setObjectName(QStringLiteral("StampOnAnchor"));
+    anchors_ = new QLineEdit(defaultAnchorTexts().join(QStringLiteral(", ")), box);
+    anchors_->setObjectName(QStringLiteral("StampAnchors"));
+    anchorLast_ = new QCheckBox(tr("последнее на странице"), box);
+    anchorLast_->setObjectName(QStringLiteral("StampAnchorLast"));
+    grid->addWidget(onAnchor_, 2, 0);
+    grid->addWidget(anchors_, 2, 1);
+    grid->addWidget(anchorLast_, 3, 1);
+
+    across_ = new QCheckBox(tr("Печать на стыке страниц (по списку страниц)"), box);
+    across_->setObjectName(QStringLiteral("StampAcross"));
+    grid->addWidget(across_, 4, 0, 1, 2);
+
+    connect(turn_, &QSpinBox::valueChanged, this, &StampDialog::showImpression);
+    connect(zoomIn, &QPushButton::clicked, this, [this] { zoomBy(1); });
+    connect(zoomOut, &QPushButton::clicked, this, [this] { zoomBy(-1); });
+    connect(pageList_, &QLineEdit::textChanged, this, &StampDialog::showImpression);
+    connect(onAnchor_, &QCheckBox::toggled, this, &StampDialog::moveToAnchor);
+    connect(anchors_, &QLineEdit::editingFinished, this, &StampDialog::moveToAnchor);
+    connect(anchorLast_, &QCheckBox::toggled, this, &StampDialog::moveToAnchor);
+    connect(across_, &QCheckBox::toggled, this, &StampDialog::showImpression);
+    return box;
+}
+
+// The hand-stamped look, each page its own, repeatable by the seed.
+QWidget *StampDialog::makeLookControls()
+{
+    auto *box = new QGroupBox(tr("Как рукой (на каждой странице по-своему)"), this);
+    auto *grid = new QGridLayout(box);
+    handTurn_ = new QDoubleSpinBox(box);
+    handTurn_->setObjectName(QStringLiteral("StampHandTurn"));
+    handTurn_->setRange(0, kMostTurnDeg);
+    handTurn_->setDecimals(1);
+    handTurn_->setPrefix(QStringLiteral("± "));
+    handTurn_->setSuffix(QStringLiteral("°"));
+    handShift_ = new QDoubleSpinBox(box);
+    handShift_->setObjectName(QStringLiteral("StampHandShift"));
+    handShift_->setRange(0, kMostShiftMm);
+    handShift_->setDecimals(1);
+    handShift_->setPrefix(QStringLiteral("± "));
+    handShift_->setSuffix(QStringLiteral(" mm"));
+    handInk_ = new QSpinBox(box);
+    handInk_->setObjectName(QStringLiteral("StampHandInk"));
+    handInk_->setRange(kLeastInkPercent, 100);
+    handInk_->setValue(100);
+    handInk_->setSuffix(QStringLiteral(" %"));
+    handPressure_ = new QCheckBox(tr("Неровный нажим"), box);
+    handPressure_->setObjectName(QStringLiteral("StampHandPressure"));
+    seed_ = new QSpinBox(box);
+    seed_->setObjectName(QStringLiteral("StampSeed"));
+    seed_->setRange(0, kMostSeed);
+    seed_->setValue(static_cast<int>(doc_.session.random.currentSeed() % (kMostSeed + 1)));
+    grid->addWidget(new QLabel(tr("Поворот:"), box), 0, 0);
+    grid->addWidget(handTurn_, 0, 1);
+    grid->addWidget(new QLabel(tr("Сдвиг:"), box), 0, 2);
+    grid->addWidget(handShift_, 0, 3);
+    grid->addWidget(new QLabel(tr("Плотность краски:"), box), 1, 0);
+    grid->addWidget(handInk_, 1, 1);
+    grid->addWidget(handPressure_, 1, 2, 1, 2);
+    grid->addWidget(new QLabel(tr("Случайное число:"), box), 2, 0);
+    grid->addWidget(seed_, 2, 1);
+    connect(handTurn_, &QDoubleSpinBox::valueChanged, this, &StampDialog::showImpression);
+    connect(handShift_, &QDoubleSpinBox::valueChanged, this, &StampDialog::showImpression);
+    connect(handInk_, &QSpinBox::valueChanged, this, &StampDialog::showImpression);
+    connect(seed_, &QSpinBox::valueChanged, this, &StampDialog::showImpression);
+    return box;
 }
 
 void StampDialog::browse()
@@ -132,8 +264,124 @@ void StampDialog::choosePdf(const QString &path)
         page_->setValue(count);
     }
     pageCount_->setText(tr("из %1").arg(count));
+    pages_.reset();
+    try {
+        pages_ = std::make_unique<PdfPages>(path);
+    } catch (const TamblorError &e) {
+        info_->setText(e.message()); // the page cannot be shown, but it can be stamped
+    }
+    preview_->setPixelsPerMm(kFitHeightPx / std::max(1.0, summary_.pageSizesMm.back().height()));
+    showPage();
     useSignaturePlace();
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(true);
+}
+
+// The chosen page rendered at the preview's zoom.
+void StampDialog::showPage()
+{
+    const std::size_t index = static_cast<std::size_t>(page_->value() - 1);
+    if (index >= summary_.pageSizesMm.size()) {
+        preview_->setPage({}, {});
+        return;
+    }
+    QImage image;
+    if (pages_) {
+        try {
+            const double dpi = preview_->pixelsPerMm() * 25.4 * devicePixelRatioF();
+            image = pages_->render(page_->value() - 1, dpi);
+        } catch (const TamblorError &e) {
+            info_->setText(e.message());
+        }
+    }
+    preview_->setPage(image, summary_.pageSizesMm[index]);
+    // On the anchor, the seal keeps its offset from it on every page.
+    const std::optional<QPointF> before = anchorMm_;
+    anchorMm_ = anchorOnPage();
+    if (onAnchor_->isChecked() && before && anchorMm_)
+        setPlace(*anchorMm_ + (placeMm_ - *before));
+    showImpression();
+}
+
+void StampDialog::zoomBy(int steps)
+{
+    const double zoom =
+        std::clamp(preview_->pixelsPerMm() * std::pow(kZoomStep, steps), kLeastPixelsPerMm, kMostPixelsPerMm);
+    preview_->setPixelsPerMm(zoom);
+    showPage();
+}
+
+void StampDialog::stepPage(int steps)
+{
+    page_->setValue(page_->value() + steps);
+}
+
+// The seal centred on the anchor of the shown page, when on and found.
+void StampDialog::moveToAnchor()
+{
+    anchorMm_ = anchorOnPage();
+    if (!onAnchor_->isChecked())
+        return;
+    if (anchorMm_)
+        setPlace(*anchorMm_);
+    else if (!summary_.pageSizesMm.empty())
+        info_->setText(tr("Нет «%1» на этой странице").arg(anchorTexts().join(QStringLiteral("», «"))));
+}
+
+std::optional<QPointF> StampDialog::anchorOnPage() const
+{
+    if (!pages_)
+        return std::nullopt;
+    try {
+        return anchorCentreMm(*pages_, page_->value() - 1, anchorTexts(),
+                              anchorLast_->isChecked() ? AnchorChoice::Last : AnchorChoice::First);
+    } catch (const TamblorError &) {
+        return std::nullopt;
+    }
+}
+
+QStringList StampDialog::anchorTexts() const
+{
+    QStringList texts;
+    for (const QString &text : anchors_->text().split(QLatin1Char(',')))
+        if (!text.trimmed().isEmpty())
+            texts << text.trimmed();
+    return texts;
+}
+
+HandLook StampDialog::look() const
+{
+    HandLook look;
+    look.turnDeg = handTurn_->value();
+    look.shiftMm = handShift_->value();
+    look.inkPercent = handInk_->value();
+    look.pressure = handPressure_->isChecked();
+    return look;
+}
+
+// The seal on the shown page as this page will get it: its own turn, shift and
+// density, its slice when across the joint.
+void StampDialog::showImpression()
+{
+    const int page = page_->value();
+    const Impression impression = impressionOf(look(), static_cast<std::uint64_t>(seed_->value()), page);
+    QPointF place = placeMm_ + impression.shiftMm;
+    std::optional<double> strip;
+    std::vector<int> joint;
+    if (across_->isChecked() && !summary_.pageSizesMm.empty()) {
+        try {
+            joint = PageList::parse(pageList_->text()).resolve(static_cast<int>(summary_.pageSizesMm.size()), {});
+        } catch (const TamblorError &) {
+        }
+        const auto at = std::find(joint.begin(), joint.end(), page);
+        if (at != joint.end()) {
+            const JointSlice slice = jointSlice(static_cast<int>(at - joint.begin()), static_cast<int>(joint.size()),
+                                                preview_->pageMm(), sealSizeOnPaperMm(doc_), placeMm_.y());
+            place = slice.placeMm + impression.shiftMm;
+            strip = slice.stripLeftMm;
+        }
+    }
+    preview_->setStripLeftMm(strip);
+    preview_->setImpression(place, turn_->value() + impression.turnDeg, impression.opacity);
 }
 
 // The chosen page's size as shown; false when no document is read.
@@ -162,8 +410,20 @@ void StampDialog::useSheetPlace()
 
 void StampDialog::setPlace(QPointF placeMm)
 {
-    placeX_->setValue(roundi(placeMm.x()));
-    placeY_->setValue(roundi(placeMm.y()));
+    placeMm_ = placeMm;
+    {
+        const QSignalBlocker blockX(placeX_), blockY(placeY_);
+        placeX_->setValue(roundi(placeMm.x()));
+        placeY_->setValue(roundi(placeMm.y()));
+    }
+    showImpression();
+}
+
+// A box typed in: the place is what the boxes show.
+void StampDialog::placeFromBoxes()
+{
+    placeMm_ = QPointF(placeX_->value(), placeY_->value());
+    showImpression();
 }
 
 StampRequest StampDialog::request() const
@@ -171,7 +431,31 @@ StampRequest StampDialog::request() const
     StampRequest request;
     request.input = file_->text();
     request.page = page_->value();
-    request.placeMm = QPointF(placeX_->value(), placeY_->value());
+    request.placeMm = placeMm_;
+    request.turnDeg = turn_->value();
+    request.look = look();
+    request.seed = static_cast<std::uint64_t>(seed_->value());
+    PageList list;
+    try {
+        list = PageList::parse(pageList_->text());
+    } catch (const TamblorError &) {
+        // an empty or unfinished list: the chosen page alone
+    }
+    if (across_->isChecked() && !list.isEmpty()) {
+        request.acrossPages = list;
+        request.page.reset();
+        return request;
+    }
+    if (!list.isEmpty()) {
+        request.pages = list;
+        request.page.reset();
+    }
+    if (onAnchor_->isChecked()) {
+        request.anchors = anchorTexts();
+        request.anchorLast = anchorLast_->isChecked();
+        request.anchorOffsetMm = anchorMm_ ? placeMm_ - *anchorMm_ : QPointF();
+        request.placeMm.reset();
+    }
     return request;
 }
 

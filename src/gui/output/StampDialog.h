@@ -1,27 +1,37 @@
 #pragma once
-// "Поставить печать на PDF...": the small dialog that asks which document, which
+// "Поставить печать на PDF...": the dialog that asks which document, which
 // page and where on it (millimetres from the page's top-left corner). The place
 // can be the signature place of the page or the place marked on the "Лист A4"
 // panel. Reading the chosen document shows its page count at once, or why it
-// cannot be stamped.
+// cannot be stamped. Beside the boxes the chosen page is shown with the seal on
+// it (gui/output/StampPreview.h): dragging the seal sets the boxes and the boxes
+// move it. Below them: the seal centred on an anchor text such as "М.П.", a list
+// of pages, the seal across the joint of pages, and a hand-stamped look.
 
 #include "core/pdf/PdfStamp.h"
 
 #include <QDialog>
+#include <memory>
 
+class QCheckBox;
 class QDialogButtonBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QSpinBox;
 
 namespace tamblor {
 
 struct SealDocument;
+class PdfPages;
+class StampPreview;
 
 class StampDialog : public QDialog {
     Q_OBJECT
 public:
     StampDialog(const SealDocument &doc, QWidget *parent = nullptr);
+    ~StampDialog() override;
 
     // Reads the document named path and offers its pages; the last page and its
     // signature place are chosen.
@@ -29,12 +39,25 @@ public:
     // What was chosen (output left empty): the file, the page and the place.
     StampRequest request() const;
 
+    StampPreview *preview() const { return preview_; }
+
 private:
+    QWidget *makeOfficeControls();
+    QWidget *makeLookControls();
     void browse();
     bool showPageSize();
     void useSignaturePlace();
     void useSheetPlace();
     void setPlace(QPointF placeMm);
+    void placeFromBoxes();
+    void showPage();
+    void showImpression();
+    void zoomBy(int steps);
+    void stepPage(int steps);
+    void moveToAnchor();
+    std::optional<QPointF> anchorOnPage() const;
+    QStringList anchorTexts() const;
+    HandLook look() const;
 
     const SealDocument &doc_;
     PdfSummary summary_;
@@ -46,6 +69,23 @@ private:
     QSpinBox *placeY_;
     QLabel *info_;
     QDialogButtonBox *buttons_;
+
+    QPointF placeMm_;                 // the place, finer than the boxes show it
+    std::optional<QPointF> anchorMm_; // the anchor's centre on the shown page
+    std::unique_ptr<PdfPages> pages_; // the document shown; none when it could not be read
+    StampPreview *preview_;
+    QScrollArea *previewArea_;
+    QSpinBox *turn_;
+    QLineEdit *pageList_;
+    QCheckBox *onAnchor_;
+    QLineEdit *anchors_;
+    QCheckBox *anchorLast_;
+    QCheckBox *across_;
+    QDoubleSpinBox *handTurn_;
+    QDoubleSpinBox *handShift_;
+    QSpinBox *handInk_;
+    QCheckBox *handPressure_;
+    QSpinBox *seed_;
 };
 
 } // namespace tamblor

@@ -1,0 +1,23 @@
+#include "core/pdf/PdfFileCheck.h"
+
+#include "core/util/Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tamblor {
+
+namespace {
+constexpr qint64 kHeaderWindow = 1024; // readers accept "%PDF-" within the first kilobyte
+}
+
+void checkPdfHeader(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw TamblorError(QStringLiteral("Cannot open file %1").arg(path));
+    if (!file.read(kHeaderWindow).contains("%PDF-"))
+        throw TamblorError(QStringLiteral("Not a PDF file: %1").arg(path));
+}
+
+} // namespace tamblor
