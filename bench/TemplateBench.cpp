@@ -3,6 +3,7 @@
 // drawn), fitting one row, and reading a table of 1,000 rows.
 #include "BenchApp.h"
 
+#include "core/editor/PictureControls.h"
 #include "core/document/SealDocument.h"
 #include "core/fitting/TextFitting.h"
 #include "core/frame/DefaultPictures.h"

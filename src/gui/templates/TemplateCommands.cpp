@@ -81,7 +81,6 @@ bool TemplateCommands::openMadeDocument(const QJsonObject &json)
     const bool opened =
         runReported(&window_, [&] { openJsonObject(doc_, json, window_.pictureReactions()->reloadHooks()); });
     window_.refreshFromDocument();
-    window_.noteEdited();
     return opened;
 }
 
@@ -110,13 +109,11 @@ QString TemplateCommands::saveChosen(const QString &title, const QList<ChosenFie
 void TemplateCommands::fitSizes()
 {
     const auto page = static_cast<EditorPage>(window_.pages()->currentIndex());
-    const bool fitted = runReported(&window_, [&] {
+    runReported(&window_, [&] {
         storeAllPages(doc_);
         fitDocument(doc_, shownTargets(doc_, page));
     });
-    window_.refreshFromDocument();
-    if (fitted)
-        window_.noteEdited();
+    window_.refreshFromDocument(); // announces the rows and lines whose sizes changed
 }
 
 } // namespace tamblor

@@ -1,5 +1,6 @@
 #include "gui/templates/TemplateDialog.h"
 
+#include "core/editor/PictureControls.h"
 #include "core/document/SealDocument.h"
 #include "core/frame/DefaultPictures.h"
 #include "core/files/JsonDocument.h"

@@ -3,6 +3,7 @@
 // shapes, an inverse row's letters are cut out of its band, pictures become
 // curves, and the sheet for the maker is sized, mirrored and cut as asked.
 
+#include "core/editor/PictureControls.h"
 #include "core/document/SealDocument.h"
 #include "core/frame/DefaultPictures.h"
 #include "core/files/JsonDocument.h"
