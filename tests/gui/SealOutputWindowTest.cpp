@@ -13,6 +13,7 @@
 #include "gui/output/ProductionDialog.h"
 #include "gui/output/StampDialog.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QListWidget>
@@ -117,7 +118,17 @@ private slots:
     void productionDialogPreviewsChecksAndWrites()
     {
         auto *file = find<QMenu>("File1");
-        QCOMPARE(file->actions().last()->objectName(), QStringLiteral("ProductionItem")); // after every other item
+        // After every specified item ("Недавние" is the last of them).
+        const QList<QAction *> items = file->actions();
+        const auto at = [&](const char *name) {
+            return std::find_if(items.begin(), items.end(), [&](QAction *a) {
+                       return a->objectName() == QLatin1String(name) ||
+                              (a->menu() && a->menu()->objectName() == QLatin1String(name));
+                   }) -
+                   items.begin();
+        };
+        QVERIFY(at("ProductionItem") < items.size());
+        QVERIFY(at("RecentMenu") < at("ProductionItem"));
         QCOMPARE(find<QAction>("ProductionItem")->text(), QStringLiteral("Для изготовления..."));
         QVERIFY(!find<QAction>("ProductionItem")->isVisible());
         build();
