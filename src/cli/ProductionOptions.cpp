@@ -94,7 +94,8 @@ void checkProductionRequest(ProductionRequest &request)
 
 void writeProduction(const SealDocument &doc, bool openedBitmap, const ProductionRequest &request, QIODevice &out)
 {
-    writeProductionFile(layOutSheet(vectorFormOf(doc, openedBitmap), request.settings), request.settings, out, request.output);
+    writeProductionFile(layOutSheet(vectorFormOf(doc, openedBitmap), request.settings), request.settings, out,
+                        request.output);
 }
 
 void runPreflight(const SealDocument &doc, bool openedBitmap, const ProductionRequest &request)

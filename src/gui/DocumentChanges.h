@@ -30,8 +30,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Aspects)
 inline constexpr Aspects kDesignAspects{Aspect::Contour, Aspect::Rows, Aspect::CentreLines, Aspect::Ink,
                                         Aspect::Pictures};
 // Every aspect: a document opened or replaced as a whole.
-inline constexpr Aspects kAllAspects = kDesignAspects | Aspect::Editing | Aspect::WorkingImage |
-                                       Aspect::SealCommands | Aspect::Language;
+inline constexpr Aspects kAllAspects =
+    kDesignAspects | Aspect::Editing | Aspect::WorkingImage | Aspect::SealCommands | Aspect::Language;
 
 // The aspects a change of the numbered control touches (ControlNames.h): the
 // rows for the pages "Строки" and "Параметры строк", the centre lines, the

@@ -26,8 +26,8 @@ Q_DECLARE_METATYPE(tamblor::Aspects)
 
 namespace {
 
-constexpr Aspect kEachAspect[] = {Aspect::Contour, Aspect::Rows,         Aspect::CentreLines,
-                                  Aspect::Ink,     Aspect::Pictures,     Aspect::Editing,
+constexpr Aspect kEachAspect[] = {Aspect::Contour,      Aspect::Rows,         Aspect::CentreLines,
+                                  Aspect::Ink,          Aspect::Pictures,     Aspect::Editing,
                                   Aspect::WorkingImage, Aspect::SealCommands, Aspect::Language};
 
 void typeInto(QWidget *box, const QString &text)
@@ -133,8 +133,8 @@ private slots:
         QTest::newRow("centre line text") << nothing << type(2, "Edit26", "ИНН") << Aspects(Aspect::CentreLines);
         QTest::newRow("angle quotes") << nothing << click(control::kAngleQuotesBox)
                                       << (Aspect::Rows | Aspect::CentreLines);
-        QTest::newRow("lines page forward") << nothing << click(control::kLinesPageForward)
-                                            << (Aspect::Rows | Aspect::CentreLines);
+        QTest::newRow("lines page forward")
+            << nothing << click(control::kLinesPageForward) << (Aspect::Rows | Aspect::CentreLines);
         QTest::newRow("ink slider") << nothing << setNumber(control::kRedSlider, 100) << Aspects(Aspect::Ink);
         QTest::newRow("picture width") << nothing << setNumber(control::kPictureWidthBox, 70)
                                        << Aspects(Aspect::Pictures);

@@ -121,10 +121,11 @@ private slots:
         // After every specified item ("Недавние" is the last of them).
         const QList<QAction *> items = file->actions();
         const auto at = [&](const char *name) {
-            return std::find_if(items.begin(), items.end(), [&](QAction *a) {
-                       return a->objectName() == QLatin1String(name) ||
-                              (a->menu() && a->menu()->objectName() == QLatin1String(name));
-                   }) -
+            return std::find_if(items.begin(), items.end(),
+                                [&](QAction *a) {
+                                    return a->objectName() == QLatin1String(name) ||
+                                           (a->menu() && a->menu()->objectName() == QLatin1String(name));
+                                }) -
                    items.begin();
         };
         QVERIFY(at("ProductionItem") < items.size());

@@ -42,8 +42,7 @@ DemoSession playing(const QByteArray &bytes)
 
 TEST(DemoPlayback, MovesOnlyFollowThePathOnePositionPerTickThenStop)
 {
-    const std::vector<DemoRecord> path = {DemoRecord::move(10, 10), DemoRecord::move(20, 15),
-                                          DemoRecord::move(-5, 30)};
+    const std::vector<DemoRecord> path = {DemoRecord::move(10, 10), DemoRecord::move(20, 15), DemoRecord::move(-5, 30)};
     DemoSession session = playing(encodeAll(path));
     for (std::size_t i = 0; i < path.size(); ++i) {
         ASSERT_TRUE(session.playing());
@@ -106,8 +105,8 @@ TEST(DemoPlayback, EscapeStopsForGood)
 
 TEST(DemoPlayback, CutFileReplaysWholeRecordsThenReportsOnceAndStops)
 {
-    const QByteArray bytes = encodeAll({DemoRecord::move(1, 1), DemoRecord::move(2, 2)})
-        + encodeDemoRecord(*DemoRecord::typed(9, 9, QLatin1Char('Z'), 1)).left(5);
+    const QByteArray bytes = encodeAll({DemoRecord::move(1, 1), DemoRecord::move(2, 2)}) +
+                             encodeDemoRecord(*DemoRecord::typed(9, 9, QLatin1Char('Z'), 1)).left(5);
     DemoSession session = playing(bytes);
     EXPECT_EQ(session.tick({}).actions.size(), 1u);
     EXPECT_EQ(session.tick({}).actions.size(), 1u);
@@ -272,9 +271,8 @@ TEST(DemoSessionRecording, WrittenFileReplaysWhatWasRecorded)
         for (const DemoAction &a : player.tick({}).actions)
             actions.push_back(a);
     const std::vector<DemoAction> expected = {
-        DemoAction::movePointer({10, 10}), DemoAction::movePointer({12, 30}),
-        DemoAction::movePointer({12, 30}), DemoAction::type(QLatin1Char('A'), 7),
-        DemoAction::movePointer({12, 30}), DemoAction::click({12, 30}),
+        DemoAction::movePointer({10, 10}),     DemoAction::movePointer({12, 30}), DemoAction::movePointer({12, 30}),
+        DemoAction::type(QLatin1Char('A'), 7), DemoAction::movePointer({12, 30}), DemoAction::click({12, 30}),
     };
     EXPECT_EQ(actions, expected);
 }
@@ -320,14 +318,13 @@ TEST(DemoSessionRecording, CreatingInAMissingFolderFails)
 
 TEST(DemoScriptCompile, CommandsBecomeRecords)
 {
-    const QString script = QStringLiteral(
-        "# a round seal\n"
-        "move 10 20\n"
-        "glide 30 40 2   # two ticks\n"
-        "click\n"
-        "type 7 \"Я #1\"\n"
-        "wait 2\n"
-        "click Button\n");
+    const QString script = QStringLiteral("# a round seal\n"
+                                          "move 10 20\n"
+                                          "glide 30 40 2   # two ticks\n"
+                                          "click\n"
+                                          "type 7 \"Я #1\"\n"
+                                          "wait 2\n"
+                                          "click Button\n");
     const DemoLocator locate = [](const QString &name) -> std::optional<QPoint> {
         if (name == QLatin1String("Button"))
             return QPoint(300, 310);

@@ -18,7 +18,7 @@ TEST(StartOptions, CommandLineDecidesPlaybackRecordingAndLanguage)
     const Case cases[] = {
         {{}, false, false, std::nullopt, true},
         {{"demo"}, true, false, false, false},
-        {{"Demo"}, false, false, std::nullopt, true}, // case-sensitive
+        {{"Demo"}, false, false, std::nullopt, true},      // case-sensitive
         {{"x", "demo"}, false, false, std::nullopt, true}, // only the first argument
         {{"record"}, false, true, std::nullopt, false},
         {{"--lang", "en", "--record"}, false, true, true, false},

@@ -41,8 +41,8 @@ TEST_F(EditorPages, SwitchingBetweenLinePagesWritesNothingThenLeavingStoresEach)
         pageParams(doc, +1);
     EXPECT_EQ(doc.editor.linesPageRow, 10);
     EXPECT_EQ(doc.editor.paramsPageRow, 30);
-    doc.editor.rowSlots[0].text[0] = QStringLiteral("tenth");    // shown on "Строки"
-    doc.editor.rowSlots[0].angleText = QStringLiteral("-30");   // shown on "Параметры строк"
+    doc.editor.rowSlots[0].text[0] = QStringLiteral("tenth"); // shown on "Строки"
+    doc.editor.rowSlots[0].angleText = QStringLiteral("-30"); // shown on "Параметры строк"
     beforePageChange(doc, 0);
     beforePageChange(doc, 1);
     EXPECT_TRUE(doc.design.lines[10].text[0].isEmpty());
@@ -147,7 +147,8 @@ TEST_F(EditorPages, LongTextsKeptWithinTheLimit)
         }
     }
     SealDocument fresh = freshDocument();
-    applyJson(fresh, parseJsonText(QStringLiteral(R"({"lines":[{"text":["%1",""]}]})").arg(QString(255, 'b')).toUtf8()));
+    applyJson(fresh,
+              parseJsonText(QStringLiteral(R"({"lines":[{"text":["%1",""]}]})").arg(QString(255, 'b')).toUtf8()));
     EXPECT_EQ(fresh.design.lines[1].text[0].size(), 255);
 }
 

@@ -99,8 +99,10 @@ TEST(Negative, LeavesItsMessageInBothLanguages)
         const LanguageScope language(english);
         negative(doc, Progress([&](const QString &t) { texts << t; }));
         ASSERT_EQ(texts.size(), 769);
-        EXPECT_EQ(texts.first(), english ? QStringLiteral("Converting colors: 0%") : QStringLiteral("Преобразование цветов: 0%"));
-        EXPECT_EQ(texts.at(767), english ? QStringLiteral("Converting colors: 100%") : QStringLiteral("Преобразование цветов: 100%"));
+        EXPECT_EQ(texts.first(),
+                  english ? QStringLiteral("Converting colors: 0%") : QStringLiteral("Преобразование цветов: 0%"));
+        EXPECT_EQ(texts.at(767),
+                  english ? QStringLiteral("Converting colors: 100%") : QStringLiteral("Преобразование цветов: 100%"));
         EXPECT_EQ(texts.last(), QStringLiteral("Преобразование цветов:100%"));
         EXPECT_EQ(texts.last(), negativeDoneMessage());
     }

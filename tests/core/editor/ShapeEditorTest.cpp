@@ -28,8 +28,15 @@ struct ContourSnapshot {
 
 ContourSnapshot snapshot(const SealDocument &doc)
 {
-    ContourSnapshot s{doc.design.pathShape, doc.design.pathLast, doc.design.radiusXPx, doc.design.radiusYPx, doc.design.vertexCount, doc.design.contourRound,
-                      {}, {}, {}};
+    ContourSnapshot s{doc.design.pathShape,
+                      doc.design.pathLast,
+                      doc.design.radiusXPx,
+                      doc.design.radiusYPx,
+                      doc.design.vertexCount,
+                      doc.design.contourRound,
+                      {},
+                      {},
+                      {}};
     const auto used = static_cast<std::size_t>(doc.design.pathLast + 1);
     s.pathX.assign(doc.design.pathX.begin(), doc.design.pathX.begin() + static_cast<std::ptrdiff_t>(used));
     s.pathY.assign(doc.design.pathY.begin(), doc.design.pathY.begin() + static_cast<std::ptrdiff_t>(used));
@@ -69,7 +76,8 @@ protected:
     {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (doc.editor.modelView.valid(x + dx, y + dy) && fromQRgb(doc.editor.modelView.pixel(x + dx, y + dy)) == kBlack)
+                if (doc.editor.modelView.valid(x + dx, y + dy) &&
+                    fromQRgb(doc.editor.modelView.pixel(x + dx, y + dy)) == kBlack)
                     return true;
         return false;
     }
@@ -78,7 +86,8 @@ protected:
     {
         const QByteArray dir = qgetenv("TAMBLOR_SHAPE_RENDER_DIR");
         if (!dir.isEmpty())
-            doc.editor.modelView.scaled(133 * 4, 133 * 4).save(QDir(QString::fromLocal8Bit(dir)).filePath(QLatin1String(name)));
+            doc.editor.modelView.scaled(133 * 4, 133 * 4)
+                .save(QDir(QString::fromLocal8Bit(dir)).filePath(QLatin1String(name)));
     }
 
     QChar savedSeparator;
@@ -114,10 +123,8 @@ TEST_F(ShapeEditor, ToolButtonsResetTheEditorAndTellWhatToShow)
         int downIndex; // in shapeButtonDown: rectangle, circle, ellipse, polygon, broken line
     };
     const Case cases[] = {
-        {ShapePolyline, false, false, {false, false, true}, 4},
-        {ShapePolygon, true, false, {true, true, true}, 3},
-        {ShapeEllipse, true, true, {true, false, false}, 2},
-        {ShapeCircle, true, true, {true, false, false}, 1},
+        {ShapePolyline, false, false, {false, false, true}, 4}, {ShapePolygon, true, false, {true, true, true}, 3},
+        {ShapeEllipse, true, true, {true, false, false}, 2},    {ShapeCircle, true, true, {true, false, false}, 1},
         {ShapeRectangle, true, false, {true, false, true}, 0},
     };
     for (const Case &c : cases) {
@@ -281,7 +288,9 @@ TEST_F(ShapeEditor, BrokenLineDrawsStretchesEndedByRightClicks)
 
     SealDocument reference = freshDocument();
     reference.design.pathLast = -1;
-    const auto img = [&](QPoint p) { return QPoint(roundi((p.x() - 66) * doc.design.modelScale), roundi((p.y() - 66) * doc.design.modelScale)); };
+    const auto img = [&](QPoint p) {
+        return QPoint(roundi((p.x() - 66) * doc.design.modelScale), roundi((p.y() - 66) * doc.design.modelScale));
+    };
     for (auto [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{d, e}})
         ASSERT_TRUE(sampleSide(reference.design, img(from).x(), img(from).y(), img(to).x(), img(to).y()));
     ASSERT_EQ(doc.design.pathLast, reference.design.pathLast);

@@ -406,7 +406,11 @@ TEST(AgeingLook, WritesPicturesWhenAsked)
         {"inexact", [](SealDocument &d) { inexact(d, Progress()); }},
         {"auto", [](SealDocument &d) { autoAge(d, Progress()); }},
         {"spoil3", [](SealDocument &d) { spoil(d, Progress()); }},
-        {"auto_spoil", [](SealDocument &d) { autoAge(d, Progress()); spoil(d, Progress()); }},
+        {"auto_spoil",
+         [](SealDocument &d) {
+             autoAge(d, Progress());
+             spoil(d, Progress());
+         }},
         {"negative", [](SealDocument &d) { negative(d, Progress()); }},
     };
     for (const auto &l : looks) {

@@ -43,8 +43,9 @@ SealDocument documentInKazakh()
                           {"size", QJsonArray{22, 20}},
                           {"bold", QJsonArray{true, false}}};
     const QJsonObject centre{{"text", QStringLiteral("ქართული Հայերեն")}, {"size", 18}};
-    applyJson(doc, QJsonObject{{"lines", QJsonArray{QJsonValue(), row}}, {"centreLines", QJsonArray{centre}},
-                               {"sealSizeMm", 45}});
+    applyJson(
+        doc,
+        QJsonObject{{"lines", QJsonArray{QJsonValue(), row}}, {"centreLines", QJsonArray{centre}}, {"sealSizeMm", 45}});
     return doc;
 }
 
@@ -101,8 +102,9 @@ TEST(JsonDocumentFile, BadFileChangesNothingAndNamesTheField)
         EXPECT_EQ(documentToJson(doc), before) << c.json;
     }
     EXPECT_EQ(pictureLoads, 0);
-    EXPECT_TRUE(messageOf([&] { openJsonDocument(doc, dir.filePath(QStringLiteral("none.json")), reload); })
-                    .startsWith(QStringLiteral("Cannot open file")));
+    EXPECT_TRUE(messageOf([&] {
+                    openJsonDocument(doc, dir.filePath(QStringLiteral("none.json")), reload);
+                }).startsWith(QStringLiteral("Cannot open file")));
 }
 
 TEST(ParameterFileRefusal, TextOutsideTheCodePageStopsTheSaveBeforeAnyWrite)

@@ -34,7 +34,10 @@ using tamblor::filetest::writeFile;
 
 namespace {
 
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
+std::size_t u(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 QString messageOf(const std::function<void()> &action)
 {
@@ -218,8 +221,8 @@ HandFile handWrittenFile()
             f.str(QByteArray("Times New Roman"));
             f.i16(25);
             f.u8(0);
-            f.u8(2); // only exactly 1 is true
-            f.u8(1); // inverse
+            f.u8(2);  // only exactly 1 is true
+            f.u8(1);  // inverse
             f.i16(5); // star
             f.i16(-30);
             f.mark("underline1");
@@ -302,7 +305,9 @@ HandFile handWrittenFile()
         case 32: f.str("-1,5"); break;
         case 33: f.str("2.5"); break;
         case 34: f.str("0.3"); break;
-        case 22: case 23: case 24: f.str("*"); break;
+        case 22:
+        case 23:
+        case 24: f.str("*"); break;
         default: f.str("x"); break;
         }
     }
@@ -356,14 +361,16 @@ TEST(Cp1251, EveryByteSurvivesARoundTripAndCyrillicMapsAsWindowsDoes)
     EXPECT_EQ(fromCp1251(QByteArray("\xC0\xFF\xA8\xB8\xB9\xAB\xBB\x88\x96")), QStringLiteral("АяЁё№«»€–"));
     QByteArray bytes;
     EXPECT_EQ(toCp1251(QStringLiteral("Ёжик №5"), bytes), -1);
-    EXPECT_EQ(bytes, QByteArray("\xA8\xE6\xE8\xEA \xB9" "5"));
+    EXPECT_EQ(bytes, QByteArray("\xA8\xE6\xE8\xEA \xB9"
+                                "5"));
 }
 
 TEST(Cp1251, CharacterOutsideTheCodePageIsNamedNotDropped)
 {
     QByteArray bytes;
     EXPECT_EQ(toCp1251(QStringLiteral("ab★c"), bytes), 2);
-    const QString message = messageOf([] { toCp1251OrThrow(QStringLiteral("x😀"), QStringLiteral("row 2, upper text")); });
+    const QString message =
+        messageOf([] { toCp1251OrThrow(QStringLiteral("x😀"), QStringLiteral("row 2, upper text")); });
     EXPECT_TRUE(message.contains(QStringLiteral("😀"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("U+1F600"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("row 2, upper text"))) << message.toStdString();
@@ -720,8 +727,9 @@ TEST(ParameterFile, DamagedCountsAndValuesAreRejectedBeforeUseNamingFieldAndOffs
     // A path count too large for the file stops at the path arrays.
     HandFile f = handWrittenFile();
     f.put32("pathLast", 2147483647);
-    EXPECT_TRUE(lineOf([&] { decodeParameterFile(doc, f.bytes); })
-                    .startsWith(QStringLiteral("seal.t73: field pathX at byte ")));
+    EXPECT_TRUE(lineOf([&] {
+                    decodeParameterFile(doc, f.bytes);
+                }).startsWith(QStringLiteral("seal.t73: field pathX at byte ")));
     EXPECT_EQ(encodeParameterFile(doc), before);
 }
 
@@ -763,7 +771,8 @@ TEST(ParameterFile, OpenReportsAMissingFileAndReloadsPicturesAfterwards)
     reload.centre = [&](SealDocument &d) { calls.push_back(QStringLiteral("centre ") + d.design.centrePicName); };
     reload.frame = [&](SealDocument &d) { calls.push_back(QStringLiteral("frame ") + d.design.framePicName); };
     openParameterFile(doc, path, reload);
-    EXPECT_EQ(calls, (std::vector<QString>{QStringLiteral("centre C:\\pics\\gerb.bmp"), QStringLiteral("frame r2.bmp")}));
+    EXPECT_EQ(calls,
+              (std::vector<QString>{QStringLiteral("centre C:\\pics\\gerb.bmp"), QStringLiteral("frame r2.bmp")}));
 
     calls.clear();
     writeFile(path, encodeParameterFile(richDocument())); // unchecked
@@ -796,7 +805,8 @@ TEST(ParameterFile, BadBoxOrUnstorableTextStopsTheSaveAndKeepsTheOldFile)
 
     SealDocument doc = freshDocument();
     doc.editor.rowSlots[2].underlineText = QStringLiteral("abc");
-    EXPECT_EQ(messageOf([&] { saveParameterFile(doc, path); }), QStringLiteral("'abc' is not a valid floating point value"));
+    EXPECT_EQ(messageOf([&] { saveParameterFile(doc, path); }),
+              QStringLiteral("'abc' is not a valid floating point value"));
 
     doc.editor.rowSlots[2].underlineText = QStringLiteral("0");
     doc.editor.rowSlots[1].text[1] = QStringLiteral("Звезда ★");

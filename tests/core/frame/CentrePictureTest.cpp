@@ -34,7 +34,8 @@ protected:
     void impose()
     {
         Canvas canvas(doc.image.workImage);
-        imposeCentrePicture(doc.design, doc.pictures, canvas, doc.design.ringInset, Progress([this](const QString &t) { messages << t; }));
+        imposeCentrePicture(doc.design, doc.pictures, canvas, doc.design.ringInset,
+                            Progress([this](const QString &t) { messages << t; }));
     }
 
     void useSquare(int half)
@@ -111,9 +112,9 @@ TEST_F(CentreImposition, PictureAtItsOwnSize)
     doc.design.settings.pictureAutoSize = false;
     doc.design.settings.pictureSizeX = doc.design.settings.pictureSizeY = 100;
     QImage picture = filledPicture(200, 100, kLight);
-    picture.setPixel(0, 0, kDark);     // top-left corner
-    picture.setPixel(199, 99, kDark);  // bottom-right corner
-    picture.setPixel(100, 50, kDark);  // middle
+    picture.setPixel(0, 0, kDark);    // top-left corner
+    picture.setPixel(199, 99, kDark); // bottom-right corner
+    picture.setPixel(100, 50, kDark); // middle
     doc.pictures.centrePicture = picture;
     impose();
     EXPECT_EQ(inkCount(doc.image.workImage), 1 + 2 * 2 + 1); // the last row and column repeat their neighbours

@@ -141,8 +141,8 @@ TEST_F(PictureFiles, FailedLoadKeepsThePreviousPicture)
         QString *name;
     };
     const Target targets[] = {
-        {"frame", [&](const QString &n) { openFramePicture(doc, n); }, &doc.pictures.framePicture, &doc.editor.frameThumbnail,
-         &doc.design.framePicName},
+        {"frame", [&](const QString &n) { openFramePicture(doc, n); }, &doc.pictures.framePicture,
+         &doc.editor.frameThumbnail, &doc.design.framePicName},
         {"centre", [&](const QString &n) { openCentrePicture(doc, n, Progress()); }, &doc.pictures.centrePicture,
          &doc.editor.centrePictureInk, &doc.design.centrePicName},
     };
@@ -227,7 +227,7 @@ TEST(FrameThickness, StepsByATenthNeverBelowZero)
         const char *after;
     };
     const Case cases[] = {
-        {"1", +1, "1,1"}, {"1", -1, "0,9"},   {"0,3", -1, "0,2"}, {"0,1", -1, "0"},
+        {"1", +1, "1,1"}, {"1", -1, "0,9"},  {"0,3", -1, "0,2"}, {"0,1", -1, "0"},
         {"0", -1, "0"},   {"0,05", -1, "0"}, {"-3", +1, "0"},    {"2,9", +1, "3"},
     };
     for (const Case &c : cases) {

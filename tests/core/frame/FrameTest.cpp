@@ -47,7 +47,7 @@ protected:
         BuildFigures figures;
         figures.ringInset = doc.design.ringInset;
         buildFrame(doc.design, doc.pictures, canvas, doc.design.imageSize, figures,
-                Progress([this](const QString &t) { messages << t; }));
+                   Progress([this](const QString &t) { messages << t; }));
         recordBuild(doc.design, figures);
     }
 
@@ -171,8 +171,8 @@ TEST(RepeatLength, ThreeWaysOfSharingThePictures)
         int period;
     };
     const Case cases[] = {
-        {10, 1, 1, 1440, 110},   // round: 13 repeats round the circle
-        {10, 300, 300, 300, 50}, // piece on its own: 6 repeats
+        {10, 1, 1, 1440, 110},     // round: 13 repeats round the circle
+        {10, 300, 300, 300, 50},   // piece on its own: 6 repeats
         {10, 300, 3000, 300, 300}, // shared by length: q = 0, one repeat over the piece
         {40, 300, 1800, 300, 75},  // shared by length: 4 repeats
         {10, 4, 4, 6, 1},          // more repeats than steps: at least 1
@@ -196,7 +196,8 @@ TEST_F(FrameBand, TenPicturesRepeatEvery110StepsRoundTheCircle)
     draw();
     const auto inner = [&](int i) {
         const double scale = 357.0 / 367.0;
-        return QPoint(roundi(doc.design.pathX[std::size_t(i)] * scale), roundi(doc.design.pathY[std::size_t(i)] * scale));
+        return QPoint(roundi(doc.design.pathX[std::size_t(i)] * scale),
+                      roundi(doc.design.pathY[std::size_t(i)] * scale));
     };
     for (int i : {0, 110, 220, 1320, 1430}) {
         SCOPED_TRACE(i);
@@ -230,8 +231,8 @@ TEST_F(FrameBand, EllipseBandStaysOnItsSideIncludingTheClosingStep)
                 const int px = x - 384, py = y - 384;
                 if (!inkAt(image, px, py))
                     continue;
-                const bool outside = convex ? ellipseValue(px, py, rx - 2, ry - 2) < 1.0
-                                            : ellipseValue(px, py, rx + 2, ry + 2) > 1.0;
+                const bool outside =
+                    convex ? ellipseValue(px, py, rx - 2, ry - 2) < 1.0 : ellipseValue(px, py, rx + 2, ry + 2) > 1.0;
                 wrongSide += outside;
             }
         EXPECT_EQ(wrongSide, 0);

@@ -62,9 +62,9 @@ TEST(InsetContour, SquareInBothDirections)
     const Case cases[] = {
         {"clockwise",
          kClockwiseSquare,
-         {{{-90, -90}, {90, -90}, 1080}, // top: outward is up
-          {{90, -90}, {90, 90}, 1439},   // right: the steep stand-in line is a quarter degree off
-          {{90, 90}, {-90, 90}, 1800},   // bottom
+         {{{-90, -90}, {90, -90}, 1080},  // top: outward is up
+          {{90, -90}, {90, 90}, 1439},    // right: the steep stand-in line is a quarter degree off
+          {{90, 90}, {-90, 90}, 1800},    // bottom
           {{-90, 90}, {-90, -90}, 721}}}, // left
         {"counter-clockwise",
          kCounterClockwiseSquare,
@@ -156,7 +156,7 @@ TEST(InsetGeometry, NormalsLinesAndIntersections)
     // The stand-in for x = 5 meets y = -90 at x = 0.5, which rounds to the even 0.
     EXPECT_EQ(intersectLines({0.0f, -90.0f}, vertical), QPoint(0, -90));
     EXPECT_EQ(intersectLines({0.0f, -90.0f}, {0.0f, -80.0f}), QPoint(-1000000, -80)); // parallel
-    EXPECT_EQ(intersectLines({1.0f, 5.0f}, {1.0f, 5.0f}), QPoint(0, 5));               // one line
+    EXPECT_EQ(intersectLines({1.0f, 5.0f}, {1.0f, 5.0f}), QPoint(0, 5));              // one line
     EXPECT_EQ(intersectLines({0.0f, 1.0e9f}, {0.0f, -1.0e9f}), QPoint(kFarCoordinate, -kFarCoordinate));
 }
 
@@ -203,11 +203,9 @@ TEST(CornerStar, FacesAwayFromTheCentre)
         int x, y, angle;
     };
     const Case cases[] = {
-        {90, -90, 1260},  // up and right
-        {-90, -90, 1620}, // up and left: 180 after reduction
-        {90, 90, 900},
-        {-90, 90, 1980},
-        {0, -50, 1438},   // straight up, the steep stand-in a little off
+        {90, -90, 1260},                                   // up and right
+        {-90, -90, 1620},                                  // up and left: 180 after reduction
+        {90, 90, 900},    {-90, 90, 1980}, {0, -50, 1438}, // straight up, the steep stand-in a little off
         {0, 50, 722},
     };
     for (const Case &c : cases)

@@ -114,8 +114,8 @@ TEST(BmpReader, DepthAndColourTableOfTheFile)
         qsizetype tableSize;
     };
     for (const Case &c : {Case{"g/pal1.bmp", 1, 2}, Case{"g/pal4rle.bmp", 4, 12}, Case{"g/pal8-0.bmp", 8, 256},
-                          Case{"g/pal8os2.bmp", 8, 256}, Case{"g/rgb16-565.bmp", 16, 0},
-                          Case{"g/rgb24pal.bmp", 24, 0}, Case{"g/rgb32bf.bmp", 32, 0}}) {
+                          Case{"g/pal8os2.bmp", 8, 256}, Case{"g/rgb16-565.bmp", 16, 0}, Case{"g/rgb24pal.bmp", 24, 0},
+                          Case{"g/rgb32bf.bmp", 32, 0}}) {
         SCOPED_TRACE(c.file);
         const DecodedBmp bmp = readBmpFile(QStringLiteral(TAMBLOR_TESTDATA_DIR "/bmpsuite/") + QLatin1String(c.file));
         EXPECT_EQ(bmp.bitsPerPixel, c.bits);

@@ -54,9 +54,9 @@ TEST(DemoRecordFormat, RecordsEncodeLittleEndianWithSignedCoordinates)
 
 TEST(DemoRecordFormat, MixedLengthsFollowTheEventByte)
 {
-    const QByteArray bytes = encodeDemoRecord(DemoRecord::move(5, 6))
-        + encodeDemoRecord(*DemoRecord::typed(5, 6, QLatin1Char('x'), 2))
-        + encodeDemoRecord(DemoRecord::click(5, 6)) + encodeDemoRecord(DemoRecord::move(7, 8));
+    const QByteArray bytes = encodeDemoRecord(DemoRecord::move(5, 6)) +
+                             encodeDemoRecord(*DemoRecord::typed(5, 6, QLatin1Char('x'), 2)) +
+                             encodeDemoRecord(DemoRecord::click(5, 6)) + encodeDemoRecord(DemoRecord::move(7, 8));
     EXPECT_EQ(bytes.size(), 5 + 6 + 5 + 5);
     DemoReader::Status last;
     const auto records = readAll(bytes, &last);
@@ -71,9 +71,9 @@ TEST(DemoRecordFormat, FileEndingInsideARecordIsReportedOnceAndNeverReplayed)
 {
     const QByteArray whole = encodeDemoRecord(DemoRecord::move(1, 2));
     const QByteArray cuts[] = {
-        whole + bytesOf({3}),                          // inside X
-        whole + bytesOf({3, 0, 4, 0}),                 // before the event byte
-        whole + bytesOf({3, 0, 4, 0, 0x41}),           // a character without its edit number
+        whole + bytesOf({3}),                // inside X
+        whole + bytesOf({3, 0, 4, 0}),       // before the event byte
+        whole + bytesOf({3, 0, 4, 0, 0x41}), // a character without its edit number
     };
     for (const QByteArray &bytes : cuts) {
         QBuffer buffer;

@@ -43,8 +43,14 @@ QImage sampleSeal(int size = 96)
     return image;
 }
 
-int bitsOf(const QByteArray &file) { return qFromLittleEndian<quint16>(file.constData() + 28); }
-quint32 coloursOf(const QByteArray &file) { return qFromLittleEndian<quint32>(file.constData() + 46); }
+int bitsOf(const QByteArray &file)
+{
+    return qFromLittleEndian<quint16>(file.constData() + 28);
+}
+quint32 coloursOf(const QByteArray &file)
+{
+    return qFromLittleEndian<quint32>(file.constData() + 46);
+}
 
 QString failureOf(const std::function<void()> &action)
 {
@@ -64,9 +70,9 @@ TEST(SealBitmap, NameRule)
         const char *given;
         const char *written;
     };
-    for (const Case &c : {Case{"seal", "seal.bmp"}, Case{"/home/user/seal", "/home/user/seal.bmp"},
-                          Case{"seal.bmp", "seal.bmp"}, Case{"seal.png", "seal.png"}, Case{"seal.", "seal."},
-                          Case{"/home/user.name/seal", "/home/user.name/seal"}}) {
+    for (const Case &c :
+         {Case{"seal", "seal.bmp"}, Case{"/home/user/seal", "/home/user/seal.bmp"}, Case{"seal.bmp", "seal.bmp"},
+          Case{"seal.png", "seal.png"}, Case{"seal.", "seal."}, Case{"/home/user.name/seal", "/home/user.name/seal"}}) {
         EXPECT_EQ(bitmapFileName(QString::fromUtf8(c.given)), QString::fromUtf8(c.written)) << c.given;
     }
 }
@@ -141,9 +147,9 @@ TEST(SealBitmap, OpenedSealKeepsItsDepth)
         const char *file;
         int bits;
     };
-    for (const Case &c : {Case{"pal1.bmp", 1}, Case{"pal4.bmp", 4}, Case{"pal4rle.bmp", 4}, Case{"pal8.bmp", 8},
-                          Case{"pal8os2.bmp", 8}, Case{"rgb16.bmp", 16}, Case{"rgb16-565.bmp", 16},
-                          Case{"rgb24.bmp", 24}, Case{"rgb32bf.bmp", 32}}) {
+    for (const Case &c :
+         {Case{"pal1.bmp", 1}, Case{"pal4.bmp", 4}, Case{"pal4rle.bmp", 4}, Case{"pal8.bmp", 8}, Case{"pal8os2.bmp", 8},
+          Case{"rgb16.bmp", 16}, Case{"rgb16-565.bmp", 16}, Case{"rgb24.bmp", 24}, Case{"rgb32bf.bmp", 32}}) {
         SCOPED_TRACE(c.file);
         SealDocument doc = freshDocument();
         const QString source = bmpSuiteDir("g") + QLatin1Char('/') + QLatin1String(c.file);
@@ -194,8 +200,8 @@ TEST(SealBitmap, OpeningSetsScrollRangesPathAndCommands)
         int w, h;
         int scrollX, scrollY;
     };
-    for (const Case &c : {Case{768, 768, 617, 617}, Case{100, 100, 0, 0}, Case{769, 200, 618, 49},
-                          Case{151, 152, 0, 1}}) {
+    for (const Case &c :
+         {Case{768, 768, 617, 617}, Case{100, 100, 0, 0}, Case{769, 200, 618, 49}, Case{151, 152, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         const QString path = dir.filePath(QStringLiteral("open.bmp"));
         writeFile(path, encodeBmp24(QImage(c.w, c.h, QImage::Format_RGB32)));
@@ -250,10 +256,11 @@ TEST(SealBitmap, FailedOpenChangesNothing)
         QString path;
         QString message;
     };
-    for (const Case &c : {Case{broken, QStringLiteral("Bitmap image is not valid")},
-                          Case{bmpSuiteDir("b") + QStringLiteral("/badrle.bmp"), QStringLiteral("Bitmap image is not valid")},
-                          Case{dir.filePath(QStringLiteral("missing.bmp")),
-                               QStringLiteral("Cannot open file ") + dir.filePath(QStringLiteral("missing.bmp"))}}) {
+    for (const Case &c :
+         {Case{broken, QStringLiteral("Bitmap image is not valid")},
+          Case{bmpSuiteDir("b") + QStringLiteral("/badrle.bmp"), QStringLiteral("Bitmap image is not valid")},
+          Case{dir.filePath(QStringLiteral("missing.bmp")),
+               QStringLiteral("Cannot open file ") + dir.filePath(QStringLiteral("missing.bmp"))}}) {
         SCOPED_TRACE(c.path.toStdString());
         SealDocument doc = freshDocument();
         doc.image.workImage = sampleSeal(768);

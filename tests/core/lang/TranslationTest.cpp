@@ -62,7 +62,8 @@ QSet<QString> placeholders(const QString &text)
 TEST(Translation, EnglishFileIsCompleteAndKeepsItsPlaceholders)
 {
     QString languages;
-    const std::vector<Message> messages = readTs(QStringLiteral(TAMBLOR_SOURCE_DIR "/translations/tamblor_en.ts"), &languages);
+    const std::vector<Message> messages =
+        readTs(QStringLiteral(TAMBLOR_SOURCE_DIR "/translations/tamblor_en.ts"), &languages);
     EXPECT_EQ(languages, QStringLiteral("ru>en"));
     ASSERT_GT(messages.size(), 100u);
     const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));

@@ -91,11 +91,11 @@ TEST(StampPlacement, SignaturePlace)
         QPointF place;
     };
     for (const Case &c : {
-             Case{{210, 297}, {150, 230}},    // A4: the default print place
+             Case{{210, 297}, {150, 230}},         // A4: the default print place
              Case{{215.9, 279.4}, {155.9, 212.4}}, // US Letter
-             Case{{105, 148}, {45, 81}},      // A6
-             Case{{50, 30}, {20, 15}},        // kept on the page; too low for the seal: the middle
-             Case{{297, 210}, {237, 143}},    // A4 turned
+             Case{{105, 148}, {45, 81}},           // A6
+             Case{{50, 30}, {20, 15}},             // kept on the page; too low for the seal: the middle
+             Case{{297, 210}, {237, 143}},         // A4 turned
          }) {
         SCOPED_TRACE(::testing::Message() << c.page.width() << " x " << c.page.height());
         const QPointF place = defaultStampPlaceMm(c.page, seal);

@@ -60,7 +60,7 @@ TEST_F(Rotation, MinusNinetyIsTwoSeventy)
 TEST_F(Rotation, HorizontalRunPaintsRightNeighbourAndInkColour)
 {
     doc.design.inkColour = 0x000000FC; // red ink
-    ink(384, 384, 0x00808080);  // grey
+    ink(384, 384, 0x00808080);         // grey
     ink(385, 384, 0x00808080);
     rotateImage(doc.image.workImage, 180, doc.design.inkColour);
     // (0,0) -> (384,384), also (385,384); (1,0) -> (383,384), also (384,384)

@@ -48,7 +48,9 @@ struct CommandAndEffect {
 
 const CommandAndEffect kCommands[] = {
     {"rotate", [](SealDocument &d) { rotateSeal(d, d.design.settings.rotationAngle, Progress()); },
-     [](QImage &i, const SealDocument &d, Random &) { rotateImage(i, d.design.settings.rotationAngle, d.design.inkColour); }},
+     [](QImage &i, const SealDocument &d, Random &) {
+         rotateImage(i, d.design.settings.rotationAngle, d.design.inkColour);
+     }},
     {"negative", [](SealDocument &d) { negative(d, Progress()); },
      [](QImage &i, const SealDocument &, Random &) { makeNegative(i); }},
     {"smear", [](SealDocument &d) { smear(d, Progress()); },

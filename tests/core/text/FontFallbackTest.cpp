@@ -100,7 +100,7 @@ TEST(FontFallback, OrderedListTakesTheRowFaceThenTheInstalledFacesThenNone)
     const Case cases[] = {
         {"Liberation Sans", U'ә', "Liberation Sans"}, // the row's face has it
         {"Liberation Serif", U'ğ', "Liberation Serif"},
-        {"Liberation Sans", U'ქ', "DejaVu Sans"}, // Georgian: the first listed face that has it
+        {"Liberation Sans", U'ქ', "DejaVu Sans"},  // Georgian: the first listed face that has it
         {"Liberation Serif", U'Հ', "DejaVu Sans"}, // Armenian
         {"DejaVu Serif", U'ქ', "DejaVu Serif"},
         {"Liberation Sans", 0x0378, ""}, // unassigned: no face
@@ -156,7 +156,8 @@ TEST(FontFallback, EveryLetterIsDrawnNeverAnEmptyBox)
     const QImage box = notdefBox(QStringLiteral("Liberation Sans"));
     ASSERT_FALSE(box.isNull());
     const QImage question = drawnInk(QStringLiteral("?"), QStringLiteral("Arial"));
-    for (const QString &text : {kKazakh, QStringLiteral("ğşçəı ĞŞÇƏİ"), QStringLiteral("ćčłńśšźžŭ"), kGeorgian, kArmenian}) {
+    for (const QString &text :
+         {kKazakh, QStringLiteral("ğşçəı ĞŞÇƏİ"), QStringLiteral("ćčłńśšźžŭ"), kGeorgian, kArmenian}) {
         for (const QChar c : text) {
             if (c.isSpace())
                 continue;

@@ -59,15 +59,12 @@ TEST(GlyphPlacement, OffsetsFromTheAnchor)
         int a, dx, dy, escapement;
     };
     const Case cases[] = {
-        {0, false, 0, -20, -46, 1},      // upright, standing on the point
-        {0, true, 720, 20, 0, 1801},     // upside down above the point
-        {720, true, 0, -20, 0, 1},       // upright, hanging from the point
-        {-360, false, 1080, 46, -20, 2701},
-        {1080, false, 1080, 46, -20, 2701},
-        {360, false, 360, -46, 20, 901},
+        {0, false, 0, -20, -46, 1},  // upright, standing on the point
+        {0, true, 720, 20, 0, 1801}, // upside down above the point
+        {720, true, 0, -20, 0, 1},   // upright, hanging from the point
+        {-360, false, 1080, 46, -20, 2701},  {1080, false, 1080, 46, -20, 2701}, {360, false, 360, -46, 20, 901},
         {1439, false, 1439, -20, -46, 3598}, // cos/sin of 359.75 degrees differ from 0 by under a pixel
-        {-1, false, 1439, -20, -46, 3598},
-        {2880 + 720, true, 0, -20, 0, 1},
+        {-1, false, 1439, -20, -46, 3598},   {2880 + 720, true, 0, -20, 0, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle << (c.lower ? " lower" : " upper"));
@@ -152,11 +149,11 @@ TEST(Putchar, GlyphStandsOnOrHangsFromItsAnchor)
         int gap; // pixels between the anchor and the nearest ink
     };
     const Case cases[] = {
-        {0, false, Side::Above, descent},     // upright on the point
-        {720, true, Side::Below, capTop},     // upright, hanging: a lower line at the bottom of a circle
-        {0, true, Side::Above, capTop},       // upside down above the point
-        {360, false, Side::Left, descent},    // turned a quarter counter-clockwise
-        {1080, false, Side::Right, descent},  // turned a quarter clockwise
+        {0, false, Side::Above, descent},    // upright on the point
+        {720, true, Side::Below, capTop},    // upright, hanging: a lower line at the bottom of a circle
+        {0, true, Side::Above, capTop},      // upside down above the point
+        {360, false, Side::Left, descent},   // turned a quarter counter-clockwise
+        {1080, false, Side::Right, descent}, // turned a quarter clockwise
         {-360, false, Side::Right, descent},
     };
     for (const Case &c : cases) {

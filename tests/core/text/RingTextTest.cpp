@@ -139,9 +139,8 @@ TEST(RingRowDepth, RowStepWithAndWithoutMinimumIndent)
         int expected;
     };
     const Case cases[] = {
-        {false, true, true, tall}, {true, true, true, shortHeight},
-        {false, false, true, shortHeight}, {true, false, true, shortHeight},
-        {false, true, false, tall}, {true, true, false, tall},
+        {false, true, true, tall},        {true, true, true, shortHeight}, {false, false, true, shortHeight},
+        {true, false, true, shortHeight}, {false, true, false, tall},      {true, true, false, tall},
         {true, false, false, 0},
     };
     for (const Case &c : cases) {
@@ -149,7 +148,8 @@ TEST(RingRowDepth, RowStepWithAndWithoutMinimumIndent)
         RingStage stage;
         stage.doc.design.settings.minimumIndent = c.minimum;
         stage.row(1).size = {40, 30};
-        stage.row(1).text = {c.upperText ? QStringLiteral("АБ") : QString(), c.lowerText ? QStringLiteral("ВГ") : QString()};
+        stage.row(1).text = {c.upperText ? QStringLiteral("АБ") : QString(),
+                             c.lowerText ? QStringLiteral("ВГ") : QString()};
         stage.layout().layRow(1);
         EXPECT_EQ(stage.layout().rowStep(), c.expected);
     }
@@ -169,7 +169,7 @@ TEST(RingTextOnCircle, UpperTextOnlyStartsAtTheBottomAndRunsClockwiseRoundTheRin
     EXPECT_LE(glyphs.front().sample, 1); // centred on the bottom sample (halved widths truncate)
     for (std::size_t i = 1; i < glyphs.size(); ++i)
         EXPECT_GT(glyphs[i].sample, glyphs[i - 1].sample); // clockwise, never wrapping
-    EXPECT_GT(glyphs.back().sample, last * 9 / 10);          // round the whole ring
+    EXPECT_GT(glyphs.back().sample, last * 9 / 10);        // round the whole ring
     // The first glyph stands upside down at the bottom of the circle.
     EXPECT_GT(glyphs.front().y, 384 + 300);
     EXPECT_NEAR(((glyphs.front().angle % 1440) + 1440) % 1440, 720, 1);
@@ -215,8 +215,8 @@ TEST(RingTextOnCircle, BothLinesReadLeftToRightUpright)
             else
                 EXPECT_GT(t.top(), 384 + 250) << "lower line at the bottom";
             const int topThird = inkIn(stage.doc.image.workImage, QRect(t.left(), t.top(), t.width(), t.height() / 3));
-            const int bottomThird =
-                inkIn(stage.doc.image.workImage, QRect(t.left(), t.bottom() - t.height() / 3 + 1, t.width(), t.height() / 3));
+            const int bottomThird = inkIn(stage.doc.image.workImage,
+                                          QRect(t.left(), t.bottom() - t.height() / 3 + 1, t.width(), t.height() / 3));
             EXPECT_GT(topThird, bottomThird * 2) << "the bar of the Т is on top: upright";
         }
     }
@@ -231,7 +231,7 @@ TEST(RingTextOnCircle, NaturalSpacingCentresTheUpperTextAtTheTop)
     const auto glyphs = stage.textGlyphs();
     const int last = stage.layout().path().insetLast;
     EXPECT_EQ(stage.layout().textSpan(), static_cast<int>(std::lround(stage.layout().path().insetLength)));
-    EXPECT_NEAR(glyphs[3].sample, last / 2, 3);     // the middle letter of 7 at the top
+    EXPECT_NEAR(glyphs[3].sample, last / 2, 3); // the middle letter of 7 at the top
     const int fromBottom = std::min(glyphs[7 + 1].sample, last + 1 - glyphs[7 + 1].sample);
     EXPECT_LE(fromBottom, 3); // the middle letter of 3 at the bottom
     // Natural spacing: neighbouring letters a letter's width apart, not stretched.
@@ -461,7 +461,8 @@ TEST(RingTextSplit, WordsStayOnTheirSides)
         QString upper, lower;
     };
     const Case cases[] = {
-        {"rectangle", true, QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ"), QStringLiteral("ГОРОД МОСКВА РОССИЯ")},
+        {"rectangle", true, QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ"),
+         QStringLiteral("ГОРОД МОСКВА РОССИЯ")},
         {"hexagon", false, QStringLiteral("ЗАВОД ТОЧНЫХ ПРИБОРОВ И АППАРАТОВ"), QStringLiteral("ЕКАТЕРИНБУРГ 1941")},
     };
     for (const Case &c : cases) {
@@ -539,7 +540,8 @@ TEST(RingTextSplit, RangeBeyondTheLimitIsReportedInTheStatusBar)
     const int sides = 120;
     for (int k = 0; k <= sides; ++k) {
         const double a = 2 * M_PI * (k % sides) / sides - M_PI / 2;
-        corners.emplace_back(static_cast<int>(std::lround(340 * std::cos(a))), static_cast<int>(std::lround(340 * std::sin(a))));
+        corners.emplace_back(static_cast<int>(std::lround(340 * std::cos(a))),
+                             static_cast<int>(std::lround(340 * std::sin(a))));
     }
     setVertices(doc, corners);
     doc.session.builtOnce = true; // keep this contour: no rebuild from the radius boxes

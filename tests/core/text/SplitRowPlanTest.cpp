@@ -11,7 +11,10 @@ namespace {
 
 // A monospaced stand-in for measureLine: 10 pixels a character on the upper
 // line, 12 on the lower one (gap included).
-int fakeMeasure(const QString &text, int line) { return static_cast<int>(text.size()) * (line == 1 ? 10 : 12); }
+int fakeMeasure(const QString &text, int line)
+{
+    return static_cast<int>(text.size()) * (line == 1 ? 10 : 12);
+}
 
 SplitRowInput rowInput(const QString &upper, const QString &lower, std::vector<double> lengths)
 {
@@ -39,7 +42,10 @@ std::vector<Laid> laid(const SplitRowPlan &plan)
     return out;
 }
 
-void PrintTo(const Laid &l, std::ostream *os) { *os << "{" << l.line << ", " << l.side << ", \"" << l.text.toStdString() << "\"}"; }
+void PrintTo(const Laid &l, std::ostream *os)
+{
+    *os << "{" << l.line << ", " << l.side << ", \"" << l.text.toStdString() << "\"}";
+}
 
 // The words of one line in the order its side texts hold them.
 std::vector<QString> wordsLaid(const SplitRowPlan &plan, int line)
@@ -67,12 +73,8 @@ TEST(SplitRowPlan, HexagonUpperAroundTheFirstVertexLowerAgainstThePath)
     EXPECT_EQ(plan.range.a0, -1);
     EXPECT_EQ(plan.range.a4, 2);
     const std::vector<Laid> expected{
-        {1, 6, QStringLiteral("  ПЕРВАЯ ")},
-        {1, 1, QStringLiteral("  ВТОРАЯ ")},
-        {1, 2, QStringLiteral("  ТРЕТЬЯ ")},
-        {2, 5, QStringLiteral("  ОДИН ")},
-        {2, 4, QStringLiteral("  ДВА ")},
-        {2, 3, QStringLiteral("  ТРИ ")},
+        {1, 6, QStringLiteral("  ПЕРВАЯ ")}, {1, 1, QStringLiteral("  ВТОРАЯ ")}, {1, 2, QStringLiteral("  ТРЕТЬЯ ")},
+        {2, 5, QStringLiteral("  ОДИН ")},   {2, 4, QStringLiteral("  ДВА ")},    {2, 3, QStringLiteral("  ТРИ ")},
     };
     EXPECT_EQ(laid(plan), expected);
     EXPECT_EQ(wordsLaid(plan, 1), plan.upperWords);
@@ -85,8 +87,8 @@ TEST(SplitRowPlan, HexagonUpperAroundTheFirstVertexLowerAgainstThePath)
 
 TEST(SplitRowPlan, EmptyLowerTextDealsTheUpperLineOverAllSidesFromSideOne)
 {
-    const SplitRowPlan plan = planSplitRow(rowInput(QStringLiteral("aa bb cc dd"), QString(), {100, 100, 100, 100}),
-                                           fakeMeasure);
+    const SplitRowPlan plan =
+        planSplitRow(rowInput(QStringLiteral("aa bb cc dd"), QString(), {100, 100, 100, 100}), fakeMeasure);
     EXPECT_EQ(plan.range.a0, 0);
     EXPECT_EQ(plan.range.a4, 4);
     const std::vector<Laid> expected{
@@ -184,6 +186,7 @@ TEST(SplitRowPlan, OverLongLinesAndRangesLayWhatFitsAndSaySo)
         EXPECT_EQ(splitLimitMessage(plan, 3),
                   QStringLiteral("Split by sides, row 3: upper line: laid 200 of 250 words on 100 of 150 sides"));
     }
-    EXPECT_EQ(splitLimitMessage(plan, 3),
-              QStringLiteral("Разбиение по сторонам, строка 3: верхняя строка: уложено слов 200 из 250, сторон 100 из 150"));
+    EXPECT_EQ(
+        splitLimitMessage(plan, 3),
+        QStringLiteral("Разбиение по сторонам, строка 3: верхняя строка: уложено слов 200 из 250, сторон 100 из 150"));
 }

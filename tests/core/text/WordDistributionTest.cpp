@@ -31,15 +31,15 @@ TEST(SplitWords, SpacesBetweenAndAroundWords)
     };
     const Case cases[] = {
         {"ab cd", strings({"ab", "cd"})},
-        {"ab  cd", strings({"ab", " cd"})},          // two spaces: the second word keeps one
-        {"ab   cd", strings({"ab ", " cd"})},        // three: one stays on each side
-        {"ab    cd", strings({"ab ", "  cd"})},      // four: one before, two after
-        {"  ab cd", strings({"  ab", "cd"})},        // leading spaces stay on the first word
+        {"ab  cd", strings({"ab", " cd"})},     // two spaces: the second word keeps one
+        {"ab   cd", strings({"ab ", " cd"})},   // three: one stays on each side
+        {"ab    cd", strings({"ab ", "  cd"})}, // four: one before, two after
+        {"  ab cd", strings({"  ab", "cd"})},   // leading spaces stay on the first word
         {" ab  cd   ef", strings({" ab", " cd ", " ef"})},
-        {"ab cd  ", strings({"ab", "cd  "})},        // trailing spaces stay on the last word
+        {"ab cd  ", strings({"ab", "cd  "})}, // trailing spaces stay on the last word
         {"a b c", strings({"a", "b", "c"})},
         {"word", strings({"word"})},
-        {"", strings({""})},                         // one empty word
+        {"", strings({""})}, // one empty word
         {"   ", strings({"   "})},
     };
     for (const Case &c : cases)
