@@ -140,7 +140,7 @@ public:
         canvas.setBrushColour(kBlack);
         BuildFigures figures;
         buildFrame(design_, pictures, canvas, design_.imageSize, figures, Progress(), &threadDrawingCache());
-        RingTextLayout layout(design_, canvas, figures, Progress(), &threadDrawingCache());
+        RingTextLayout layout(design_, canvas, figures, quiet_, &threadDrawingCache());
         for (int r = 1; r < row_; ++r)
             layout.layRow(r);
         startDepth_ = figures.ringInset;
@@ -154,7 +154,7 @@ public:
         Canvas scratch(scratch_);
         BuildFigures figures;
         figures.ringInset = startDepth_;
-        RingTextLayout layout(design_, canvas, figures, Progress(), &threadDrawingCache());
+        RingTextLayout layout(design_, canvas, figures, quiet_, &threadDrawingCache());
         std::vector<Ink> inks;
         layout.setGlyphObserver([&](const LaidGlyph &g) {
             GlyphPainter &painter = layout.painter();
@@ -170,6 +170,7 @@ public:
     const SealDesign &design() const { return design_; }
 
 private:
+    const Progress quiet_; // the layout keeps a reference to its progress
     SealDesign design_;
     int row_;
     QImage sheet_;   // where the layout draws (not read)
