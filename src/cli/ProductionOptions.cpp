@@ -121,7 +121,7 @@ QString productionUsage()
         "       --preflight: checks the seal for the stamp maker (measured at 2400 dpi): ink lines of at least\n"
         "       --min-line MM (0.1), white gaps of --min-gap MM (0.2), capitals --min-letter MM (1.5) high, ink\n"
         "       --min-edge MM (0.5) clear of the edge (the cut contour, or the outline plus the margin); one\n"
-        "       line for each breach, exit status 1 when there is one\n");
+        "       line for each breach on standard output, exit status 1 when there is one\n");
 }
 
 } // namespace tamblor

@@ -413,8 +413,9 @@ int runRender(const RenderOptions &options)
             printDump(doc);
         return 0;
     } catch (const PreflightBreaches &e) {
+        // A shop's script reads the breaches: one plain line each on standard output.
         for (const QString &line : e.lines())
-            printLine(line);
+            std::printf("%s\n", escapeControls(line).toUtf8().constData());
         return 1;
     } catch (const TamblorError &e) {
         printLine(e.oneLine());

@@ -12,15 +12,23 @@ export XDG_RUNTIME_DIR=$work
 fails=0
 
 expect() { # name expected-status pattern args...
+    # Breaches are read from standard output, one line each; errors from standard error.
     local name=$1 status=$2 pattern=$3
     shift 3
-    "$bin/tamblor-render" --lang en "$@" >/dev/null 2>"$work/err"
+    "$bin/tamblor-render" --lang en "$@" >"$work/out" 2>"$work/err"
     local got=$?
-    [ "$got" -eq "$status" ] || { echo "FAIL $name: status $got"; cat "$work/err"; fails=$((fails + 1)); return; }
+    [ "$got" -eq "$status" ] || { echo "FAIL $name: status $got"; cat "$work/out" "$work/err"; fails=$((fails + 1)); return; }
+    local where=$work/out
+    [ "$status" -ne 2 ] || where=$work/err
     if [ -n "$pattern" ]; then
-        grep -Eq -- "$pattern" "$work/err" || { echo "FAIL $name: no line like '$pattern':"; cat "$work/err"; fails=$((fails + 1)); }
+        grep -Eq -- "^$pattern" "$where" || { echo "FAIL $name: no line like '$pattern':"; cat "$work/out" "$work/err"; fails=$((fails + 1)); }
     else
-        [ ! -s "$work/err" ] || { echo "FAIL $name: reports"; cat "$work/err"; fails=$((fails + 1)); }
+        [ ! -s "$work/out" ] || { echo "FAIL $name: reports"; cat "$work/out"; fails=$((fails + 1)); }
+    fi
+    if [ "$status" -ne 2 ]; then
+        [ ! -s "$work/err" ] || { echo "FAIL $name: standard error"; cat "$work/err"; fails=$((fails + 1)); }
+    else
+        [ ! -s "$work/out" ] || { echo "FAIL $name: standard output"; cat "$work/out"; fails=$((fails + 1)); }
     fi
 }
 
@@ -40,7 +48,7 @@ expect ink-at-edge 1 "ink near the edge 0\.[12][0-9] mm \(at least 0\.5 mm\): " 
     "$d/clean.json" --preflight --margin 0.2 "${limits[@]}"
 # The limits are the user's: a looser one passes what a stricter one breaks.
 expect own-limit 0 "" "$d/thin-underline.json" --preflight --min-line 0.04 --min-gap 0.08
-expect bad-limit 2 "--min-gap" "$d/clean.json" --preflight --min-gap x
+expect bad-limit 2 "tamblor-render: .*--min-gap" "$d/clean.json" --preflight --min-gap x
 
 [ $fails -eq 0 ] || { echo "$fails failure(s)"; exit 1; }
 echo "preflight: all passed"

@@ -1,6 +1,7 @@
 #include "core/production/DistanceField.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace tamblor {
 
@@ -45,70 +46,109 @@ void transform1d(const float *f, float *d, int n, std::vector<int> &v, std::vect
     }
 }
 
-std::vector<float> distanceTransform(const PixelGrid &grid, bool toSet)
+// Runs work(begin, end) over parts of 0..count on the machine's cores.
+template <typename Work> void inParallel(int count, const Work &work)
+{
+    const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int parts = std::clamp(count / 64, 1, cores);
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < parts; ++t)
+        helpers.emplace_back([&work, count, parts, t] { work(count * t / parts, count * (t + 1) / parts); });
+    work(0, count / parts);
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+// Writes into field (its memory reused: fields of a sheet at 2400 dpi are tens
+// of megabytes, and fresh ones cost more in page faults than the transform).
+void distanceTransform(const PixelGrid &grid, bool toSet, std::vector<float> &field)
 {
     const int w = grid.width, h = grid.height;
-    std::vector<float> field(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (std::size_t i = 0; i < field.size(); ++i)
-        field[i] = (grid.on[i] != 0) == toSet ? 0.0f : kFar;
-    const int n = std::max(w, h);
-    std::vector<float> f(static_cast<std::size_t>(n));
-    std::vector<double> z(static_cast<std::size_t>(n) + 1);
-    std::vector<int> v(static_cast<std::size_t>(n));
-    // Columns a block at a time, copied out row by row, so that the image is
-    // read along its rows.
-    constexpr int kBlock = 32;
-    std::vector<float> block(static_cast<std::size_t>(kBlock) * static_cast<std::size_t>(h));
-    for (int x0 = 0; x0 < w; x0 += kBlock) {
-        const int columns = std::min(kBlock, w - x0);
-        for (int y = 0; y < h; ++y) {
-            const float *row = field.data() + static_cast<std::ptrdiff_t>(y) * w + x0;
-            for (int b = 0; b < columns; ++b)
-                block[static_cast<std::size_t>(b) * static_cast<std::size_t>(h) + static_cast<std::size_t>(y)] = row[b];
-        }
-        for (int b = 0; b < columns; ++b) {
-            float *column = block.data() + static_cast<std::ptrdiff_t>(b) * h;
-            std::copy(column, column + h, f.begin());
-            transform1d(f.data(), column, h, v, z);
-        }
-        for (int y = 0; y < h; ++y) {
-            float *row = field.data() + static_cast<std::ptrdiff_t>(y) * w + x0;
-            for (int b = 0; b < columns; ++b)
-                row[b] = block[static_cast<std::size_t>(b) * static_cast<std::size_t>(h) + static_cast<std::size_t>(y)];
-        }
-    }
+    const auto uw = static_cast<std::size_t>(w);
+    field.resize(uw * static_cast<std::size_t>(h));
+    const auto squared = [](int d) { return static_cast<float>(double(d) * d); };
+    // Down the columns: the squared distance to the nearest pixel of the set in
+    // the same column, found by a pass down and a pass up, both along the rows.
+    std::vector<int> nearest(uw, -1); // the row of the nearest such pixel passed, -1 for none
     for (int y = 0; y < h; ++y) {
-        float *row = field.data() + static_cast<std::ptrdiff_t>(y) * w;
-        std::copy(row, row + w, f.begin());
-        transform1d(f.data(), row, w, v, z);
+        const std::uint8_t *on = grid.on.data() + static_cast<std::size_t>(y) * uw;
+        float *row = field.data() + static_cast<std::size_t>(y) * uw;
+        for (std::size_t x = 0; x < uw; ++x) {
+            if ((on[x] != 0) == toSet)
+                nearest[x] = y;
+            row[x] = nearest[x] < 0 ? kFar : squared(y - nearest[x]);
+        }
     }
-    return field;
+    std::fill(nearest.begin(), nearest.end(), -1);
+    for (int y = h - 1; y >= 0; --y) {
+        const std::uint8_t *on = grid.on.data() + static_cast<std::size_t>(y) * uw;
+        float *row = field.data() + static_cast<std::size_t>(y) * uw;
+        for (std::size_t x = 0; x < uw; ++x) {
+            if ((on[x] != 0) == toSet)
+                nearest[x] = y;
+            else if (nearest[x] >= 0)
+                row[x] = std::min(row[x], squared(nearest[x] - y));
+        }
+    }
+    // Along the rows: the lower envelope of the columns' parabolas.
+    inParallel(h, [&](int begin, int end) {
+        std::vector<float> f(uw);
+        std::vector<double> z(uw + 1);
+        std::vector<int> v(uw);
+        for (int y = begin; y < end; ++y) {
+            float *row = field.data() + static_cast<std::size_t>(y) * uw;
+            std::copy(row, row + w, f.begin());
+            transform1d(f.data(), row, w, v, z);
+        }
+    });
 }
 
 } // namespace
 
+void squaredDistanceToSet(const PixelGrid &set, std::vector<float> &field)
+{
+    distanceTransform(set, true, field);
+}
+
+void squaredDistanceToOutside(const PixelGrid &set, std::vector<float> &field)
+{
+    distanceTransform(set, false, field);
+}
+
 std::vector<float> squaredDistanceToSet(const PixelGrid &set)
 {
-    return distanceTransform(set, true);
+    std::vector<float> field;
+    distanceTransform(set, true, field);
+    return field;
 }
 
 std::vector<float> squaredDistanceToOutside(const PixelGrid &set)
 {
-    return distanceTransform(set, false);
+    std::vector<float> field;
+    distanceTransform(set, false, field);
+    return field;
 }
 
-PixelGrid thinParts(const PixelGrid &set, double r, const std::vector<float> &distanceToOutside)
+PixelGrid thinParts(const PixelGrid &set, double r, const std::vector<float> &distanceToOutside,
+                    std::vector<float> &scratch)
 {
     const auto r2 = static_cast<float>(r * r);
     // Where a disc's centre can stand: farther than r from the outside.
     PixelGrid centres{set.width, set.height, std::vector<std::uint8_t>(set.on.size())};
     for (std::size_t i = 0; i < set.on.size(); ++i)
         centres.on[i] = distanceToOutside[i] > r2 ? 1 : 0;
-    const std::vector<float> reach = squaredDistanceToSet(centres);
-    PixelGrid thin{set.width, set.height, std::vector<std::uint8_t>(set.on.size())};
+    squaredDistanceToSet(centres, scratch);
+    const std::vector<float> &reach = scratch;
+    PixelGrid thin{set.width, set.height, std::move(centres.on)};
     for (std::size_t i = 0; i < set.on.size(); ++i)
         thin.on[i] = set.on[i] != 0 && reach[i] > r2 ? 1 : 0;
     return thin;
+}
+
+PixelGrid thinParts(const PixelGrid &set, double r, const std::vector<float> &distanceToOutside)
+{
+    std::vector<float> scratch;
+    return thinParts(set, r, distanceToOutside, scratch);
 }
 
 } // namespace tamblor

@@ -24,9 +24,15 @@ struct PixelGrid {
 std::vector<float> squaredDistanceToSet(const PixelGrid &set);
 // The same for the pixels outside the set.
 std::vector<float> squaredDistanceToOutside(const PixelGrid &set);
+// The same written into field, whose memory is reused.
+void squaredDistanceToSet(const PixelGrid &set, std::vector<float> &field);
+void squaredDistanceToOutside(const PixelGrid &set, std::vector<float> &field);
 
 // The pixels of the set that a disc of radius r (pixels) lying wholly inside
 // the set cannot cover: its thin parts, and the tips of its sharp corners.
 PixelGrid thinParts(const PixelGrid &set, double r, const std::vector<float> &distanceToOutside);
+// The same with a field of the grid's size to work in.
+PixelGrid thinParts(const PixelGrid &set, double r, const std::vector<float> &distanceToOutside,
+                    std::vector<float> &scratch);
 
 } // namespace tamblor

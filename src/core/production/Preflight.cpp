@@ -125,17 +125,24 @@ public:
         scale_ = kPreflightDpi / 25.4;
     }
 
-    std::vector<PreflightBreach> run()
+    std::vector<PreflightBreach> run(const std::atomic<bool> *stop)
     {
+        const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
         checkLetters();
         const PixelGrid ink = drawGrid(sheet_, scale_, nullptr);
+        if (stopped())
+            return {};
         drawShapeIndex(ink.width, ink.height);
         checkThin(ink, PreflightBreach::Kind::Line, limits_.lineMm);
+        if (stopped())
+            return {};
         PixelGrid paper = ink;
         const PixelGrid inside = drawGrid(sheet_, scale_, &edge_);
         for (std::size_t i = 0; i < paper.on.size(); ++i)
             paper.on[i] = inside.on[i] && !ink.on[i] ? 1 : 0;
         checkThin(paper, PreflightBreach::Kind::Gap, limits_.gapMm);
+        if (stopped())
+            return {};
         checkEdge(ink, inside);
         return std::move(breaches_);
     }
@@ -234,8 +241,9 @@ private:
     void checkThin(const PixelGrid &set, PreflightBreach::Kind kind, double limitMm)
     {
         const double r = limitMm * scale_ / 2;
-        const std::vector<float> depth = squaredDistanceToOutside(set);
-        const PixelGrid thin = thinParts(set, r, depth);
+        std::vector<float> &depth = depth_;
+        squaredDistanceToOutside(set, depth);
+        const PixelGrid thin = thinParts(set, r, depth, scratch_);
         for (const Spot &spot : spotsOf(thin, depth)) {
             if (static_cast<double>(spot.area) < kCornerTipArea * r * r)
                 continue;
@@ -247,10 +255,8 @@ private:
 
     void checkEdge(const PixelGrid &ink, const PixelGrid &inside)
     {
-        PixelGrid outside = inside;
-        for (auto &v : outside.on)
-            v = v ? 0 : 1;
-        const std::vector<float> toEdge = squaredDistanceToSet(outside);
+        std::vector<float> &toEdge = scratch_;
+        squaredDistanceToOutside(inside, toEdge);
         float nearest = -1;
         std::size_t at = 0;
         for (std::size_t i = 0; i < ink.on.size(); ++i)
@@ -274,6 +280,8 @@ private:
     QPainterPath edge_;
     QTransform toImage_;
     std::vector<std::uint32_t> index_;
+    // Distance fields of the sheet, their memory reused from check to check.
+    std::vector<float> depth_, scratch_;
     int indexWidth_ = 1;
     double scale_ = 0;
     std::vector<PreflightBreach> breaches_;
@@ -282,9 +290,9 @@ private:
 } // namespace
 
 std::vector<PreflightBreach> preflight(const VectorForm &form, const ProductionSettings &settings,
-                                       const PreflightLimits &limits)
+                                       const PreflightLimits &limits, const std::atomic<bool> *stop)
 {
-    return Checker(form, settings, limits).run();
+    return Checker(form, settings, limits).run(stop);
 }
 
 QString describeElement(const ShapeElement &e)

@@ -7,6 +7,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <atomic>
 #include <vector>
 
 namespace tamblor {
@@ -31,8 +32,10 @@ struct PreflightBreach {
 
 // Checks form as settings lay it out (its margin and cut contour: the edge is
 // the cut contour when there is one, else the outline grown by the margin).
+// When stop is given and turns true, the check ends early with what it found
+// so far (a caller that stops it wants none of it).
 std::vector<PreflightBreach> preflight(const VectorForm &form, const ProductionSettings &settings,
-                                       const PreflightLimits &limits);
+                                       const PreflightLimits &limits, const std::atomic<bool> *stop = nullptr);
 
 // One line for a breach, in the interface language.
 QString describeBreach(const PreflightBreach &breach);

@@ -121,6 +121,11 @@ std::size_t DrawingCache::spanBytes(const PixelMask &mask)
     return mask.spans.size() * sizeof(PixelMask::Span);
 }
 
+std::size_t DrawingCache::pathBytes(const QPainterPath &path)
+{
+    return static_cast<std::size_t>(path.elementCount()) * sizeof(QPainterPath::Element);
+}
+
 QImage &DrawingCache::blankSheet(QSize size)
 {
     if (blankSheet_.size() != size) {
@@ -136,6 +141,7 @@ void DrawingCache::clear()
     metrics_.clear();
     bands_.clear();
     shapes_.clear();
+    outlines_.clear();
 }
 
 DrawingCache &threadDrawingCache()

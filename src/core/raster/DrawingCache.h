@@ -14,6 +14,7 @@
 // live preview) never share one, so there is no locking on the way to every glyph.
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 #include <QRectF>
 #include <QSize>
@@ -98,6 +99,13 @@ struct GlyphMetrics {
     QRectF inkBounds; // in the unturned cell, top-left origin
 };
 
+// A text's font outline in its unturned cell (top-left origin) and the height
+// of its font's capital letters, both in pixels: what a shape sink is handed.
+struct GlyphOutline {
+    QPainterPath cell;
+    double capHeight = 0;
+};
+
 // Pixels painted by one drawing: runs of pixels, row by row, relative to a
 // top-left corner.
 struct PixelMask {
@@ -174,6 +182,7 @@ public:
     static constexpr std::size_t kMetricsBudget = 2u << 20;
     static constexpr std::size_t kBandBudget = 8u << 20;
     static constexpr std::size_t kShapeBudget = 1u << 20;
+    static constexpr std::size_t kOutlineBudget = 4u << 20;
 
     explicit DrawingCache(std::size_t maskBudget = kMaskBudget, std::size_t metricsBudget = kMetricsBudget,
                           std::size_t bandBudget = kBandBudget, std::size_t shapeBudget = kShapeBudget);
@@ -201,13 +210,25 @@ public:
         return storedOrDrawn(shapes_, key, std::forward<Draw>(draw));
     }
     const PixelMask *storedQuadShape(const QuadShapeKey &key) { return shapes_.find(key); }
+    // The stored outline of a text in a font, or the one make() gives, stored.
+    template <typename Make> const GlyphOutline &outline(const GlyphMetricsKey &key, Make &&make)
+    {
+        if (const GlyphOutline *stored = outlines_.find(key))
+            return *stored;
+        GlyphOutline made = make();
+        const std::size_t bytes = cost(key) + pathBytes(made.cell);
+        return outlines_.insert(key, std::move(made), bytes);
+    }
 
     // A white RGB32 sheet of the size, kept for drawing band masks on; whoever
     // draws on it makes the pixels drawn white again.
     QImage &blankSheet(QSize size);
 
     void clear();
-    std::size_t bytes() const { return masks_.bytes() + metrics_.bytes() + bands_.bytes() + shapes_.bytes(); }
+    std::size_t bytes() const
+    {
+        return masks_.bytes() + metrics_.bytes() + bands_.bytes() + shapes_.bytes() + outlines_.bytes();
+    }
     std::size_t maskCount() const { return masks_.size(); }
 
 private:
@@ -228,11 +249,13 @@ private:
     static std::size_t cost(const BandMaskKey &key);
     static std::size_t cost(const QuadShapeKey &key);
     static std::size_t spanBytes(const PixelMask &mask);
+    static std::size_t pathBytes(const QPainterPath &path);
 
     BoundedStore<GlyphMaskKey, PixelMask, DrawingKeyHash> masks_;
     BoundedStore<GlyphMetricsKey, GlyphMetrics, DrawingKeyHash> metrics_;
     BoundedStore<BandMaskKey, PixelMask, DrawingKeyHash> bands_;
     BoundedStore<QuadShapeKey, PixelMask, DrawingKeyHash> shapes_;
+    BoundedStore<GlyphMetricsKey, GlyphOutline, DrawingKeyHash> outlines_{kOutlineBudget};
 };
 
 // The calling thread's cache.

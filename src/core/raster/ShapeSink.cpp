@@ -1,6 +1,5 @@
 #include "core/raster/ShapeSink.h"
 
-#include <QPolygonF>
 
 namespace tamblor {
 
@@ -8,6 +7,7 @@ QPainterPath quadrilateralsPath(const QPoint *corners, int count)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
+    path.reserve(5 * count);
     for (int i = 0; i < count; ++i) {
         const QPoint *q = corners + static_cast<std::ptrdiff_t>(i) * 4;
         // Twice the signed area, by the shoelace formula.
@@ -18,10 +18,10 @@ QPainterPath quadrilateralsPath(const QPoint *corners, int count)
         }
         if (area == 0)
             continue;
-        QPolygonF polygon;
-        for (int k = 0; k < 4; ++k)
-            polygon << QPointF(q[area > 0 ? k : 3 - k]);
-        path.addPolygon(polygon);
+        const auto corner = [&](int k) { return QPointF(q[area > 0 ? k : 3 - k]); };
+        path.moveTo(corner(0));
+        for (int k = 1; k < 4; ++k)
+            path.lineTo(corner(k));
         path.closeSubpath();
     }
     return path;

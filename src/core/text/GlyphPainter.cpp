@@ -360,14 +360,25 @@ QPainterPath GlyphPainter::outlineInCell(const QString &text) const
     return path;
 }
 
+// The text's outline and cap height, from the cache when there is one: a
+// seal's letters repeat, and laying out a letter's outline costs far more than
+// moving it into place.
+GlyphOutline GlyphPainter::glyphOutline(const QString &text) const
+{
+    const auto make = [&] {
+        return GlyphOutline{outlineInCell(text), QFontMetricsF(outlineFont(font_)).capHeight()};
+    };
+    return cache_ ? cache_->outline({fontKey_, text}, make) : make();
+}
+
 void GlyphPainter::drawGlyph(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas)
 {
     if (text.isEmpty())
         return;
     const GlyphPlacement p = glyphPlacement(angle, lower, textWidth(text), textHeight(text));
     if (ShapeSink *shapes = canvas.shapeSink()) {
-        const QPainterPath outline = cellTransform(x + p.dx, y + p.dy, p.escapement).map(outlineInCell(text));
-        shapes->glyph(outline, inverse, QFontMetricsF(outlineFont(font_)).capHeight());
+        const GlyphOutline outline = glyphOutline(text);
+        shapes->glyph(cellTransform(x + p.dx, y + p.dy, p.escapement).map(outline.cell), inverse, outline.capHeight);
     }
     QImage &target = canvas.image();
     const QRect area = glyphArea(text, p, x, y, target);

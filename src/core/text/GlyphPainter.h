@@ -101,6 +101,7 @@ private:
     GlyphMetrics cachedMetrics(const QString &text) const;
     QRectF inkBounds(const QString &text) const;
     QPainterPath outlineInCell(const QString &text) const;
+    GlyphOutline glyphOutline(const QString &text) const;
     void addOutline(QPainterPath &path, const QString &text, const QFont &font, double x, double baseline) const;
     QRect glyphArea(const QString &text, const GlyphPlacement &p, int x, int y, const QImage &target) const;
     void prepareScratch(QSize size);
