@@ -713,16 +713,16 @@
         <translation>Margin:</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Check</translation>
-    </message>
-    <message>
         <source>Файл делается по макету: поворот, смазывание, царапины и старение в него не входят.</source>
         <translation>The file is made from the design: rotation, smearing, scratches and ageing are not part of it.</translation>
     </message>
     <message>
         <source>Все размеры в пределах требований изготовителя.</source>
         <translation>Everything is within the stamp maker&apos;s limits.</translation>
+    </message>
+    <message>
+        <source>Проверяется...</source>
+        <translation>Checking...</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,44 @@ private slots:
         QFile pdf(dir.filePath("maker.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // The preflight follows the options with no button: "Проверяется..." at
+    // once, then the breaches of the newest options only (a check of options
+    // changed meanwhile is dropped), the same as a check run on the spot.
+    void productionDialogChecksAsOptionsChange()
+    {
+        build();
+        ProductionDialog dialog(window->document(), window.get());
+        const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("ProductionPreflight"));
+        const auto lines = [&] {
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+            return texts;
+        };
+        const QString checking = QStringLiteral("Проверяется...");
+        QCOMPARE(lines(), QStringList{checking});
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.checking(), 120000);
+        const QStringList first = lines();
+        QVERIFY(!first.contains(checking));
+
+        auto *margin = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("ProductionMargin"));
+        margin->setValue(0.1);
+        QCOMPARE(lines(), QStringList{checking});
+        margin->setValue(0.2); // before the first change's check has ended
+        QCOMPARE(lines(), QStringList{checking});
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.checking(), 120000);
+        const QStringList narrow = lines();
+        QVERIFY2(!narrow.filter(QStringLiteral("краска у края 0.")).isEmpty(), qPrintable(narrow.join('\n')));
+        dialog.check();
+        QCOMPARE(narrow, lines());
+
+        // Options checked before are answered at once; the mirror changes no measure.
+        margin->setValue(2.0);
+        QCOMPARE(lines(), first);
+        dialog.findChild<QCheckBox *>(QStringLiteral("ProductionMirror"))->setChecked(true);
+        QCOMPARE(lines(), first);
     }
 
     void exportWritesTransparentPngAtTrueSize()

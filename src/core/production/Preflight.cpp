@@ -16,6 +16,9 @@ namespace {
 // radii is the tip of a corner, not a thin part.
 constexpr double kCornerTipArea = 3.0;
 
+// The widest margin drawn around the seal for the check.
+constexpr double kCheckedMarginMm = 5.0;
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("Preflight", text);
@@ -117,6 +120,11 @@ public:
         plain.mirror = false;
         plain.negative = false;
         plain.cutMm.reset();
+        // The sheet checked is the seal with its margin, never a page: an edge
+        // farther than the ink's limit needs no paper drawn up to it (a wide
+        // margin or an A4 page at 2400 dpi would be hundreds of megapixels).
+        plain.a4 = false;
+        plain.marginMm = std::min(plain.marginMm, std::max(kCheckedMarginMm, limits.edgeMm + 1.0));
         sheet_ = layOutSheet(form, plain);
         const double pixelsPerMm = 1.0 / form.mmPerPixel();
         edge_ = settings.cutMm ? sheet_.fromImage.map(grownOutline(form.outline, *settings.cutMm * pixelsPerMm))

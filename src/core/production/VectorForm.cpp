@@ -54,6 +54,13 @@ void VectorForm::picture(const QImage &dark, const QTransform &toImage)
     add(toImage.map(traceDarkPixels(dark)), false);
 }
 
+VectorForm productionForm(const SealDocument &doc)
+{
+    if (!doc.session.builtOnce && !doc.image.workImage.isNull())
+        return traceFinishedSeal(doc.image.workImage.copy(0, 0, 768, 768), doc.design.sealSizeMm, doc.design.inkColour);
+    return std::move(buildVectorForm(doc.design, doc.pictures).form);
+}
+
 QPainterPath sealOutline(const SealDesign &design)
 {
     const double c = design.imageSize / 2;

@@ -64,6 +64,11 @@ VectorBuild buildVectorForm(const SealDesign &design, const SealPictures &pictur
 // is not white) traced as a whole.
 VectorForm traceFinishedSeal(const QImage &image, int sealSizeMm, std::uint32_t inkColour);
 
+struct SealDocument;
+// The document's seal for the stamp maker: its design built, or, for a finished
+// seal opened without a design, its working image traced.
+VectorForm productionForm(const SealDocument &doc);
+
 // The outer edge of design's seal in working-image pixels.
 QPainterPath sealOutline(const SealDesign &design);
 

@@ -6,6 +6,7 @@
 #include "core/util/Error.h"
 #include "gui/Dialogs.h"
 #include "gui/MessageReport.h"
+#include "gui/output/PreflightRunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -35,14 +35,6 @@ constexpr FormatChoice kFormats[] = {{ProductionFormat::Pdf, "pdf"},
                                      {ProductionFormat::Eps, "eps"},
                                      {ProductionFormat::Tiff, "tif"}};
 
-VectorForm formOf(const SealDocument &doc)
-{
-    // A finished seal opened without a design is traced from its image.
-    if (!doc.session.builtOnce && !doc.image.workImage.isNull())
-        return traceFinishedSeal(doc.image.workImage.copy(0, 0, 768, 768), doc.design.sealSizeMm, doc.design.inkColour);
-    return std::move(buildVectorForm(doc.design, doc.pictures).form);
-}
-
 QDoubleSpinBox *millimetres(QWidget *parent, double value, double max)
 {
     auto *box = new QDoubleSpinBox(parent);
@@ -56,7 +48,7 @@ QDoubleSpinBox *millimetres(QWidget *parent, double value, double max)
 
 } // namespace
 
-ProductionDialog::ProductionDialog(const SealDocument &doc, QWidget *parent) : QDialog(parent), form_(formOf(doc))
+ProductionDialog::ProductionDialog(const SealDocument &doc, QWidget *parent) : QDialog(parent), form_(productionForm(doc))
 {
     setObjectName(QStringLiteral("ProductionDialog"));
     setWindowTitle(tr("Для изготовления"));
@@ -94,10 +86,6 @@ ProductionDialog::ProductionDialog(const SealDocument &doc, QWidget *parent) : Q
     cutRow->addWidget(cut_);
     cutRow->addWidget(cutMm_);
     options->addRow(cutRow);
-    auto *checkButton = new QPushButton(tr("Проверить"), this);
-    checkButton->setObjectName(QStringLiteral("ProductionCheck"));
-    checkButton->setAutoDefault(false);
-    options->addRow(checkButton);
 
     preview_ = new QLabel(this);
     preview_->setObjectName(QStringLiteral("ProductionPreview"));
@@ -122,15 +110,31 @@ ProductionDialog::ProductionDialog(const SealDocument &doc, QWidget *parent) : Q
     layout->addWidget(preflight_);
     layout->addWidget(buttons);
 
+    runner_ = new PreflightRunner(doc, this);
+    connect(runner_, &PreflightRunner::checking, this, [this] {
+        preflight_->clear();
+        preflight_->addItem(tr("Проверяется..."));
+    });
+    connect(runner_, &PreflightRunner::checked, this, &ProductionDialog::showBreaches);
     for (QCheckBox *box : {mirror_, negative_, black_, cut_})
-        connect(box, &QCheckBox::toggled, this, &ProductionDialog::updatePreview);
-    connect(format_, &QComboBox::currentIndexChanged, this, &ProductionDialog::updatePreview);
+        connect(box, &QCheckBox::toggled, this, &ProductionDialog::optionsChanged);
+    connect(format_, &QComboBox::currentIndexChanged, this, &ProductionDialog::optionsChanged);
     for (QDoubleSpinBox *box : {margin_, cutMm_})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &ProductionDialog::updatePreview);
-    connect(checkButton, &QPushButton::clicked, this, &ProductionDialog::check);
+        connect(box, &QDoubleSpinBox::valueChanged, this, &ProductionDialog::optionsChanged);
     connect(buttons, &QDialogButtonBox::accepted, this, &ProductionDialog::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    optionsChanged();
+}
+
+void ProductionDialog::optionsChanged()
+{
     updatePreview();
+    runner_->request(settings(), PreflightLimits());
+}
+
+bool ProductionDialog::checking() const
+{
+    return runner_->busy();
 }
 
 ProductionSettings ProductionDialog::settings() const
@@ -169,7 +173,12 @@ void ProductionDialog::updatePreview()
 
 void ProductionDialog::check()
 {
-    breaches_ = preflight(form_, settings(), PreflightLimits());
+    showBreaches(preflight(form_, settings(), PreflightLimits()));
+}
+
+void ProductionDialog::showBreaches(const std::vector<PreflightBreach> &breaches)
+{
+    breaches_ = breaches;
     preflight_->clear();
     for (const PreflightBreach &b : breaches_)
         preflight_->addItem(describeBreach(b));

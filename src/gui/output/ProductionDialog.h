@@ -2,7 +2,7 @@
 // "Для изготовления...": the seal as a file for the stamp maker. Format,
 // mirror, negative, resolution, margin and cut contour, a large preview of
 // exactly what will be written, and the preflight check with its breaches
-// marked on the preview.
+// marked on the preview, following the options (checked in the background).
 
 #include "core/production/Preflight.h"
 #include "core/production/ProductionSheet.h"
@@ -20,6 +20,7 @@ class QSpinBox;
 
 namespace tamblor {
 
+class PreflightRunner;
 struct SealDocument;
 
 class ProductionDialog : public QDialog {
@@ -30,11 +31,15 @@ public:
     ProductionSettings settings() const;
     // Draws the preview again from the current settings.
     void updatePreview();
-    // Runs the preflight and lists its breaches.
+    // Runs the preflight now, in this thread, and lists its breaches.
     void check();
+    // Whether the check that follows the options is still to come.
+    bool checking() const;
     const std::vector<PreflightBreach> &breaches() const { return breaches_; }
 
 private:
+    void optionsChanged();
+    void showBreaches(const std::vector<PreflightBreach> &breaches);
     void save();
 
     VectorForm form_;
@@ -49,6 +54,7 @@ private:
     QDoubleSpinBox *cutMm_;
     QLabel *preview_;
     QListWidget *preflight_;
+    PreflightRunner *runner_;
 };
 
 } // namespace tamblor
