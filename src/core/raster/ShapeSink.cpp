@@ -1,6 +1,5 @@
 #include "core/raster/ShapeSink.h"
 
-
 namespace tamblor {
 
 QPainterPath quadrilateralsPath(const QPoint *corners, int count)

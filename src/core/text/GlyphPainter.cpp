@@ -365,9 +365,7 @@ QPainterPath GlyphPainter::outlineInCell(const QString &text) const
 // moving it into place.
 GlyphOutline GlyphPainter::glyphOutline(const QString &text) const
 {
-    const auto make = [&] {
-        return GlyphOutline{outlineInCell(text), QFontMetricsF(outlineFont(font_)).capHeight()};
-    };
+    const auto make = [&] { return GlyphOutline{outlineInCell(text), QFontMetricsF(outlineFont(font_)).capHeight()}; };
     return cache_ ? cache_->outline({fontKey_, text}, make) : make();
 }
 

@@ -17,7 +17,8 @@ bool PreflightRunner::Question::operator==(const Question &other) const
 
 const PreflightRunner::Answer *PreflightRunner::answerTo(const Question &question) const
 {
-    const auto it = std::find_if(answers_.begin(), answers_.end(), [&](const Answer &a) { return a.question == question; });
+    const auto it =
+        std::find_if(answers_.begin(), answers_.end(), [&](const Answer &a) { return a.question == question; });
     return it == answers_.end() ? nullptr : &*it;
 }
 

@@ -48,7 +48,8 @@ QDoubleSpinBox *millimetres(QWidget *parent, double value, double max)
 
 } // namespace
 
-ProductionDialog::ProductionDialog(const SealDocument &doc, QWidget *parent) : QDialog(parent), form_(productionForm(doc))
+ProductionDialog::ProductionDialog(const SealDocument &doc, QWidget *parent)
+    : QDialog(parent), form_(productionForm(doc))
 {
     setObjectName(QStringLiteral("ProductionDialog"));
     setWindowTitle(tr("Для изготовления"));

@@ -106,5 +106,6 @@ TEST(DistanceField, ThinPartsAreWhatADiscCannotReach)
     EXPECT_FALSE(thin.at(10, 1)); // its edge, covered by a disc inside it
     for (int x = 2; x < 38; ++x)
         EXPECT_TRUE(thin.at(x, 11) && thin.at(x, 12)) << x; // the whole line
-    EXPECT_FALSE(thin.at(30, 5)); // paper is never thin ink
+    // Paper is never thin ink.
+    EXPECT_FALSE(thin.at(30, 5));
 }
