@@ -4,6 +4,7 @@
 #include "core/production/DistanceField.h"
 
 #include <QCoreApplication>
+#include <QSize>
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
@@ -140,7 +141,7 @@ public:
         const PixelGrid ink = drawGrid(sheet_, scale_, nullptr);
         if (stopped())
             return {};
-        drawShapeIndex(ink.width, ink.height);
+        gridSize_ = {ink.width, ink.height};
         checkThin(ink, PreflightBreach::Kind::Line, limits_.lineMm);
         if (stopped())
             return {};
@@ -195,8 +196,10 @@ private:
     }
 
     // The element the sheet pixel (x, y) shows, or the nearest one within reach pixels.
-    ShapeElement elementAt(int x, int y, int reach) const
+    ShapeElement elementAt(int x, int y, int reach)
     {
+        if (index_.empty()) // drawn only for a seal with a breach to name
+            drawShapeIndex(gridSize_.width(), gridSize_.height());
         const int height = static_cast<int>(index_.size() / static_cast<std::size_t>(indexWidth_));
         for (int r = 0; r <= reach; ++r) {
             for (int dy = -r; dy <= r; ++dy)
@@ -291,6 +294,7 @@ private:
     // Distance fields of the sheet, their memory reused from check to check.
     std::vector<float> depth_, scratch_;
     int indexWidth_ = 1;
+    QSize gridSize_; // the sheet's pixels at the check's resolution
     double scale_ = 0;
     std::vector<PreflightBreach> breaches_;
 };
