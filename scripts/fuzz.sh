@@ -6,7 +6,7 @@
 #   scripts/fuzz.sh --long MINUTES campaign: each target for MINUTES minutes
 # TAMBLOR_FUZZ_TARGETS="bmp_reader demo_recording" runs only those.
 # Targets (fuzz/<name>/fuzz_<name>.cpp): bmp_reader, parameter_file,
-# json_document, demo_recording, pdf_stamp. Each starts from the seeds kept in the
+# json_document, demo_recording, pdf_stamp, pdf_view. Each starts from the seeds kept in the
 # repository (fuzz/<name>/seeds and the samples named below); what it finds
 # grows build-fuzz/corpus/<name>, kept between runs. A crash is written to
 # build-fuzz/crashes/<name>/ beside REPRODUCE.txt, the command that replays it.
@@ -27,7 +27,7 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DTAMBLOR_BUILD_FUZZ=ON -DTAMBLOR_BUILD_TESTS=OFF -DTAMBLOR_BUILD_BENCH=OFF >/dev/null
-targets=(bmp_reader parameter_file json_document demo_recording pdf_stamp)
+targets=(bmp_reader parameter_file json_document demo_recording pdf_stamp pdf_view)
 [ -n "${TAMBLOR_FUZZ_TARGETS:-}" ] && read -r -a targets <<<"$TAMBLOR_FUZZ_TARGETS"
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 

@@ -11,6 +11,7 @@
 #include "core/progress/Progress.h"
 #include "core/session/FreshDocument.h"
 #include "gui/output/StampDialog.h"
+#include "gui/output/StampPageReader.h"
 #include "gui/output/StampPreview.h"
 
 #include <QCheckBox>
@@ -162,6 +163,7 @@ private slots:
         dialog.choosePdf(input);
         dialog.findChild<QSpinBox *>("StampPage")->setValue(2);
         dialog.findChild<QCheckBox *>("StampOnAnchor")->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.pageReader()->busy(), 20000); // the page is read off the GUI thread
         const QPointF place = dialog.preview()->placeMm();
         // The mark's letters as drawn (the anchor is its line's box: within 1.5 mm).
         const QPointF mark = inkCentreMm(PdfPages(input).render(1, 200), QRectF(120, 180, 60, 40), 200);
@@ -218,6 +220,8 @@ int main(int argc, char **argv)
         StampDialog dialog(doc);
         dialog.show();
         dialog.choosePdf(makePdf(dir.filePath(QStringLiteral("shot.pdf"))));
+        if (!QTest::qWaitFor([&] { return !dialog.pageReader()->busy(); }, 20000))
+            return 1;
         QTest::qWait(200);
         dialog.grab().save(folder + QStringLiteral("/stamp-preview.png"));
         return 0;
