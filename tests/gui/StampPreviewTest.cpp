@@ -15,11 +15,14 @@
 #include "gui/output/StampPreview.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,6 +180,49 @@ private slots:
         QCOMPARE(request.anchors, defaultAnchorTexts());
         QVERIFY(!request.placeMm);
         QCOMPARE(request.anchorOffsetMm, QPointF());
+    }
+
+    // A page list is checked against the document as it is typed: a bad one is
+    // told at once and stamping waits until it is mended.
+    void pageListIsCheckedAsItIsTyped()
+    {
+        const SealDocument doc = inkedSeal();
+        StampDialog dialog(doc);
+        dialog.show();
+        const QString input = makePdf(dir.filePath("list.pdf"));
+        dialog.choosePdf(input);
+        auto *list = dialog.findChild<QLineEdit *>("StampPages");
+        auto *message = dialog.findChild<QLabel *>("StampPagesMessage");
+        QPushButton *stamp = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        const struct {
+            const char *text;
+            const char *error; // the start of the message; none: the list is good
+        } cases[] = {
+            {"", nullptr},
+            {"1,3", nullptr},
+            {"2-last", nullptr},
+            {" all ", nullptr},
+            {"1,,2", "Bad page list"},
+            {"0", "Bad page list"},
+            {"3-1", "Bad page list"},
+            {"abc", "Bad page list"},
+            {"1,4", "No page 4 in "},
+        };
+        for (const auto &c : cases) {
+            list->setText(QString::fromUtf8(c.text));
+            QCOMPARE(message->isVisibleTo(&dialog), c.error != nullptr);
+            QVERIFY2(stamp->isEnabled() == (c.error == nullptr), c.text);
+            if (c.error)
+                QVERIFY2(message->text().startsWith(QLatin1String(c.error)), qPrintable(message->text()));
+        }
+        // Typed key by key: the stamp follows every key.
+        list->clear();
+        QTest::keyClicks(list, "2,");
+        QVERIFY(!stamp->isEnabled());
+        QTest::keyClicks(list, "3");
+        QVERIFY(stamp->isEnabled());
+        QTest::keyClicks(list, "7");
+        QVERIFY(!stamp->isEnabled());
     }
 
     // The file, rendered, has the seal's ink centred where the preview put it.
