@@ -47,8 +47,11 @@ for t in "${targets[@]}"; do
   seeds=()
   while read -r d; do [ -d "$d" ] && seeds+=("$d"); done < <(seeds_of "$t")
   log=build-fuzz/fuzz-$t.log
+  # A target's libraries may leak once by design: fuzz/<name>/lsan.supp names them.
+  lsan=
+  [ -f "fuzz/$t/lsan.supp" ] && lsan=suppressions=fuzz/$t/lsan.supp
   echo "== $t: $seconds s"
-  if ASAN_OPTIONS=$asan UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  if ASAN_OPTIONS=$asan LSAN_OPTIONS=$lsan UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "build-fuzz/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     status=clean
@@ -57,7 +60,7 @@ for t in "${targets[@]}"; do
     failed+=("$t")
     for f in "$crashes"/*; do
       [ -f "$f" ] && [ "$(basename "$f")" != REPRODUCE.txt ] &&
-        echo "build-fuzz/bin/fuzz_$t $f" >>"$crashes/REPRODUCE.txt"
+        echo "LSAN_OPTIONS=$lsan build-fuzz/bin/fuzz_$t $f" >>"$crashes/REPRODUCE.txt"
     done
     tail -40 "$log"
   fi
