@@ -19,8 +19,8 @@ namespace tamblor {
 
 struct PageViewRequest {
     QString path;
-    int index = 0;   // 0-based
-    double dpi = 0;  // 0: no picture
+    int index = 0;       // 0-based
+    double dpi = 0;      // 0: no picture
     QStringList anchors; // empty: no search
     AnchorChoice choice = AnchorChoice::First;
 };

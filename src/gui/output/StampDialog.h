@@ -81,8 +81,8 @@ private:
     QPointF placeMm_;                 // the place, finer than the boxes show it
     std::optional<QPointF> anchorMm_; // the anchor's centre on the shown page
     StampPageReader *reader_;
-    QImage shownPicture_;  // the picture of the page shown, kept while the page is read at another zoom
-    int shownIndex_ = -1;  // the page shownPicture_ is of
+    QImage shownPicture_;       // the picture of the page shown, kept while the page is read at another zoom
+    int shownIndex_ = -1;       // the page shownPicture_ is of
     bool snapToAnchor_ = false; // the next page read puts the seal on its anchor
     QString pageListError_;     // why the page list cannot be stamped; empty when it can
     StampPreview *preview_;

@@ -70,7 +70,7 @@ void StampPreview::resizeToPage()
 {
     const QSize size = !hasPage() ? QSize(200, 280)
                                   : QSize(static_cast<int>(std::lround(pageMm_.width() * pixelsPerMm_)),
-                                              static_cast<int>(std::lround(pageMm_.height() * pixelsPerMm_)));
+                                          static_cast<int>(std::lround(pageMm_.height() * pixelsPerMm_)));
     shownPage_ =
         page_.isNull()
             ? QImage()
