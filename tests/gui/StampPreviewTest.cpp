@@ -166,7 +166,10 @@ private slots:
         dialog.choosePdf(input);
         dialog.findChild<QSpinBox *>("StampPage")->setValue(2);
         dialog.findChild<QCheckBox *>("StampOnAnchor")->setChecked(true);
+        QPushButton *stamp = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(!stamp->isEnabled()); // not before the anchor's place is known
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.pageReader()->busy(), 20000); // the page is read off the GUI thread
+        QVERIFY(stamp->isEnabled());
         const QPointF place = dialog.preview()->placeMm();
         // The mark's letters as drawn (the anchor is its line's box: within 1.5 mm).
         const QPointF mark = inkCentreMm(PdfPages(input).render(1, 200), QRectF(120, 180, 60, 40), 200);

@@ -276,10 +276,12 @@ void StampDialog::checkPageList()
     enableStamp();
 }
 
-// Stamping is offered once the document is read and while the page list is good.
+// Stamping is offered once the document is read, while the page list is good and
+// when no anchor is still being looked for (its place sets the request's offset).
 void StampDialog::enableStamp()
 {
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!summary_.pageSizesMm.empty() && pageListError_.isEmpty());
+    buttons_->button(QDialogButtonBox::Ok)
+        ->setEnabled(!summary_.pageSizesMm.empty() && pageListError_.isEmpty() && !snapToAnchor_);
 }
 
 void StampDialog::choosePdf(const QString &path)
@@ -347,6 +349,7 @@ void StampDialog::pageRead(const PageViewRequest &request, const PageView &view)
     const std::optional<QPointF> before = anchorMm_;
     anchorMm_ = view.anchorMm;
     const bool snap = std::exchange(snapToAnchor_, false);
+    enableStamp();
     if (onAnchor_->isChecked()) {
         if (snap && anchorMm_)
             setPlace(*anchorMm_);
@@ -364,6 +367,7 @@ void StampDialog::pageFailed(const PageViewRequest &request, const QString &mess
     if (request.path != summaryPath_)
         return;
     snapToAnchor_ = false;
+    enableStamp();
     info_->setText(message);
 }
 
@@ -387,6 +391,7 @@ void StampDialog::moveToAnchor()
     if (!onAnchor_->isChecked() || summary_.pageSizesMm.empty())
         return;
     snapToAnchor_ = true;
+    enableStamp();
     showPage();
 }
 
