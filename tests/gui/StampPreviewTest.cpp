@@ -167,7 +167,7 @@ private slots:
         dialog.findChild<QSpinBox *>("StampPage")->setValue(2);
         dialog.findChild<QCheckBox *>("StampOnAnchor")->setChecked(true);
         QPushButton *stamp = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-        QVERIFY(!stamp->isEnabled()); // not before the anchor's place is known
+        QVERIFY(!stamp->isEnabled());                                  // not before the anchor's place is known
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.pageReader()->busy(), 20000); // the page is read off the GUI thread
         QVERIFY(stamp->isEnabled());
         const QPointF place = dialog.preview()->placeMm();
