@@ -823,5 +823,9 @@
         <source>Нет «%1» на этой странице</source>
         <translation>No “%1” on this page</translation>
     </message>
+    <message>
+        <source>Страница слишком велика, чтобы показать её в этом масштабе</source>
+        <translation>The page is too large to show at this zoom</translation>
+    </message>
 </context>
 </TS>
