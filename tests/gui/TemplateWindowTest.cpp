@@ -175,11 +175,8 @@ void TemplateWindowTest::libraryPickerSearchesByTagInEitherLanguage()
         const char *query;
         QStringList shown;
     } cases[] = {
-        {"зуб", {"tooth.bmp"}},
-        {"Dentist", {"tooth.bmp"}},
-        {"медицина крест", {"medical-cross.bmp"}},
-        {"gear", {"gear.bmp"}},
-        {"нет-такого", {}},
+        {"зуб", {"tooth.bmp"}}, {"Dentist", {"tooth.bmp"}}, {"медицина крест", {"medical-cross.bmp"}},
+        {"gear", {"gear.bmp"}}, {"нет-такого", {}},
     };
     for (const auto &c : cases) {
         PictureLibraryPicker picker(library, false);
@@ -264,7 +261,8 @@ int saveShots(const QString &folder)
         shown.changePage(2);
         QTest::qWait(50);
         shown.grab().save(folder + "/centre-page-" + language + ".png");
-        PictureLibraryPicker picker(pictureLibraryDir(shown.findChild<TemplateCommands *>()->dataDir()), english, &shown);
+        PictureLibraryPicker picker(pictureLibraryDir(shown.findChild<TemplateCommands *>()->dataDir()), english,
+                                    &shown);
         picker.show();
         if (!QTest::qWaitForWindowExposed(&picker))
             return 1;
