@@ -71,6 +71,10 @@
         <source>Толщина обвода:</source>
         <translation>Thickness dribble:</translation>
     </message>
+    <message>
+        <source>Из библиотеки...</source>
+        <translation>From the library...</translation>
+    </message>
 </context>
 <context>
     <name>CreatePage</name>
@@ -676,6 +680,17 @@
     <message>
         <source>Просмотр</source>
         <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>tamblor::PictureLibraryPicker</name>
+    <message>
+        <source>Картинки для центра</source>
+        <translation>Pictures for the centre</translation>
+    </message>
+    <message>
+        <source>Поиск: крест, весы, медицина...</source>
+        <translation>Search: cross, scales, medicine...</translation>
     </message>
 </context>
 <context>

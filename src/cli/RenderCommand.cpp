@@ -284,6 +284,8 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
         if (!isFinishedSeal(options.input))
             collectWarnings(warnings, reloadDocumentPictures(doc, Progress()));
     }
+    if (!isFinishedSeal(options.input))
+        putRequestedPicture(options, setting, doc);
     if (options.ink)
         setInkFromDialog(doc, *options.ink);
     if (options.printPlace) {
