@@ -5,6 +5,7 @@
 #include "core/editor/PictureControls.h"
 #include "core/frame/CentrePicture.h"
 #include "core/frame/DefaultPictures.h"
+#include "core/templates/PictureLibrary.h"
 #include "core/editor/FrameControls.h"
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
@@ -14,6 +15,8 @@
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ImageView.h"
+#include "gui/templates/PictureLibraryPicker.h"
+#include "gui/templates/TemplateCommands.h"
 #include "gui/widgets/UpDown.h"
 
 #include <QAbstractButton>
@@ -29,6 +32,8 @@ PictureReactions::PictureReactions(SealDocument &doc, ControlBinder &binder, Mai
             &PictureReactions::loadFramePicture);
     connect(button(control::kLoadCentrePictureButton), &QAbstractButton::clicked, this,
             &PictureReactions::loadCentrePicture);
+    connect(button(control::kPictureLibraryButton), &QAbstractButton::clicked, this,
+            &PictureReactions::chooseLibraryPicture);
     auto *choice = window.findChild<UpDown *>(control::kFramePictureChooser);
     connect(choice, &UpDown::valueChanged, this, &PictureReactions::chooseFramePicture);
     auto *thickness = window.findChild<UpDown *>(control::kFrameThickness.stepper);
@@ -99,12 +104,26 @@ void PictureReactions::stepThickness(int direction)
     binder_.refresh(control::kFrameThickness.box);
 }
 
-// Loading pauses the demonstration tick; after a failed load it stays paused.
 void PictureReactions::loadCentrePicture()
 {
     const QString name = askFileName(&window_, {FileQuestion::Mode::Open, pictureFilter()});
-    if (name.isEmpty())
+    if (!name.isEmpty())
+        openCentrePictureFile(name);
+}
+
+void PictureReactions::chooseLibraryPicture()
+{
+    const auto *commands = window_.findChild<TemplateCommands *>();
+    if (commands == nullptr)
         return;
+    PictureLibraryPicker picker(pictureLibraryDir(commands->dataDir()), doc_.session.english, &window_);
+    if (picker.exec() == QDialog::Accepted && !picker.chosenPath().isEmpty())
+        openCentrePictureFile(picker.chosenPath());
+}
+
+// Loading pauses the demonstration tick; after a failed load it stays paused.
+void PictureReactions::openCentrePictureFile(const QString &name)
+{
     QTimer *timer = window_.timer();
     const bool wasActive = timer->isActive();
     timer->stop();
