@@ -6,7 +6,8 @@
 #include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
 #include "gui/DocumentChanges.h"
-#include "gui/MainWindow.h"
+#include "gui/WindowServices.h"
+#include "gui/pages/CreatePage.h"
 #include "gui/MessageReport.h"
 #include "gui/output/FullScreenView.h"
 #include "core/output/Printing.h"
@@ -17,7 +18,10 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QFrame>
+#include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 #include <QTimer>
 
 namespace tamblor {
@@ -37,45 +41,38 @@ void paintWith(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 
 } // namespace
 
-CreatePageReactions::CreatePageReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
-    : QObject(&window), doc_(doc), binder_(binder), window_(window),
-      sheet_(window.findChild<QWidget *>(control::kPrintSheet))
+CreatePageReactions::CreatePageReactions(WindowServices &window, ControlBinder &binder, CreatePage &page)
+    : QObject(window.dialogOwner()), doc_(window.document()), binder_(binder), window_(window), page_(page)
 {
-    for (int number = 18; number <= 26; ++number)
-        connect(findControl<QAbstractButton>(control::smudgeDirectionButton(number)), &QAbstractButton::clicked, this,
+    for (std::size_t i = 0; i < page.directions.size(); ++i) {
+        const int number = 18 + static_cast<int>(i);
+        connect(page.directions[i], &QAbstractButton::clicked, this,
                 [this, number] { setSmudgeDirection(doc_, directionOfButton(number)); });
-    connectEffect(control::kSmudgeButton, smear);
-    connectEffect(control::kInexactButton, inexact);
-    connectEffect(control::kAutoAgeingButton, autoAge);
-    connectEffect(control::kSpoilButton, spoil);
+    }
+    connectEffect(page.smudge, smear);
+    connectEffect(page.inexact, inexact);
+    connectEffect(page.autoAgeing, autoAge);
+    connectEffect(page.spoil, spoil);
 
     connect(&binder_, &ControlBinder::changed, this, &CreatePageReactions::sliderMoved);
-    connect(findControl<QAbstractButton>(control::kColourButton), &QAbstractButton::clicked, this,
-            &CreatePageReactions::colourDialog);
-    connect(findControl<QAbstractButton>(control::kNegativeButton), &QAbstractButton::clicked, this,
-            &CreatePageReactions::negativeCommand);
+    connect(page.colour, &QAbstractButton::clicked, this, &CreatePageReactions::colourDialog);
+    connect(page.negative, &QAbstractButton::clicked, this, &CreatePageReactions::negativeCommand);
 
-    sheet_->installEventFilter(this);
-    connect(findControl<QAbstractButton>(control::kPrintButton), &QAbstractButton::clicked, this,
-            [this] { run([this] { printSeal(doc_, &window_); }); });
-    connect(findControl<QAbstractButton>(control::kFullScreenButton), &QAbstractButton::clicked, this,
-            [this] { window_.fullScreenView()->open(doc_.image.workImage, window_.screen()); });
-}
-
-template <typename T> T *CreatePageReactions::findControl(const QString &name) const
-{
-    return window_.findChild<T *>(name);
+    page.sheet->installEventFilter(this);
+    connect(page.print, &QAbstractButton::clicked, this,
+            [this] { run([this] { printSeal(doc_, window_.dialogOwner()); }); });
+    connect(page.fullScreen, &QAbstractButton::clicked, this,
+            [this] { window_.fullScreenView()->open(doc_.image.workImage, window_.dialogOwner()->screen()); });
 }
 
 bool CreatePageReactions::run(const std::function<void()> &command)
 {
-    return runReported(&window_, command);
+    return runReported(window_.dialogOwner(), command);
 }
 
-void CreatePageReactions::connectEffect(const QString &button, Effect effect)
+void CreatePageReactions::connectEffect(QAbstractButton *button, Effect effect)
 {
-    connect(findControl<QAbstractButton>(button), &QAbstractButton::clicked, this,
-            [this, effect] { runEffect(effect); });
+    connect(button, &QAbstractButton::clicked, this, [this, effect] { runEffect(effect); });
 }
 
 // The demonstration tick pauses while an effect works.
@@ -97,7 +94,7 @@ void CreatePageReactions::sliderMoved(const QString &name)
 
 void CreatePageReactions::colourDialog()
 {
-    if (const std::optional<QColor> colour = askColour(&window_, QColor(toQRgb(doc_.design.inkColour))))
+    if (const std::optional<QColor> colour = askColour(window_.dialogOwner(), QColor(toQRgb(doc_.design.inkColour))))
         chooseColour(*colour);
 }
 
@@ -107,8 +104,8 @@ void CreatePageReactions::chooseColour(const QColor &colour)
     // replacing the exact colour by the limited slider positions.
     setInkFromDialog(doc_, fromQRgb(colour.rgb()), [this] {
         const int positions[] = {doc_.design.settings.trackRed, doc_.design.settings.trackGreen, doc_.design.settings.trackBlue};
-        for (int i = 0; i < 3; ++i)
-            findControl<QSlider>(kSliders[i])->setValue(positions[i]);
+        for (std::size_t i = 0; i < page_.sliders.size(); ++i)
+            page_.sliders[i]->setValue(positions[i]);
     });
     showInkColour();
     window_.changes()->announce(Aspect::Ink); // the exact colour, beyond what the sliders hold
@@ -118,22 +115,21 @@ void CreatePageReactions::chooseColour(const QColor &colour)
 void CreatePageReactions::showInkColour()
 {
     const QColor ink(toQRgb(doc_.design.inkColour));
-    paintWith(findControl<QWidget>(control::kInkSwatch), QPalette::Window, ink);
-    paintWith(findControl<QWidget>(control::kPrintMarkerVertical), QPalette::Window, ink);
-    paintWith(findControl<QWidget>(control::kPrintMarkerHorizontal), QPalette::Window, ink);
+    for (QWidget *w : std::initializer_list<QWidget *>{page_.inkSwatch, page_.markerVertical, page_.markerHorizontal})
+        paintWith(w, QPalette::Window, ink);
 }
 
 void CreatePageReactions::showPrintMarker()
 {
     const PrintMarker marker = printMarker(doc_.design.printPosX, doc_.design.printPosY);
-    findControl<QWidget>(control::kPrintMarkerVertical)->setGeometry(marker.vertical);
-    findControl<QWidget>(control::kPrintMarkerHorizontal)->setGeometry(marker.horizontal);
+    page_.markerVertical->setGeometry(marker.vertical);
+    page_.markerHorizontal->setGeometry(marker.horizontal);
 }
 
 void CreatePageReactions::showDirection()
 {
     const int number = buttonOfDirection({doc_.design.smudgeDx, doc_.design.smudgeDy});
-    findControl<QAbstractButton>(control::smudgeDirectionButton(number))->setChecked(true);
+    page_.directions.at(static_cast<std::size_t>(number - 18))->setChecked(true);
 }
 
 void CreatePageReactions::refresh()
@@ -153,7 +149,7 @@ void CreatePageReactions::negativeCommand()
 // A button released over the sheet (any button) places the seal there.
 bool CreatePageReactions::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == sheet_) {
+    if (watched == page_.sheet) {
         if (event->type() == QEvent::MouseButtonPress)
             return true;
         if (event->type() == QEvent::MouseButtonRelease) {

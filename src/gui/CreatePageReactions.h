@@ -8,19 +8,20 @@
 #include <QObject>
 #include <functional>
 
-class QWidget;
+class QAbstractButton;
 
 namespace tamblor {
 
 struct SealDocument;
 class ControlBinder;
-class MainWindow;
+class CreatePage;
 class Progress;
+class WindowServices;
 
 class CreatePageReactions : public QObject {
     Q_OBJECT
 public:
-    CreatePageReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window);
+    CreatePageReactions(WindowServices &window, ControlBinder &binder, CreatePage &page);
 
     // "Цвет" after its dialog: the exact colour, the sliders moved to it.
     void chooseColour(const QColor &colour);
@@ -33,7 +34,7 @@ protected:
 private:
     using Effect = void (*)(SealDocument &, const Progress &);
 
-    void connectEffect(const QString &button, Effect effect);
+    void connectEffect(QAbstractButton *button, Effect effect);
     void runEffect(Effect effect);
     void colourDialog();
     void sliderMoved(const QString &name);
@@ -42,12 +43,11 @@ private:
     void showDirection();
     void negativeCommand();
     bool run(const std::function<void()> &command);
-    template <typename T> T *findControl(const QString &name) const;
 
     SealDocument &doc_;
     ControlBinder &binder_;
-    MainWindow &window_;
-    QWidget *sheet_;
+    WindowServices &window_;
+    CreatePage &page_;
 };
 
 } // namespace tamblor

@@ -5,11 +5,15 @@
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
 #include "gui/MessageReport.h"
+#include "gui/pages/CentrePage.h"
+#include "gui/pages/LinesPage.h"
+#include "gui/pages/ParamsPage.h"
 #include "core/text/Fonts.h"
 #include "core/util/Numbers.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
@@ -54,16 +58,15 @@ void setBoxFont(QWidget *box, const QString &name, bool bold, bool italic)
     box->setFont(font);
 }
 
-void setLabel(QWidget *root, const QString &label, int row)
+void setRowNumber(QLabel *label, int row)
 {
-    if (auto *l = root->findChild<QLabel *>(label))
-        l->setText(QStringLiteral("%1:").arg(row));
+    label->setText(QStringLiteral("%1:").arg(row));
 }
 
 } // namespace
 
-EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, QWidget *root, QObject *parent)
-    : QObject(parent), doc_(doc), binder_(binder), root_(root)
+EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, RowPages pages, QWidget *owner)
+    : QObject(owner), doc_(doc), binder_(binder), pages_(pages), owner_(owner)
 {
     for (const NumberBox &b : numberBoxes()) {
         const ControlSlot &counter = controlSlot(b.upDown);
@@ -72,23 +75,20 @@ EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, QWidg
 
     connect(&binder_, &ControlBinder::changed, this, &EditorReactions::onChanged);
 
-    connectButton(control::kLinesPageBack, [](SealDocument &d) { pageLines(d, -1); });
-    connectButton(control::kLinesPageForward, [](SealDocument &d) { pageLines(d, +1); });
-    connectButton(control::kParamsPageBack, [](SealDocument &d) { pageParams(d, -1); });
-    connectButton(control::kParamsPageForward, [](SealDocument &d) { pageParams(d, +1); });
-    connectButton(control::kCentrePageBack, [](SealDocument &d) { pageCentre(d, -1); });
-    connectButton(control::kCentrePageForward, [](SealDocument &d) { pageCentre(d, +1); });
-    connectButton(control::kClearRingTextsButton, clearRingTexts);
-    connectButton(control::kClearCentreTextsButton, clearCentreTexts);
+    connectButton(pages_.lines->back, [](SealDocument &d) { pageLines(d, -1); });
+    connectButton(pages_.lines->forward, [](SealDocument &d) { pageLines(d, +1); });
+    connectButton(pages_.params->back, [](SealDocument &d) { pageParams(d, -1); });
+    connectButton(pages_.params->forward, [](SealDocument &d) { pageParams(d, +1); });
+    connectButton(pages_.centre->back, [](SealDocument &d) { pageCentre(d, -1); });
+    connectButton(pages_.centre->forward, [](SealDocument &d) { pageCentre(d, +1); });
+    connectButton(pages_.lines->clear, clearRingTexts);
+    connectButton(pages_.centre->clear, clearCentreTexts);
 }
 
-void EditorReactions::connectButton(const QString &name, void (*action)(SealDocument &))
+void EditorReactions::connectButton(QAbstractButton *button, void (*action)(SealDocument &))
 {
-    auto *button = root_->findChild<QAbstractButton *>(name);
-    if (!button)
-        return;
     connect(button, &QAbstractButton::clicked, this, [this, action] {
-        runReported(root_, [&] { action(doc_); });
+        runReported(owner_, [&] { action(doc_); });
         // A failed store may have changed nothing on screen, but paging or
         // clearing changes the slots: show them either way.
         binder_.refreshAll();
@@ -134,7 +134,7 @@ void EditorReactions::boxChanged(const NumberPair &pair)
 {
     const QString text = *std::get<QString *>(controlField(doc_, *findControlSlot(pair.box)));
     int &counter = *std::get<int *>(controlField(doc_, *findControlSlot(pair.upDown)));
-    runReported(root_, [&] {
+    runReported(owner_, [&] {
         if (pair.wholeNumber) {
             if (!text.isEmpty())
                 counter = std::clamp(parseIntText(text), pair.minimum, pair.maximum);
@@ -164,13 +164,11 @@ void EditorReactions::starChanged(int k)
 
 void EditorReactions::showStar(int k)
 {
-    const QString name = control::kRowSettings[k].star.box;
-    if (QWidget *box = binder_.widget(name)) {
-        QFont font = box->font();
-        font.setFamily(starFamily(doc_.editor.rowSlots.at(static_cast<std::size_t>(k)).starPosition - 1));
-        box->setFont(font);
-    }
-    binder_.refresh(name);
+    QLineEdit *box = pages_.params->rows.at(static_cast<std::size_t>(k)).star;
+    QFont font = box->font();
+    font.setFamily(starFamily(doc_.editor.rowSlots.at(static_cast<std::size_t>(k)).starPosition - 1));
+    box->setFont(font);
+    binder_.refresh(control::kRowSettings[k].star.box);
 }
 
 void EditorReactions::convertQuotes()
@@ -182,23 +180,24 @@ void EditorReactions::convertQuotes()
 // The text boxes show their text in the font and style their row will get.
 void EditorReactions::previewFonts()
 {
-    for (int k = 0; k < 3; ++k) {
-        const RowSlotControls &slot = doc_.editor.rowSlots.at(static_cast<std::size_t>(k));
-        for (int line = 0; line < 2; ++line)
-            setBoxFont(binder_.widget(kRingLines[line][k].text), slot.font.at(line),
-                       slot.bold.at(line), slot.italic.at(line));
-        const CentreSlotControls &centre = doc_.editor.centreSlots.at(static_cast<std::size_t>(k));
-        setBoxFont(binder_.widget(kCentreLines[k].text), centre.font, centre.bold, centre.italic);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const RowSlotControls &slot = doc_.editor.rowSlots.at(k);
+        for (std::size_t line = 0; line < 2; ++line)
+            setBoxFont(pages_.lines->lines.at(line).at(k).text, slot.font.at(line), slot.bold.at(line),
+                       slot.italic.at(line));
+        const CentreSlotControls &centre = doc_.editor.centreSlots.at(k);
+        setBoxFont(pages_.centre->lines.at(k).text, centre.font, centre.bold, centre.italic);
     }
 }
 
 void EditorReactions::numberRows()
 {
     for (int k = 0; k < 3; ++k) {
-        setLabel(root_, kRingLines[0][k].number, doc_.editor.linesPageRow + k);
-        setLabel(root_, kRingLines[1][k].number, doc_.editor.linesPageRow + k);
-        setLabel(root_, control::kRowSettings[k].number, doc_.editor.paramsPageRow + k);
-        setLabel(root_, kCentreLines[k].number, doc_.editor.centreRow + k);
+        const auto slot = static_cast<std::size_t>(k);
+        setRowNumber(pages_.lines->lines[0].at(slot).number, doc_.editor.linesPageRow + k);
+        setRowNumber(pages_.lines->lines[1].at(slot).number, doc_.editor.linesPageRow + k);
+        setRowNumber(pages_.params->rows.at(slot).number, doc_.editor.paramsPageRow + k);
+        setRowNumber(pages_.centre->lines.at(slot).number, doc_.editor.centreRow + k);
     }
 }
 

@@ -8,17 +8,29 @@
 #include <QString>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace tamblor {
 
 struct SealDocument;
+class CentrePage;
 class ControlBinder;
+class LinesPage;
+class ParamsPage;
+
+// The three pages of rows and lines.
+struct RowPages {
+    LinesPage *lines;
+    ParamsPage *params;
+    CentrePage *centre;
+};
 
 class EditorReactions : public QObject {
     Q_OBJECT
 public:
-    EditorReactions(SealDocument &doc, ControlBinder &binder, QWidget *root, QObject *parent = nullptr);
+    // Messages of a failed rule go to owner, the window.
+    EditorReactions(SealDocument &doc, ControlBinder &binder, RowPages pages, QWidget *owner);
 
     // After the document changed under the pages (paging, loading a file): row
     // numbers and font previews follow the slots.
@@ -45,12 +57,13 @@ private:
     void convertQuotes();
     void previewFonts();
     void numberRows();
-    void connectButton(const QString &name, void (*action)(SealDocument &));
+    void connectButton(QAbstractButton *button, void (*action)(SealDocument &));
     int fieldInt(const QString &name) const;
 
     SealDocument &doc_;
     ControlBinder &binder_;
-    QWidget *root_;
+    RowPages pages_;
+    QWidget *owner_;
     std::vector<NumberPair> pairs_;
 };
 

@@ -10,41 +10,40 @@
 #include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
 #include "gui/DocumentChanges.h"
-#include "gui/FileCommands.h"
-#include "gui/MainWindow.h"
+#include "gui/WindowServices.h"
+#include "gui/pages/CentrePage.h"
+#include "gui/pages/ShapePage.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/widgets/UpDown.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 #include <QTimer>
 
 namespace tamblor {
 
-PictureReactions::PictureReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
-    : QObject(&window), doc_(doc), binder_(binder), window_(window)
+PictureReactions::PictureReactions(WindowServices &window, ControlBinder &binder, ShapePage &shape,
+                                   CentrePage &centre)
+    : QObject(window.dialogOwner()), doc_(window.document()), binder_(binder), window_(window), shape_(shape),
+      centre_(centre)
 {
-    auto button = [&window](QLatin1String name) { return window.findChild<QAbstractButton *>(name); };
-    connect(button(control::kLoadFramePictureButton), &QAbstractButton::clicked, this,
-            &PictureReactions::loadFramePicture);
-    connect(button(control::kLoadCentrePictureButton), &QAbstractButton::clicked, this,
-            &PictureReactions::loadCentrePicture);
-    auto *choice = window.findChild<UpDown *>(control::kFramePictureChooser);
-    connect(choice, &UpDown::valueChanged, this, &PictureReactions::chooseFramePicture);
-    auto *thickness = window.findChild<UpDown *>(control::kFrameThickness.stepper);
-    connect(thickness, &UpDown::clicked, this,
+    connect(shape.loadFramePicture, &QAbstractButton::clicked, this, &PictureReactions::loadFramePicture);
+    connect(centre.loadPicture, &QAbstractButton::clicked, this, &PictureReactions::loadCentrePicture);
+    connect(shape.framePictureChooser, &UpDown::valueChanged, this, &PictureReactions::chooseFramePicture);
+    connect(shape.frameThicknessStepper, &UpDown::clicked, this,
             [this](UpDown::Button b) { stepThickness(b == UpDown::Button::Up ? +1 : -1); });
 }
 
 // Pictures are asked with the window's dialog for opening bitmaps.
 QString PictureReactions::pictureFilter() const
 {
-    return window_.fileCommands()->dialogFilter(control::kOpenPictureDialog);
+    return window_.dialogFilter(control::kOpenPictureDialog);
 }
 
 bool PictureReactions::run(const std::function<void()> &command)
 {
-    const bool done = runReported(&window_, command);
+    const bool done = runReported(window_.dialogOwner(), command);
     window_.changes()->announce(Aspect::Pictures);
     return done;
 }
@@ -57,7 +56,7 @@ void PictureReactions::loadStartupPictures()
     for (const TamblorError &failure : failures)
         messages << failure.message();
     if (!messages.isEmpty())
-        reportMessage(&window_, messages.join(QLatin1Char('\n')));
+        reportMessage(window_.dialogOwner(), messages.join(QLatin1Char('\n')));
 }
 
 PictureReload PictureReactions::reloadHooks()
@@ -70,15 +69,13 @@ PictureReload PictureReactions::reloadHooks()
 
 void PictureReactions::refresh()
 {
-    if (auto *thumb = window_.findChild<ImageView *>(control::kFrameThumbnail))
-        thumb->setImage(doc_.editor.frameThumbnail);
-    if (auto *preview = window_.findChild<ImageView *>(control::kCentrePicturePreview))
-        preview->setImage(doc_.editor.centrePictureInk);
+    shape_.frameThumbnail->setImage(doc_.editor.frameThumbnail);
+    centre_.picturePreview->setImage(doc_.editor.centrePictureInk);
 }
 
 void PictureReactions::loadFramePicture()
 {
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Open, pictureFilter()});
+    const QString name = askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, pictureFilter()});
     if (name.isEmpty())
         return;
     run([&] { openFramePicture(doc_, name); });
@@ -102,7 +99,7 @@ void PictureReactions::stepThickness(int direction)
 // Loading pauses the demonstration tick; after a failed load it stays paused.
 void PictureReactions::loadCentrePicture()
 {
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Open, pictureFilter()});
+    const QString name = askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, pictureFilter()});
     if (name.isEmpty())
         return;
     QTimer *timer = window_.timer();

@@ -14,13 +14,16 @@
 namespace tamblor {
 
 struct SealDocument;
+class CentrePage;
 class ControlBinder;
-class MainWindow;
+class ShapePage;
+class WindowServices;
 
 class PictureReactions : public QObject {
     Q_OBJECT
 public:
-    PictureReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window);
+    // The frame's controls are on shape, the centre picture's on centre.
+    PictureReactions(WindowServices &window, ControlBinder &binder, ShapePage &shape, CentrePage &centre);
 
     // Start-up: "rusgerb.bmp" and "r1.bmp" from the start directory; a picture
     // that cannot be read is reported once and start-up goes on.
@@ -40,7 +43,9 @@ private:
 
     SealDocument &doc_;
     ControlBinder &binder_;
-    MainWindow &window_;
+    WindowServices &window_;
+    ShapePage &shape_;
+    CentrePage &centre_;
 };
 
 } // namespace tamblor

@@ -11,19 +11,23 @@
 #include <QObject>
 #include <functional>
 
+class QAbstractButton;
 class QLineEdit;
 
 namespace tamblor {
 
+class UpDown;
 struct SealDocument;
 class ControlBinder;
-class MainWindow;
-class ModelViewWidget;
+class ParamsPage;
+class ShapePage;
+class WindowServices;
 
 class ShapeEditorReactions : public QObject {
     Q_OBJECT
 public:
-    ShapeEditorReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window);
+    // The sides' options of the contour tools are shown on shape and params.
+    ShapeEditorReactions(WindowServices &window, ControlBinder &binder, ShapePage &shape, ParamsPage &params);
 
     // After the document changed under the page (a parameter file opened): the
     // controls of the current tool, the radius boxes and the model view follow it.
@@ -33,8 +37,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void connectTool(const QString &name, int shapeType);
-    void connectStepper(const QString &name, RadiusBox box);
+    void connectTool(QAbstractButton *button, int shapeType);
+    void connectStepper(UpDown *stepper, RadiusBox box);
     void showToolControls(const ShapeToolControls &controls);
     void mouseMoved(int x, int y);
     void mouseReleased(int x, int y, Qt::MouseButton button);
@@ -43,13 +47,13 @@ private:
     // Runs a handler; a core error goes to a message box. Then the model view is
     // repainted and the radius boxes show the document's texts.
     void run(const std::function<void()> &handler);
-    void setVisible(const QStringList &names, bool visible);
 
     SealDocument &doc_;
     ControlBinder &binder_;
-    MainWindow &window_;
+    WindowServices &window_;
+    ShapePage &shape_;
+    ParamsPage &params_;
     Canvas model_;
-    ModelViewWidget *view_;
     QLineEdit *radiusX_;
     QLineEdit *radiusY_;
     bool leavingRadiusBox_ = false;
