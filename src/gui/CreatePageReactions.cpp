@@ -46,8 +46,10 @@ CreatePageReactions::CreatePageReactions(WindowServices &window, ControlBinder &
 {
     for (std::size_t i = 0; i < page.directions.size(); ++i) {
         const int number = 18 + static_cast<int>(i);
-        connect(page.directions[i], &QAbstractButton::clicked, this,
-                [this, number] { setSmudgeDirection(doc_, directionOfButton(number)); });
+        connect(page.directions[i], &QAbstractButton::clicked, this, [this, number] {
+            setSmudgeDirection(doc_, directionOfButton(number));
+            window_.changes()->announce(Aspect::Editing);
+        });
     }
     connectEffect(page.smudge, smear);
     connectEffect(page.inexact, inexact);
@@ -63,6 +65,13 @@ CreatePageReactions::CreatePageReactions(WindowServices &window, ControlBinder &
             [this] { run([this] { printSeal(doc_, window_.dialogOwner()); }); });
     connect(page.fullScreen, &QAbstractButton::clicked, this,
             [this] { window_.fullScreenView()->open(doc_.image.workImage, window_.dialogOwner()->screen()); });
+
+    // The swatch and the cross take the ink; the cross's place and the direction follow the editing settings.
+    window.changes()->subscribe(Aspect::Ink, this, [this] { showInkColour(); });
+    window.changes()->subscribe(Aspect::Editing, this, [this] {
+        showPrintMarker();
+        showDirection();
+    });
 }
 
 bool CreatePageReactions::run(const std::function<void()> &command)
@@ -88,8 +97,8 @@ void CreatePageReactions::runEffect(Effect effect)
 
 void CreatePageReactions::sliderMoved(const QString &name)
 {
-    if (kSliders.contains(name) && setInkFromTrackBars(doc_))
-        showInkColour();
+    if (kSliders.contains(name))
+        setInkFromTrackBars(doc_); // the sliders announce the ink
 }
 
 void CreatePageReactions::colourDialog()
@@ -107,7 +116,6 @@ void CreatePageReactions::chooseColour(const QColor &colour)
         for (std::size_t i = 0; i < page_.sliders.size(); ++i)
             page_.sliders[i]->setValue(positions[i]);
     });
-    showInkColour();
     window_.changes()->announce(Aspect::Ink); // the exact colour, beyond what the sliders hold
 }
 
@@ -132,13 +140,6 @@ void CreatePageReactions::showDirection()
     page_.directions.at(static_cast<std::size_t>(number - 18))->setChecked(true);
 }
 
-void CreatePageReactions::refresh()
-{
-    showInkColour();
-    showPrintMarker();
-    showDirection();
-}
-
 void CreatePageReactions::negativeCommand()
 {
     run([this] { negative(doc_, window_.progress()); });
@@ -155,7 +156,7 @@ bool CreatePageReactions::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonRelease) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
             placeFromPanel(doc_, at.x(), at.y());
-            showPrintMarker();
+            window_.changes()->announce(Aspect::Editing);
             return true;
         }
     }

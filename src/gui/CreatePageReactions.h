@@ -2,7 +2,8 @@
 // The editing commands of the page "Создание и редактирование" in the window:
 // direction buttons and ageing effects, ink colour from the sliders or the
 // colour dialog, "Негатив", the place on the "Лист A4" panel, "Распечатать" and
-// "Full scr". Each calls the core, then shows what it changed.
+// "Full scr". Each calls the core, then announces what it changed; the swatch
+// follows the ink, the cross on the sheet and the direction the editing settings.
 
 #include <QColor>
 #include <QObject>
@@ -25,8 +26,6 @@ public:
 
     // "Цвет" after its dialog: the exact colour, the sliders moved to it.
     void chooseColour(const QColor &colour);
-    // After the document changed under the page: swatch, cross and direction follow it.
-    void refresh();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

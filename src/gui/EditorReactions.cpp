@@ -4,6 +4,7 @@
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
+#include "gui/DocumentChanges.h"
 #include "gui/MessageReport.h"
 #include "gui/pages/CentrePage.h"
 #include "gui/pages/LinesPage.h"
@@ -30,20 +31,6 @@ const QStringList kQuoteBoxes = {kRingLines[0][0].text, kRingLines[0][1].text, k
                                  kRingLines[1][0].text, kRingLines[1][1].text, kRingLines[1][2].text,
                                  kCentreLines[2].text,  kCentreLines[1].text,  kCentreLines[0].text};
 
-bool isLinesFontControl(const QString &name)
-{
-    static const QStringList names = [] {
-        QStringList list;
-        for (const auto &line : kRingLines)
-            for (const control::RingLineControls &slot : line)
-                list << slot.font << slot.bold << slot.italic;
-        for (const control::CentreLineControls &line : kCentreLines)
-            list << line.font << line.bold << line.italic;
-        return list;
-    }();
-    return names.contains(name);
-}
-
 // The box shows its text in the face the seal will draw the line with (the
 // list's name resolved to an installed face), with the bold and italic flags
 // of its boxes; the other style flags and the size stay.
@@ -65,9 +52,11 @@ void setRowNumber(QLabel *label, int row)
 
 } // namespace
 
-EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, RowPages pages, QWidget *owner)
+EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, DocumentChanges &changes, RowPages pages,
+                                 QWidget *owner)
     : QObject(owner), doc_(doc), binder_(binder), pages_(pages), owner_(owner)
 {
+    changes.subscribe(Aspect::Rows | Aspect::CentreLines, this, [this] { refreshDerived(); });
     for (const NumberBox &b : numberBoxes()) {
         const ControlSlot &counter = controlSlot(b.upDown);
         pairs_.push_back({b.box, b.upDown, counter.minimum, counter.maximum, b.wholeNumber});
@@ -92,7 +81,6 @@ void EditorReactions::connectButton(QAbstractButton *button, void (*action)(Seal
         // A failed store may have changed nothing on screen, but paging or
         // clearing changes the slots: show them either way.
         binder_.refreshAll();
-        refreshDerived();
         emit slotsChanged();
     });
 }
@@ -118,8 +106,6 @@ void EditorReactions::onChanged(const QString &name)
             starChanged(k);
     if (kQuoteBoxes.contains(name) || name == control::kAngleQuotesBox)
         convertQuotes();
-    if (isLinesFontControl(name))
-        previewFonts();
 }
 
 int EditorReactions::fieldInt(const QString &name) const
@@ -159,7 +145,6 @@ void EditorReactions::starChanged(int k)
 {
     RowSlotControls &slot = doc_.editor.rowSlots.at(static_cast<std::size_t>(k));
     slot.starText = starGlyphText(slot.starPosition);
-    showStar(k);
 }
 
 void EditorReactions::showStar(int k)

@@ -1,8 +1,9 @@
 #pragma once
 // What the window does after a control of the editor pages changes: keeps each
-// number box and its up-down in step, shows the chosen star, converts quotes,
-// previews fonts in the text boxes, numbers the rows shown, and runs the arrow
-// and clear buttons. Every rule itself lives in the core (editor/EditorPages.h).
+// number box and its up-down in step, takes the chosen star, converts quotes,
+// and runs the arrow and clear buttons. The views derived from the rows (row
+// numbers, font previews, star glyphs) follow the rows and centre lines
+// announced. Every rule itself lives in the core (editor/EditorPages.h).
 
 #include <QObject>
 #include <QString>
@@ -16,6 +17,7 @@ namespace tamblor {
 struct SealDocument;
 class CentrePage;
 class ControlBinder;
+class DocumentChanges;
 class LinesPage;
 class ParamsPage;
 
@@ -30,11 +32,8 @@ class EditorReactions : public QObject {
     Q_OBJECT
 public:
     // Messages of a failed rule go to owner, the window.
-    EditorReactions(SealDocument &doc, ControlBinder &binder, RowPages pages, QWidget *owner);
-
-    // After the document changed under the pages (paging, loading a file): row
-    // numbers and font previews follow the slots.
-    void refreshDerived();
+    EditorReactions(SealDocument &doc, ControlBinder &binder, DocumentChanges &changes, RowPages pages,
+                    QWidget *owner);
 
 signals:
     // An arrow or clear button changed the rows shown or the records.
@@ -50,6 +49,8 @@ private:
     };
 
     void onChanged(const QString &name);
+    // Row numbers, font previews and star glyphs follow the slots.
+    void refreshDerived();
     void boxChanged(const NumberPair &pair);
     void upDownChanged(const NumberPair &pair);
     void starChanged(int k);

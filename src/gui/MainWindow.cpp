@@ -86,7 +86,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
 
     changes_ = new DocumentChanges(this);
     binder_ = new ControlBinder(*doc_, this, this);
-    reactions_ = new EditorReactions(*doc_, *binder_, {linesPage_, paramsPage_, centrePage_}, this);
+    reactions_ = new EditorReactions(*doc_, *binder_, *changes_, {linesPage_, paramsPage_, centrePage_}, this);
     shapeReactions_ = new ShapeEditorReactions(*this, *binder_, *shapePage_, *paramsPage_);
     createReactions_ = new CreatePageReactions(*this, *binder_, *createPage_);
     files_ = new FileCommands(*this, createPage_->save);
@@ -299,10 +299,6 @@ void MainWindow::refreshFromDocument()
 {
     followDocumentLanguage(); // before the views: what they write speaks it
     binder_->refreshAll();    // every control, those of no aspect too
-    reactions_->refreshDerived();
-    shapeReactions_->refresh();
-    createReactions_->refresh();
-    pictures_->refresh();
     changes_->announce(kAllAspects & ~Aspects(Aspect::WorkingImage));
 }
 

@@ -33,6 +33,7 @@ PictureReactions::PictureReactions(WindowServices &window, ControlBinder &binder
     connect(shape.framePictureChooser, &UpDown::valueChanged, this, &PictureReactions::chooseFramePicture);
     connect(shape.frameThicknessStepper, &UpDown::clicked, this,
             [this](UpDown::Button b) { stepThickness(b == UpDown::Button::Up ? +1 : -1); });
+    window.changes()->subscribe(Aspect::Pictures, this, [this] { refresh(); });
 }
 
 // Pictures are asked with the window's dialog for opening bitmaps.
@@ -51,7 +52,7 @@ bool PictureReactions::run(const std::function<void()> &command)
 void PictureReactions::loadStartupPictures()
 {
     const PictureFailures failures = tamblor::loadStartupPictures(doc_, window_.progress());
-    refresh();
+    window_.changes()->announce(Aspect::Pictures);
     QStringList messages;
     for (const TamblorError &failure : failures)
         messages << failure.message();
@@ -79,7 +80,6 @@ void PictureReactions::loadFramePicture()
     if (name.isEmpty())
         return;
     run([&] { openFramePicture(doc_, name); });
-    refresh();
 }
 
 void PictureReactions::chooseFramePicture(int position)
@@ -87,7 +87,6 @@ void PictureReactions::chooseFramePicture(int position)
     if (run([&] { tamblor::chooseFramePicture(doc_, position); }))
         binder_.refresh({control::kFrameThickness.box, control::kFrameThickness.stepper, control::kFramePictureCountBox,
                          control::kFrameOutsideBox, control::kFrameEvenBox, control::kFrameBySideBox});
-    refresh();
 }
 
 void PictureReactions::stepThickness(int direction)
@@ -106,7 +105,6 @@ void PictureReactions::loadCentrePicture()
     const bool wasActive = timer->isActive();
     timer->stop();
     const bool ok = run([&] { openCentrePicture(doc_, name, window_.progress()); });
-    refresh();
     if (ok && wasActive)
         timer->start();
 }

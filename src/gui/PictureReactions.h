@@ -30,10 +30,9 @@ public:
     void loadStartupPictures();
     // The loaders that opening a parameter file runs after the document is read.
     PictureReload reloadHooks();
-    // The frame thumbnail and the centre picture preview from the document.
-    void refresh();
-
 private:
+    // The frame thumbnail and the centre picture preview follow the pictures announced.
+    void refresh();
     void loadFramePicture();          // "Загрузить" of the frame
     void chooseFramePicture(int pos); // one of the supplied pictures r1..r4
     void stepThickness(int direction); // "Толщина рамки в мм:" stepped

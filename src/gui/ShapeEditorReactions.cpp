@@ -23,11 +23,6 @@ namespace tamblor {
 
 namespace {
 
-const QStringList kRadiusBoxes = {control::kRadiusXBox, control::kRadiusYBox};
-const QStringList kToolButtons = {control::kBrokenLineTool, control::kPolygonTool,
-                                  control::kEllipseTool, control::kCircleTool,
-                                  control::kRectangleTool};
-
 MouseButton modelButton(Qt::MouseButton button)
 {
     switch (button) {
@@ -62,16 +57,13 @@ ShapeEditorReactions::ShapeEditorReactions(WindowServices &window, ControlBinder
     connectStepper(shape.radiusY.stepper, RadiusBox::Y);
 
     connect(&binder_, &ControlBinder::changed, this, &ShapeEditorReactions::sizeChanged);
+    window.changes()->subscribe(Aspect::Contour, this, [this] { showToolControls(); });
 }
 
 void ShapeEditorReactions::connectTool(QAbstractButton *button, int shapeType)
 {
-    connect(button, &QAbstractButton::clicked, this, [this, shapeType] {
-        ShapeToolControls controls;
-        run([&] { controls = chooseContourTool(doc_, model_, shapeType); });
-        binder_.refresh(kToolButtons);
-        showToolControls(controls);
-    });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, shapeType] { run([&] { chooseContourTool(doc_, model_, shapeType); }); });
 }
 
 void ShapeEditorReactions::connectStepper(UpDown *stepper, RadiusBox box)
@@ -84,8 +76,9 @@ void ShapeEditorReactions::connectStepper(UpDown *stepper, RadiusBox box)
     });
 }
 
-void ShapeEditorReactions::showToolControls(const ShapeToolControls &controls)
+void ShapeEditorReactions::showToolControls()
 {
+    const ShapeToolControls controls = shapeToolControls(doc_.design.shapeType);
     const auto setVisible = [](std::initializer_list<QWidget *> widgets, bool visible) {
         for (QWidget *w : widgets)
             w->setVisible(visible);
@@ -95,14 +88,6 @@ void ShapeEditorReactions::showToolControls(const ShapeToolControls &controls)
     setVisible({shape_.polygonSides, shape_.polygonSidesLabel}, controls.polygonGroup);
     setVisible({params_.splitBySides, params_.cornerStars, shape_.frameEven, shape_.frameBySide},
                controls.segmentOptions);
-}
-
-void ShapeEditorReactions::refresh()
-{
-    showToolControls(shapeToolControls(doc_.design.shapeType));
-    binder_.refresh(kToolButtons);
-    binder_.refresh(kRadiusBoxes);
-    shape_.modelView->update();
 }
 
 void ShapeEditorReactions::mouseMoved(int x, int y)

@@ -3,7 +3,8 @@
 // buttons, the mouse over the model view, the radius boxes and their steppers,
 // and the size boxes. Each event calls the shape editor of the core with
 // the one model-view canvas of the session (its pen mode carries from one event
-// to the next), then shows what the handler changed.
+// to the next) and announces the contour; the controls of the current tool
+// follow the contour announced.
 
 #include "core/editor/ShapeEditor.h"
 #include "core/raster/Canvas.h"
@@ -29,23 +30,20 @@ public:
     // The sides' options of the contour tools are shown on shape and params.
     ShapeEditorReactions(WindowServices &window, ControlBinder &binder, ShapePage &shape, ParamsPage &params);
 
-    // After the document changed under the page (a parameter file opened): the
-    // controls of the current tool, the radius boxes and the model view follow it.
-    void refresh();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectTool(QAbstractButton *button, int shapeType);
     void connectStepper(UpDown *stepper, RadiusBox box);
-    void showToolControls(const ShapeToolControls &controls);
+    // The radius, polygon and sides' controls the current tool shows.
+    void showToolControls();
     void mouseMoved(int x, int y);
     void mouseReleased(int x, int y, Qt::MouseButton button);
     void radiusBoxLeft(QLineEdit *box);
     void sizeChanged(const QString &name);
-    // Runs a handler; a core error goes to a message box. Then the model view is
-    // repainted and the radius boxes show the document's texts.
+    // Runs a handler; a core error goes to a message box. Then the contour is
+    // announced: the model view, the radius boxes and the tool's controls follow.
     void run(const std::function<void()> &handler);
 
     SealDocument &doc_;
