@@ -3,7 +3,7 @@
 // the sliders and the colour dialog, the place on the sheet, printing, full screen.
 
 #include "core/document/SealDocument.h"
-#include "gui/CreatePageReactions.h"
+#include "gui/pages/CreatePageReactions.h"
 #include "gui/Dialogs.h"
 #include "WindowTestKit.h"
 #include "gui/MainWindow.h"

@@ -1,4 +1,4 @@
-#include "gui/PictureReactions.h"
+#include "gui/pages/PictureReactions.h"
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"

@@ -1,4 +1,4 @@
-#include "gui/EditorReactions.h"
+#include "gui/pages/EditorReactions.h"
 
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"

@@ -1,4 +1,4 @@
-#include "gui/ShapeEditorReactions.h"
+#include "gui/pages/ShapeEditorReactions.h"
 
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"

@@ -1,4 +1,4 @@
-#include "gui/CreatePageReactions.h"
+#include "gui/pages/CreatePageReactions.h"
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
