@@ -241,7 +241,7 @@ private slots:
         QTest::newRow("tool's controls")
             << Edit([](MainWindow &w) { w.document().design.shapeType = ShapePolygon; })
             << View([](MainWindow &w) {
-                   return QVariant(windowtest::control(&w, control::kPolygonSidesBox)->isVisibleTo(&w));
+                   return QVariant(windowtest::control(&w, control::kPolygonSidesBox)->isHidden());
                })
             << Aspects(Aspect::Contour);
         QTest::newRow("ink swatch") << Edit([](MainWindow &w) { w.document().design.inkColour = fromQRgb(qRgb(0, 0, 200)); })
@@ -261,7 +261,11 @@ private slots:
                    w.document().design.smudgeDy = 1;
                })
             << View([](MainWindow &w) {
-                   return QVariant(windowtest::control<QAbstractButton>(&w, control::smudgeDirectionButton(26))->isChecked());
+                   int checked = 0; // the direction button pressed
+                   for (int number = 18; number <= 26; ++number)
+                       if (windowtest::control<QAbstractButton>(&w, control::smudgeDirectionButton(number))->isChecked())
+                           checked = number;
+                   return QVariant(checked);
                })
             << Aspects(Aspect::Editing);
         QTest::newRow("frame thumbnail") << Edit([red](MainWindow &w) { w.document().editor.frameThumbnail = red; })

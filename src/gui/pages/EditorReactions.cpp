@@ -56,7 +56,8 @@ EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, Docum
                                  QWidget *owner)
     : QObject(owner), doc_(doc), binder_(binder), pages_(pages), owner_(owner)
 {
-    changes.subscribe(Aspect::Rows | Aspect::CentreLines, this, [this] { refreshDerived(); });
+    changes.subscribe(Aspect::Rows, this, [this] { showRows(); });
+    changes.subscribe(Aspect::CentreLines, this, [this] { showCentreLines(); });
     for (const NumberBox &b : numberBoxes()) {
         const ControlSlot &counter = controlSlot(b.upDown);
         pairs_.push_back({b.box, b.upDown, counter.minimum, counter.maximum, b.wholeNumber});
@@ -83,14 +84,6 @@ void EditorReactions::connectButton(QAbstractButton *button, void (*action)(Seal
         binder_.refreshAll();
         emit slotsChanged();
     });
-}
-
-void EditorReactions::refreshDerived()
-{
-    numberRows();
-    previewFonts();
-    for (int k = 0; k < 3; ++k)
-        showStar(k);
 }
 
 void EditorReactions::onChanged(const QString &name)
@@ -140,7 +133,7 @@ void EditorReactions::upDownChanged(const NumberPair &pair)
     binder_.refresh(pair.box);
 }
 
-// A star chosen: the star box takes the star's face, then its character.
+// A star chosen: its character (the box shows it in the star's face with the rows announced).
 void EditorReactions::starChanged(int k)
 {
     RowSlotControls &slot = doc_.editor.rowSlots.at(static_cast<std::size_t>(k));
@@ -162,27 +155,30 @@ void EditorReactions::convertQuotes()
     binder_.refresh(kQuoteBoxes);
 }
 
-// The text boxes show their text in the font and style their row will get.
-void EditorReactions::previewFonts()
+// The text boxes show their text in the font and style their row will get, the
+// labels the numbers of the rows shown.
+void EditorReactions::showRows()
 {
     for (std::size_t k = 0; k < 3; ++k) {
         const RowSlotControls &slot = doc_.editor.rowSlots.at(k);
-        for (std::size_t line = 0; line < 2; ++line)
-            setBoxFont(pages_.lines->lines.at(line).at(k).text, slot.font.at(line), slot.bold.at(line),
-                       slot.italic.at(line));
-        const CentreSlotControls &centre = doc_.editor.centreSlots.at(k);
-        setBoxFont(pages_.centre->lines.at(k).text, centre.font, centre.bold, centre.italic);
+        const int number = doc_.editor.linesPageRow + static_cast<int>(k);
+        for (std::size_t line = 0; line < 2; ++line) {
+            const LinesPage::Line &shown = pages_.lines->lines.at(line).at(k);
+            setBoxFont(shown.text, slot.font.at(line), slot.bold.at(line), slot.italic.at(line));
+            setRowNumber(shown.number, number);
+        }
+        setRowNumber(pages_.params->rows.at(k).number, doc_.editor.paramsPageRow + static_cast<int>(k));
+        showStar(static_cast<int>(k));
     }
 }
 
-void EditorReactions::numberRows()
+void EditorReactions::showCentreLines()
 {
-    for (int k = 0; k < 3; ++k) {
-        const auto slot = static_cast<std::size_t>(k);
-        setRowNumber(pages_.lines->lines[0].at(slot).number, doc_.editor.linesPageRow + k);
-        setRowNumber(pages_.lines->lines[1].at(slot).number, doc_.editor.linesPageRow + k);
-        setRowNumber(pages_.params->rows.at(slot).number, doc_.editor.paramsPageRow + k);
-        setRowNumber(pages_.centre->lines.at(slot).number, doc_.editor.centreRow + k);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const CentreSlotControls &slot = doc_.editor.centreSlots.at(k);
+        const CentrePage::Line &shown = pages_.centre->lines.at(k);
+        setBoxFont(shown.text, slot.font, slot.bold, slot.italic);
+        setRowNumber(shown.number, doc_.editor.centreRow + static_cast<int>(k));
     }
 }
 

@@ -49,15 +49,15 @@ private:
     };
 
     void onChanged(const QString &name);
-    // Row numbers, font previews and star glyphs follow the slots.
-    void refreshDerived();
+    // The ring rows' numbers, font previews and star glyphs follow the row slots.
+    void showRows();
+    // The centre lines' numbers and font previews follow the centre slots.
+    void showCentreLines();
     void boxChanged(const NumberPair &pair);
     void upDownChanged(const NumberPair &pair);
     void starChanged(int k);
     void showStar(int k);
     void convertQuotes();
-    void previewFonts();
-    void numberRows();
     void connectButton(QAbstractButton *button, void (*action)(SealDocument &));
     int fieldInt(const QString &name) const;
 
