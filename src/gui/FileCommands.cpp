@@ -52,8 +52,10 @@ FileCommands::FileCommands(WindowServices &window, QAbstractButton *saveButton)
     connect(menu.openSeal, &QAction::triggered, this, &FileCommands::openSeal);
     connect(menu.saveParameters, &QAction::triggered, this, &FileCommands::saveParameters);
     connect(menu.openParameters, &QAction::triggered, this, &FileCommands::openParameters);
-    recent_ = new RecentFiles(menu.recent, [this](const QString &path) { openRecent(path); }, this);
-    new DocumentDrops(*window.dialogOwner(), [this](const QString &path) { openDocument(path); }, this);
+    recent_ = new RecentFiles(
+        menu.recent, [this](const QString &path) { openRecent(path); }, this);
+    new DocumentDrops(
+        *window.dialogOwner(), [this](const QString &path) { openDocument(path); }, this);
 }
 
 bool FileCommands::run(const std::function<void()> &command)
@@ -74,7 +76,8 @@ void FileCommands::saveSeal(bool pauseTimer)
     QTimer *timer = window_.timer();
     if (pauseTimer)
         timer->stop();
-    const QString name = askFileName(window_.dialogOwner(), {FileQuestion::Mode::Save, dialogFilter(control::kSaveSealDialog)});
+    const QString name =
+        askFileName(window_.dialogOwner(), {FileQuestion::Mode::Save, dialogFilter(control::kSaveSealDialog)});
     if (!name.isEmpty()) {
         QString written;
         if (!run([&] { written = saveSealBitmap(doc_, name); }))
@@ -88,7 +91,8 @@ void FileCommands::saveSeal(bool pauseTimer)
 
 void FileCommands::openSeal()
 {
-    const QString path = askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, dialogFilter(control::kOpenPictureDialog)});
+    const QString path =
+        askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, dialogFilter(control::kOpenPictureDialog)});
     if (!path.isEmpty())
         openSealFile(path);
 }
@@ -106,8 +110,8 @@ bool FileCommands::openSealFile(const QString &path)
 void FileCommands::saveParameters()
 {
     QString chosenFilter;
-    const QString name =
-        askFileName(window_.dialogOwner(), {FileQuestion::Mode::Save, dialogFilter(control::kSaveDocumentDialog), &chosenFilter});
+    const QString name = askFileName(
+        window_.dialogOwner(), {FileQuestion::Mode::Save, dialogFilter(control::kSaveDocumentDialog), &chosenFilter});
     if (name.isEmpty())
         return;
     const QString written = saveDocument(name, chosenFilter);
@@ -135,7 +139,8 @@ QString FileCommands::saveDocument(const QString &chosenName, const QString &cho
 
 void FileCommands::openParameters()
 {
-    const QString path = askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, dialogFilter(control::kOpenDocumentDialog)});
+    const QString path =
+        askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, dialogFilter(control::kOpenDocumentDialog)});
     if (!path.isEmpty())
         openDocumentFile(path, documentKindOf(path) == DocumentKind::Json);
 }
@@ -169,7 +174,8 @@ bool FileCommands::openDocument(const QString &path)
     case DocumentKind::Unknown:
         break;
     }
-    reportMessage(window_.dialogOwner(), QStringLiteral("Cannot open file %1").arg(path)); // unreadable, and the name says nothing
+    reportMessage(window_.dialogOwner(),
+                  QStringLiteral("Cannot open file %1").arg(path)); // unreadable, and the name says nothing
     return false;
 }
 

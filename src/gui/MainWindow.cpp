@@ -157,8 +157,8 @@ void MainWindow::buildMenu()
     productionSeparator->setVisible(false);
     items.production = add(file, control::kProductionItem, uiText("FileMenu", "Для изготовления..."));
     items.production->setVisible(false);
-    sealMenuItems_ = {items.saveSeal,      outputSeparator, items.exportPng, items.copy, items.stampPdf,
-                      productionSeparator, items.production};
+    sealMenuItems_ = {items.saveSeal, outputSeparator,     items.exportPng, items.copy,
+                      items.stampPdf, productionSeparator, items.production};
     // Templates and fitting come last, never moving an item above.
     file->addSeparator()->setObjectName(control::kTemplateSeparator);
     items.newFromTemplate = add(file, control::kNewFromTemplateItem, uiText("FileMenu", "Новая по образцу..."));
@@ -238,7 +238,8 @@ void MainWindow::buildPages()
         auto *box = new QCheckBox(QString::fromLatin1(caption), central);
         box->setObjectName(name);
         box->hide();
-        playBox_ = box; // the last one
+        if (name == control::kPlayBox)
+            playBox_ = box;
     }
     setCentralWidget(central);
 }

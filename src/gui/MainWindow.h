@@ -143,7 +143,7 @@ private:
     CreatePage *createPage_ = nullptr;
     FileMenuItems fileMenu_;
     QList<QAction *> sealMenuItems_; // shown with the seal commands
-    QCheckBox *playBox_ = nullptr; // "Play", hidden
+    QCheckBox *playBox_ = nullptr;   // "Play", hidden
     QTimer *timer_ = nullptr;
     QElapsedTimer statusPainted_; // since the status bar was last painted at once
     DemoController *demo_ = nullptr;

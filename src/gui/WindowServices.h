@@ -25,18 +25,18 @@ class Progress;
 
 // The items of the menu "Файл" that the commands run, as the window made them.
 struct FileMenuItems {
-    QAction *saveSeal = nullptr;       // "Сохранить печать"
-    QAction *openSeal = nullptr;       // "Открыть готовую печать"
-    QAction *saveParameters = nullptr; // "Сохранить параметры"
-    QAction *openParameters = nullptr; // "Открыть параметры"
-    QAction *exportPng = nullptr;      // "Экспорт..."
-    QAction *copy = nullptr;           // "Копировать"
-    QAction *stampPdf = nullptr;       // "Поставить печать на PDF..."
-    QMenu *recent = nullptr;           // "Недавние"
-    QAction *production = nullptr;     // "Для изготовления..."
+    QAction *saveSeal = nullptr;        // "Сохранить печать"
+    QAction *openSeal = nullptr;        // "Открыть готовую печать"
+    QAction *saveParameters = nullptr;  // "Сохранить параметры"
+    QAction *openParameters = nullptr;  // "Открыть параметры"
+    QAction *exportPng = nullptr;       // "Экспорт..."
+    QAction *copy = nullptr;            // "Копировать"
+    QAction *stampPdf = nullptr;        // "Поставить печать на PDF..."
+    QMenu *recent = nullptr;            // "Недавние"
+    QAction *production = nullptr;      // "Для изготовления..."
     QAction *newFromTemplate = nullptr; // "Новая по образцу..."
-    QAction *saveTemplate = nullptr;   // "Сохранить как образец..."
-    QAction *fitSize = nullptr;        // "Подобрать размер"
+    QAction *saveTemplate = nullptr;    // "Сохранить как образец..."
+    QAction *fitSize = nullptr;         // "Подобрать размер"
 };
 
 class WindowServices {

@@ -153,9 +153,9 @@ void CreatePageWindowTest::directionButtonsSetTheDirection()
         QString button;
         int dx, dy;
     } cases[] = {{control::smudgeDirectionButton(24), 1, -1},
-                   {control::smudgeDirectionButton(20), -1, 1},
-                   {control::smudgeDirectionButton(21), 1, 0},
-                   {control::smudgeDirectionButton(22), 0, 0}};
+                 {control::smudgeDirectionButton(20), -1, 1},
+                 {control::smudgeDirectionButton(21), 1, 0},
+                 {control::smudgeDirectionButton(22), 0, 0}};
     for (const auto &c : cases) {
         click(c.button);
         QCOMPARE(doc().design.smudgeDx, c.dx);

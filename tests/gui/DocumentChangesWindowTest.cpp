@@ -222,8 +222,7 @@ private slots:
         QTest::newRow("ring row numbers") << Edit([](MainWindow &w) { w.document().editor.linesPageRow = 4; })
                                           << label(control::kRingLines[1][2].number) << Aspects(Aspect::Rows);
         QTest::newRow("centre line numbers") << Edit([](MainWindow &w) { w.document().editor.centreRow = 7; })
-                                             << label(control::kCentreLines[0].number)
-                                             << Aspects(Aspect::CentreLines);
+                                             << label(control::kCentreLines[0].number) << Aspects(Aspect::CentreLines);
         QTest::newRow("ring text's font preview")
             << Edit([](MainWindow &w) { w.document().editor.rowSlots[1].font[0] = QStringLiteral("Courier New"); })
             << family(control::kRingLines[0][1].text) << Aspects(Aspect::Rows);
@@ -238,36 +237,31 @@ private slots:
             const QWidget *box = windowtest::control(&w, control::kRowSettings[0].star.box);
             return QVariant(static_cast<const QLineEdit *>(box)->text() + QLatin1Char('|') + box->font().family());
         }) << Aspects(Aspect::Rows);
-        QTest::newRow("tool's controls")
-            << Edit([](MainWindow &w) { w.document().design.shapeType = ShapePolygon; })
-            << View([](MainWindow &w) {
-                   return QVariant(windowtest::control(&w, control::kPolygonSidesBox)->isHidden());
-               })
-            << Aspects(Aspect::Contour);
-        QTest::newRow("ink swatch") << Edit([](MainWindow &w) { w.document().design.inkColour = fromQRgb(qRgb(0, 0, 200)); })
-                                    << colour(control::kInkSwatch) << Aspects(Aspect::Ink);
-        QTest::newRow("print marker")
-            << Edit([](MainWindow &w) {
-                   w.document().design.printPosX = 40;
-                   w.document().design.printPosY = 60;
-               })
-            << View([](MainWindow &w) {
-                   return QVariant(windowtest::control(&w, control::kPrintMarkerVertical)->geometry());
-               })
-            << Aspects(Aspect::Editing);
-        QTest::newRow("smudge direction")
-            << Edit([](MainWindow &w) {
-                   w.document().design.smudgeDx = 1;
-                   w.document().design.smudgeDy = 1;
-               })
-            << View([](MainWindow &w) {
-                   int checked = 0; // the direction button pressed
-                   for (int number = 18; number <= 26; ++number)
-                       if (windowtest::control<QAbstractButton>(&w, control::smudgeDirectionButton(number))->isChecked())
-                           checked = number;
-                   return QVariant(checked);
-               })
-            << Aspects(Aspect::Editing);
+        QTest::newRow("tool's controls") << Edit([](MainWindow &w) {
+            w.document().design.shapeType = ShapePolygon;
+        }) << View([](MainWindow &w) {
+            return QVariant(windowtest::control(&w, control::kPolygonSidesBox)->isHidden());
+        }) << Aspects(Aspect::Contour);
+        QTest::newRow("ink swatch") << Edit([](MainWindow &w) {
+            w.document().design.inkColour = fromQRgb(qRgb(0, 0, 200));
+        }) << colour(control::kInkSwatch)
+                                    << Aspects(Aspect::Ink);
+        QTest::newRow("print marker") << Edit([](MainWindow &w) {
+            w.document().design.printPosX = 40;
+            w.document().design.printPosY = 60;
+        }) << View([](MainWindow &w) {
+            return QVariant(windowtest::control(&w, control::kPrintMarkerVertical)->geometry());
+        }) << Aspects(Aspect::Editing);
+        QTest::newRow("smudge direction") << Edit([](MainWindow &w) {
+            w.document().design.smudgeDx = 1;
+            w.document().design.smudgeDy = 1;
+        }) << View([](MainWindow &w) {
+            int checked = 0; // the direction button pressed
+            for (int number = 18; number <= 26; ++number)
+                if (windowtest::control<QAbstractButton>(&w, control::smudgeDirectionButton(number))->isChecked())
+                    checked = number;
+            return QVariant(checked);
+        }) << Aspects(Aspect::Editing);
         QTest::newRow("frame thumbnail") << Edit([red](MainWindow &w) { w.document().editor.frameThumbnail = red; })
                                          << picture(control::kFrameThumbnail) << Aspects(Aspect::Pictures);
         QTest::newRow("centre picture preview")

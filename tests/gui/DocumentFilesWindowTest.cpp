@@ -220,7 +220,8 @@ void DocumentFilesWindowTest::parameterFileRefusesTextOutsideItsCodePage()
         QVERIFY2(messages[0].contains(part), qPrintable(messages[0]));
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"old.t73"});
-    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->text(), QStringLiteral("ОБЩЕСТВО ") + kKazakh); // the text is kept
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->text(),
+             QStringLiteral("ОБЩЕСТВО ") + kKazakh); // the text is kept
 }
 
 void DocumentFilesWindowTest::droppedFilesOpenByTheirKind()
@@ -285,7 +286,8 @@ void DocumentFilesWindowTest::fileNamedAtStartOpensOnceShown()
 
     auto started = std::make_unique<MainWindow>();
     started->openWhenShown(path);
-    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text, started.get())->text(), QString()); // not before the showing
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text, started.get())->text(),
+             QString()); // not before the showing
     started->show();
     QVERIFY(QTest::qWaitForWindowExposed(started.get()));
     QTRY_COMPARE(find<QLineEdit>(control::kRingLines[0][0].text, started.get())->text(), kKazakh);
@@ -353,7 +355,8 @@ void DocumentFilesWindowTest::recentMenuComesAfterTheFileItems()
     QStringList names;
     for (const QAction *a : find<QMenu>(control::kFileMenu)->actions())
         names << (a->menu() ? a->menu()->objectName() : a->objectName());
-    QCOMPARE(names.mid(0, 5), (QStringList{control::kSaveSealItem, control::kOpenSealItem, control::kSaveParametersItem, control::kOpenParametersItem, control::kExitItem}));
+    QCOMPARE(names.mid(0, 5), (QStringList{control::kSaveSealItem, control::kOpenSealItem, control::kSaveParametersItem,
+                                           control::kOpenParametersItem, control::kExitItem}));
     QVERIFY(names.indexOf("RecentMenu") > 4);
     QCOMPARE(find<QMenu>("RecentMenu")->title(), QStringLiteral("Недавние"));
     window->translate();

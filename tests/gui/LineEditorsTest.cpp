@@ -45,9 +45,15 @@ struct PageControls {
 PageControls pageControls(int page)
 {
     switch (page) {
-    case 0: return {0, control::kLinesPageBack, control::kLinesPageForward, control::kRingLines[0][0].number, control::kRingLines[1][2].number};
-    case 1: return {1, control::kParamsPageBack, control::kParamsPageForward, control::kRowSettings[0].number, control::kRowSettings[2].number};
-    default: return {2, control::kCentrePageBack, control::kCentrePageForward, control::kCentreLines[0].number, control::kCentreLines[2].number};
+    case 0:
+        return {0, control::kLinesPageBack, control::kLinesPageForward, control::kRingLines[0][0].number,
+                control::kRingLines[1][2].number};
+    case 1:
+        return {1, control::kParamsPageBack, control::kParamsPageForward, control::kRowSettings[0].number,
+                control::kRowSettings[2].number};
+    default:
+        return {2, control::kCentrePageBack, control::kCentrePageForward, control::kCentreLines[0].number,
+                control::kCentreLines[2].number};
     }
 }
 
@@ -266,15 +272,24 @@ void LineEditorsTest::numberBoxesAndUpDowns_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("upDown");
     QTest::addColumn<int>("expected");
-    QTest::newRow("angle") << QString(control::kRowSettings[0].angle.box) << "-45" << QString(control::kRowSettings[0].angle.stepper) << -45;
-    QTest::newRow("angle beyond the range") << QString(control::kRowSettings[2].angle.box) << "400" << QString(control::kRowSettings[2].angle.stepper) << 360;
-    QTest::newRow("underline") << QString(control::kRowSettings[0].underline.box) << "1,26" << QString(control::kRowSettings[0].underline.stepper) << 13;
-    QTest::newRow("top indent, half to even") << QString(control::kRowSettings[0].topIndent.box) << "0,25" << QString(control::kRowSettings[0].topIndent.stepper) << 2;
-    QTest::newRow("top indent with a point") << QString(control::kRowSettings[1].topIndent.box) << "0.35" << QString(control::kRowSettings[1].topIndent.stepper) << 4;
-    QTest::newRow("bottom indent beyond the range") << QString(control::kRowSettings[1].bottomIndent.box) << "150" << QString(control::kRowSettings[1].bottomIndent.stepper) << 1000;
-    QTest::newRow("letter gap") << QString(control::kLetterGap.box) << "0,5" << QString(control::kLetterGap.stepper) << 5;
-    QTest::newRow("centre indent") << QString(control::kCentreLines[0].indent.box) << "0,25" << QString(control::kCentreLines[0].indent.stepper) << 2;
-    QTest::newRow("picture offset") << QString(control::kPictureOffsetX.box) << "-1,5" << QString(control::kPictureOffsetX.stepper) << -15;
+    QTest::newRow("angle") << QString(control::kRowSettings[0].angle.box) << "-45"
+                           << QString(control::kRowSettings[0].angle.stepper) << -45;
+    QTest::newRow("angle beyond the range") << QString(control::kRowSettings[2].angle.box) << "400"
+                                            << QString(control::kRowSettings[2].angle.stepper) << 360;
+    QTest::newRow("underline") << QString(control::kRowSettings[0].underline.box) << "1,26"
+                               << QString(control::kRowSettings[0].underline.stepper) << 13;
+    QTest::newRow("top indent, half to even") << QString(control::kRowSettings[0].topIndent.box) << "0,25"
+                                              << QString(control::kRowSettings[0].topIndent.stepper) << 2;
+    QTest::newRow("top indent with a point") << QString(control::kRowSettings[1].topIndent.box) << "0.35"
+                                             << QString(control::kRowSettings[1].topIndent.stepper) << 4;
+    QTest::newRow("bottom indent beyond the range") << QString(control::kRowSettings[1].bottomIndent.box) << "150"
+                                                    << QString(control::kRowSettings[1].bottomIndent.stepper) << 1000;
+    QTest::newRow("letter gap") << QString(control::kLetterGap.box) << "0,5" << QString(control::kLetterGap.stepper)
+                                << 5;
+    QTest::newRow("centre indent") << QString(control::kCentreLines[0].indent.box) << "0,25"
+                                   << QString(control::kCentreLines[0].indent.stepper) << 2;
+    QTest::newRow("picture offset") << QString(control::kPictureOffsetX.box) << "-1,5"
+                                    << QString(control::kPictureOffsetX.stepper) << -15;
     QTest::newRow("outline") << QString(control::kOutline.box) << "0,45" << QString(control::kOutline.stepper) << 4;
 }
 
@@ -297,14 +312,22 @@ void LineEditorsTest::upDownClicksWriteTheirBoxes_data()
     QTest::addColumn<bool>("up");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("angle by one degree") << QString(control::kRowSettings[1].angle.stepper) << true << QString(control::kRowSettings[1].angle.box) << "1";
-    QTest::newRow("angle down") << QString(control::kRowSettings[0].angle.stepper) << false << QString(control::kRowSettings[0].angle.box) << "-1";
-    QTest::newRow("top indent by a tenth") << QString(control::kRowSettings[0].topIndent.stepper) << true << QString(control::kRowSettings[0].topIndent.box) << "0,3";
-    QTest::newRow("bottom indent down") << QString(control::kRowSettings[0].bottomIndent.stepper) << false << QString(control::kRowSettings[0].bottomIndent.box) << "0";
-    QTest::newRow("underline never below 0") << QString(control::kRowSettings[0].underline.stepper) << false << QString(control::kRowSettings[0].underline.box) << "0";
-    QTest::newRow("centre indent") << QString(control::kCentreLines[2].indent.stepper) << true << QString(control::kCentreLines[2].indent.box) << "0,1";
-    QTest::newRow("letter gap") << QString(control::kLetterGap.stepper) << true << QString(control::kLetterGap.box) << "0,2";
-    QTest::newRow("picture offset") << QString(control::kPictureOffsetY.stepper) << false << QString(control::kPictureOffsetY.box) << "-0,1";
+    QTest::newRow("angle by one degree") << QString(control::kRowSettings[1].angle.stepper) << true
+                                         << QString(control::kRowSettings[1].angle.box) << "1";
+    QTest::newRow("angle down") << QString(control::kRowSettings[0].angle.stepper) << false
+                                << QString(control::kRowSettings[0].angle.box) << "-1";
+    QTest::newRow("top indent by a tenth") << QString(control::kRowSettings[0].topIndent.stepper) << true
+                                           << QString(control::kRowSettings[0].topIndent.box) << "0,3";
+    QTest::newRow("bottom indent down") << QString(control::kRowSettings[0].bottomIndent.stepper) << false
+                                        << QString(control::kRowSettings[0].bottomIndent.box) << "0";
+    QTest::newRow("underline never below 0") << QString(control::kRowSettings[0].underline.stepper) << false
+                                             << QString(control::kRowSettings[0].underline.box) << "0";
+    QTest::newRow("centre indent") << QString(control::kCentreLines[2].indent.stepper) << true
+                                   << QString(control::kCentreLines[2].indent.box) << "0,1";
+    QTest::newRow("letter gap") << QString(control::kLetterGap.stepper) << true << QString(control::kLetterGap.box)
+                                << "0,2";
+    QTest::newRow("picture offset") << QString(control::kPictureOffsetY.stepper) << false
+                                    << QString(control::kPictureOffsetY.box) << "-0,1";
     QTest::newRow("outline") << QString(control::kOutline.stepper) << false << QString(control::kOutline.box) << "0,1";
 }
 
@@ -402,7 +425,8 @@ void LineEditorsTest::quotesFollowTheOption()
 {
     typeInto(control::kRingLines[0][1].text, "\"Рога\" и \"");
     typeInto(control::kCentreLines[1].text, "\"центр\"");
-    QCOMPARE(text(control::kRingLines[0][1].text), QStringLiteral("\"Рога\" и \"")); // unchecked: straight stays straight
+    QCOMPARE(text(control::kRingLines[0][1].text),
+             QStringLiteral("\"Рога\" и \"")); // unchecked: straight stays straight
 
     find<QCheckBox>(control::kAngleQuotesBox)->setChecked(true);
     QCOMPARE(text(control::kRingLines[0][1].text), QStringLiteral("«Рога» и «"));
@@ -426,7 +450,7 @@ void LineEditorsTest::quotesOfRowsNotShownChangeWhenShown()
 {
     typeInto(control::kRingLines[0][0].text, "\"ООО\"");
     typeInto(control::kCentreLines[0].text, "\"центр\"");
-    clickTimes(control::kLinesPageForward, 3);  // rows 4-6
+    clickTimes(control::kLinesPageForward, 3); // rows 4-6
     QVERIFY(window->changePage(2));
     clickTimes(control::kCentrePageForward, 3); // centre lines 4-6
     find<QCheckBox>(control::kAngleQuotesBox)->setChecked(true);
@@ -536,7 +560,10 @@ void LineEditorsTest::clearButtons()
 // face draws, and refuse characters no face draws; other boxes are not limited.
 void LineEditorsTest::textBoxesLimitLengthAndCodePage()
 {
-    for (QLatin1String name : {control::kRingLines[0][0].text, control::kRingLines[0][1].text, control::kRingLines[0][2].text, control::kRingLines[1][0].text, control::kRingLines[1][1].text, control::kRingLines[1][2].text, control::kCentreLines[0].text, control::kCentreLines[1].text, control::kCentreLines[2].text}) {
+    for (QLatin1String name :
+         {control::kRingLines[0][0].text, control::kRingLines[0][1].text, control::kRingLines[0][2].text,
+          control::kRingLines[1][0].text, control::kRingLines[1][1].text, control::kRingLines[1][2].text,
+          control::kCentreLines[0].text, control::kCentreLines[1].text, control::kCentreLines[2].text}) {
         QLineEdit *box = find<QLineEdit>(name);
         QCOMPARE(box->maxLength(), kMaxLineText);
         QVERIFY2(box->validator(), name.data());
@@ -611,7 +638,8 @@ int saveShots(const QString &dir)
     box(control::kRingLines[1][1].text)->setText(QStringLiteral("Для документов"));
     window.findChild<QCheckBox *>(QString(control::kRingLines[0][1].bold))->setChecked(true);
     window.findChild<QCheckBox *>(QString(control::kRingLines[1][0].italic))->setChecked(true);
-    window.findChild<QComboBox *>(QString(control::kRingLines[0][2].font))->setCurrentText(QStringLiteral("Times New Roman"));
+    window.findChild<QComboBox *>(QString(control::kRingLines[0][2].font))
+        ->setCurrentText(QStringLiteral("Times New Roman"));
     box(control::kCentreLines[0].text)->setText(QStringLiteral("ДЛЯ"));
     box(control::kCentreLines[1].text)->setText(QStringLiteral("ДОКУМЕНТОВ"));
     box(control::kCentreLines[2].text)->setText(QStringLiteral("№ 1"));

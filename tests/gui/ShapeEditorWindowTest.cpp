@@ -169,11 +169,13 @@ void ShapeEditorWindowTest::toolsShowTheirControls()
     user->tool(4); // first another tool, so that every control must change
     user->tool(button == 4 ? 3 : button);
     user->tool(button);
-    for (QLatin1String name : {control::kRadiusXBox, control::kRadiusYBox, control::kRadiusXLabel, control::kRadiusYLabel, control::kRadiusXStepper, control::kRadiusYStepper})
+    for (QLatin1String name : {control::kRadiusXBox, control::kRadiusYBox, control::kRadiusXLabel,
+                               control::kRadiusYLabel, control::kRadiusXStepper, control::kRadiusYStepper})
         QVERIFY2(widget(name)->isHidden() != radii, name.data());
     for (QLatin1String name : {control::kPolygonSidesBox, control::kPolygonSidesLabel})
         QVERIFY2(widget(name)->isHidden() != sides, name.data());
-    for (QLatin1String name : {control::kSplitBySidesBox, control::kCornerStarsBox, control::kFrameEvenBox, control::kFrameBySideBox})
+    for (QLatin1String name :
+         {control::kSplitBySidesBox, control::kCornerStarsBox, control::kFrameEvenBox, control::kFrameBySideBox})
         QVERIFY2(widget(name)->isHidden() != segments, name.data());
     QVERIFY(window->findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(button))->isChecked());
 }
@@ -200,9 +202,12 @@ void ShapeEditorWindowTest::typedRadiusFixedCircle_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("reachPx"); // 0: the contour is left as it was
     QTest::addColumn<QString>("message");
-    QTest::newRow("beyond half the seal") << QString(control::kRadiusXBox) << "25" << "20" << 66 * 768 / 132.0 << "";
-    QTest::newRow("negative, in Y") << QString(control::kRadiusYBox) << "-7" << "-7" << 7 * 132 / 40.0 * 768 / 132.0 << "";
-    QTest::newRow("not a number") << QString(control::kRadiusXBox) << "abc" << "abc" << 0.0 << "'abc' is not a valid floating point value";
+    QTest::newRow("beyond half the seal") << QString(control::kRadiusXBox) << "25"
+                                          << "20" << 66 * 768 / 132.0 << "";
+    QTest::newRow("negative, in Y") << QString(control::kRadiusYBox) << "-7"
+                                    << "-7" << 7 * 132 / 40.0 * 768 / 132.0 << "";
+    QTest::newRow("not a number") << QString(control::kRadiusXBox) << "abc"
+                                  << "abc" << 0.0 << "'abc' is not a valid floating point value";
 }
 
 void ShapeEditorWindowTest::typedRadiusFixedCircle()

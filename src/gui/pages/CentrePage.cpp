@@ -60,8 +60,9 @@ void centrePicture(CentrePage *parent)
     preview->move(28, 8);
     setHint(preview, uiText("CentrePage", "Картинка для центра печати"));
     parent->picturePreview = preview;
-    parent->loadPicture = kit::speedButton(group, control::kLoadCentrePictureButton, uiText("CentrePage", "Загрузить картинку"),
-                     QRect(8, 104, 130, kit::kButtonHeight));
+    parent->loadPicture =
+        kit::speedButton(group, control::kLoadCentrePictureButton, uiText("CentrePage", "Загрузить картинку"),
+                         QRect(8, 104, 130, kit::kButtonHeight));
     (new ImageView(control::kCentrePictureFullSize, QSize(89, 89), 1, group))->hide();
 
     const int x = 156, captionWidth = 96, controlX = x + captionWidth + 4;
@@ -93,7 +94,7 @@ CentrePage::CentrePage(QWidget *parent) : QWidget(parent)
     back = paging.back;
     forward = paging.forward;
     clear = kit::speedButton(this, control::kClearCentreTextsButton, uiText("CentrePage", "Очистка"),
-                     QRect(624, 100, 76, kit::kButtonHeight));
+                             QRect(624, 100, 76, kit::kButtonHeight));
     centrePicture(this);
     kit::label(this, uiText("CentrePage", "Толщина обвода:"), control::kOutlineLabel, QRect(8, 288, 124, kit::kBoxHeight));
     kit::numberPair(this, control::kOutline.box, control::kOutline.stepper, {136, 288});

@@ -36,7 +36,8 @@ void previewColumn(CreatePage *parent)
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(8, 34, kPreviewFrame, kPreviewFrame);
-    parent->preview = new ImageView(control::kPreview, QSize(kPreviewSize, kPreviewSize), CreatePage::kPreviewZoom, frame);
+    parent->preview =
+        new ImageView(control::kPreview, QSize(kPreviewSize, kPreviewSize), CreatePage::kPreviewZoom, frame);
     parent->preview->move(2, 2);
     auto *vertical = new QScrollBar(Qt::Vertical, parent);
     vertical->setObjectName(control::kPreviewScrollY);
@@ -90,9 +91,10 @@ void colourGroup(CreatePage *parent)
     palette.setColor(QPalette::Window, Qt::black);
     swatch->setPalette(palette);
     parent->inkSwatch = swatch;
-    parent->colour =
-        kit::speedButton(group, control::kColourButton, uiText("CreatePage", "Цвет"), QRect(120, 48, 52, kit::kButtonHeight));
-    parent->negative = kit::button(group, control::kNegativeButton, uiText("CreatePage", "Негатив"), QRect(8, 78, 164, kit::kButtonHeight));
+    parent->colour = kit::speedButton(group, control::kColourButton, uiText("CreatePage", "Цвет"),
+                                      QRect(120, 48, 52, kit::kButtonHeight));
+    parent->negative = kit::button(group, control::kNegativeButton, uiText("CreatePage", "Негатив"),
+                                   QRect(8, 78, 164, kit::kButtonHeight));
 }
 
 void rotationGroup(CreatePage *parent)
@@ -100,7 +102,8 @@ void rotationGroup(CreatePage *parent)
     QGroupBox *group = kit::group(parent, uiText("CreatePage", "Угол поворота"), control::kRotationGroup,
                                   QRect(kRightX, 122, 180, 58));
     kit::spin(group, control::kRotationAngleBox, QRect(8, 26, 62, kit::kBoxHeight));
-    parent->rotate = kit::speedButton(group, control::kRotateButton, uiText("CreatePage", "Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
+    parent->rotate = kit::speedButton(group, control::kRotateButton, uiText("CreatePage", "Повернуть"),
+                                      QRect(76, 25, 94, kit::kButtonHeight));
 }
 
 // An arrow from the centre towards (dx, dy), each -1, 0 or 1; a dot for (0, 0).
@@ -154,20 +157,22 @@ void ageingGroup(CreatePage *parent)
     kit::label(group, uiText("CreatePage", "Допуск:"), control::kAgeingToleranceLabel, QRect(x, 50, 100, h));
     kit::spin(group, control::kAgeingToleranceBox, QRect(x + 104, 50, 70, h));
     const int w = 92, b = kit::kButtonHeight;
-    parent->smudge = kit::speedButton(group, control::kSmudgeButton, uiText("CreatePage", "Размазать"), QRect(x, 80, w, b));
-    parent->inexact =
-        kit::speedButton(group, control::kInexactButton, uiText("CreatePage", "Неточность"), QRect(x + w + 4, 80, w, b));
+    parent->smudge =
+        kit::speedButton(group, control::kSmudgeButton, uiText("CreatePage", "Размазать"), QRect(x, 80, w, b));
+    parent->inexact = kit::speedButton(group, control::kInexactButton, uiText("CreatePage", "Неточность"),
+                                       QRect(x + w + 4, 80, w, b));
     parent->autoAgeing =
         kit::speedButton(group, control::kAutoAgeingButton, uiText("CreatePage", "Авто"), QRect(x, 80 + b + 4, w, b));
-    parent->spoil =
-        kit::speedButton(group, control::kSpoilButton, uiText("CreatePage", "Испортить"), QRect(x + w + 4, 80 + b + 4, w, b));
+    parent->spoil = kit::speedButton(group, control::kSpoilButton, uiText("CreatePage", "Испортить"),
+                                     QRect(x + w + 4, 80 + b + 4, w, b));
 }
 
 void printGroup(CreatePage *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(kRightX + 188, 6, 178, 174));
     kit::label(group, uiText("CreatePage", "Расположение:"), control::kPrintPlaceLabel, QRect(8, 6, 160, 18));
-    parent->print = kit::speedButton(group, control::kPrintButton, uiText("CreatePage", "Распечатать"), QRect(8, 28, 94, kit::kButtonHeight));
+    parent->print = kit::speedButton(group, control::kPrintButton, uiText("CreatePage", "Распечатать"),
+                                     QRect(8, 28, 94, kit::kButtonHeight));
 
     // The sheet: 63 x 82 pixels, 3 pixels to 10 mm; two bars draw the cross.
     auto *sheet = new QFrame(group);

@@ -39,11 +39,11 @@ public:
     QToolButton *rotate = nullptr; // "Повернуть"
     // The 3 x 3 grid of directions, row by row (buttons 18..26).
     std::array<QToolButton *, 9> directions{};
-    QToolButton *smudge = nullptr;    // "Размазать"
-    QToolButton *inexact = nullptr;   // "Неточность"
+    QToolButton *smudge = nullptr;     // "Размазать"
+    QToolButton *inexact = nullptr;    // "Неточность"
     QToolButton *autoAgeing = nullptr; // "Авто"
-    QToolButton *spoil = nullptr;     // "Испортить"
-    QToolButton *print = nullptr;     // "Распечатать"
+    QToolButton *spoil = nullptr;      // "Испортить"
+    QToolButton *print = nullptr;      // "Распечатать"
     // "Лист A4" and the two bars of the cross that marks the seal's place on it.
     QFrame *sheet = nullptr;
     QFrame *markerVertical = nullptr;

@@ -112,7 +112,8 @@ void CreatePageReactions::chooseColour(const QColor &colour)
     // The sliders move as if dragged; settingColour keeps their change from
     // replacing the exact colour by the limited slider positions.
     setInkFromDialog(doc_, fromQRgb(colour.rgb()), [this] {
-        const int positions[] = {doc_.design.settings.trackRed, doc_.design.settings.trackGreen, doc_.design.settings.trackBlue};
+        const int positions[] = {doc_.design.settings.trackRed, doc_.design.settings.trackGreen,
+                                 doc_.design.settings.trackBlue};
         for (std::size_t i = 0; i < page_.sliders.size(); ++i)
             page_.sliders[i]->setValue(positions[i]);
     });

@@ -32,8 +32,7 @@ class EditorReactions : public QObject {
     Q_OBJECT
 public:
     // Messages of a failed rule go to owner, the window.
-    EditorReactions(SealDocument &doc, ControlBinder &binder, DocumentChanges &changes, RowPages pages,
-                    QWidget *owner);
+    EditorReactions(SealDocument &doc, ControlBinder &binder, DocumentChanges &changes, RowPages pages, QWidget *owner);
 
 signals:
     // An arrow or clear button changed the rows shown or the records.

@@ -22,7 +22,7 @@ constexpr QSize kBlockSize(630, 120);
 // block's title is the caption titleName; both blocks head their columns with
 // the same captions, so both headings take the same English texts.
 std::array<LinesPage::Line, 3> lineBlock(QWidget *parent, QPoint at, SourceText title, const QString &titleName,
-                                          int line)
+                                         int line)
 {
     std::array<LinesPage::Line, 3> lines{};
     QGroupBox *group = kit::group(parent, title, titleName, QRect(at, kBlockSize));
@@ -37,8 +37,8 @@ std::array<LinesPage::Line, 3> lineBlock(QWidget *parent, QPoint at, SourceText 
         const control::RingLineControls &names = control::kRingLines[line][k];
         const int y = kFirstRowY + k * kRowStep;
         LinesPage::Line &l = lines[static_cast<std::size_t>(k)];
-        l.number = kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number,
-                              QRect(kNumberX, y, 18, kit::kBoxHeight));
+        l.number =
+            kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number, QRect(kNumberX, y, 18, kit::kBoxHeight));
         l.text = kit::edit(group, names.text, QRect(kTextX, y, kTextWidth, kit::kBoxHeight));
         makeLineTextBox(l.text);
         l.font = kit::fontCombo(group, names.font, QRect(kFontX, y, kFontWidth, kit::kBoxHeight));
@@ -60,7 +60,7 @@ LinesPage::LinesPage(QWidget *parent) : QWidget(parent)
     back = paging.back;
     forward = paging.forward;
     clear = kit::speedButton(this, control::kClearRingTextsButton, uiText("LinesPage", "Очистка"),
-                     QRect(624, 354, 76, kit::kButtonHeight));
+                             QRect(624, 354, 76, kit::kButtonHeight));
 }
 
 } // namespace tamblor

@@ -23,8 +23,7 @@
 
 namespace tamblor {
 
-PictureReactions::PictureReactions(WindowServices &window, ControlBinder &binder, ShapePage &shape,
-                                   CentrePage &centre)
+PictureReactions::PictureReactions(WindowServices &window, ControlBinder &binder, ShapePage &shape, CentrePage &centre)
     : QObject(window.dialogOwner()), doc_(window.document()), binder_(binder), window_(window), shape_(shape),
       centre_(centre)
 {

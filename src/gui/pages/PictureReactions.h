@@ -30,13 +30,14 @@ public:
     void loadStartupPictures();
     // The loaders that opening a parameter file runs after the document is read.
     PictureReload reloadHooks();
+
 private:
     // The frame thumbnail and the centre picture preview follow the pictures announced.
     void refresh();
-    void loadFramePicture();          // "Загрузить" of the frame
-    void chooseFramePicture(int pos); // one of the supplied pictures r1..r4
+    void loadFramePicture();           // "Загрузить" of the frame
+    void chooseFramePicture(int pos);  // one of the supplied pictures r1..r4
     void stepThickness(int direction); // "Толщина рамки в мм:" stepped
-    void loadCentrePicture();         // "Загрузить картинку"
+    void loadCentrePicture();          // "Загрузить картинку"
     QString pictureFilter() const;
     bool run(const std::function<void()> &command);
 

@@ -122,10 +122,14 @@ void sizeAndRadii(ShapePage *parent)
     sidesLabel->setBuddy(sides);
     parent->polygonSidesLabel = sidesLabel;
     parent->polygonSides = sides;
-    QLabel *xLabel = kit::label(group, uiText("ShapePage", "Радиус X:"), control::kRadiusXLabel, captionAt(8 + 3 * kRowStep));
-    parent->radiusX = radiusBox(group, xLabel, control::kRadiusXBox, control::kRadiusXStepper, {kControlX, 8 + 3 * kRowStep});
-    QLabel *yLabel = kit::label(group, uiText("ShapePage", "Радиус Y:"), control::kRadiusYLabel, captionAt(8 + 4 * kRowStep));
-    parent->radiusY = radiusBox(group, yLabel, control::kRadiusYBox, control::kRadiusYStepper, {kControlX, 8 + 4 * kRowStep});
+    QLabel *xLabel =
+        kit::label(group, uiText("ShapePage", "Радиус X:"), control::kRadiusXLabel, captionAt(8 + 3 * kRowStep));
+    parent->radiusX =
+        radiusBox(group, xLabel, control::kRadiusXBox, control::kRadiusXStepper, {kControlX, 8 + 3 * kRowStep});
+    QLabel *yLabel =
+        kit::label(group, uiText("ShapePage", "Радиус Y:"), control::kRadiusYLabel, captionAt(8 + 4 * kRowStep));
+    parent->radiusY =
+        radiusBox(group, yLabel, control::kRadiusYBox, control::kRadiusYStepper, {kControlX, 8 + 4 * kRowStep});
 }
 
 void frame(ShapePage *parent)
@@ -134,8 +138,9 @@ void frame(ShapePage *parent)
     parent->frameThumbnail = new ImageView(control::kFrameThumbnail, QSize(60, 39), 1, group);
     parent->frameThumbnail->move(8, 22);
     parent->framePictureChooser = kit::upDown(group, control::kFramePictureChooser, {70, 30});
-    parent->loadFramePicture = kit::speedButton(group, control::kLoadFramePictureButton, uiText("ShapePage", "Загрузить"),
-                     QRect(90, 29, 90, kit::kButtonHeight));
+    parent->loadFramePicture =
+        kit::speedButton(group, control::kLoadFramePictureButton, uiText("ShapePage", "Загрузить"),
+                         QRect(90, 29, 90, kit::kButtonHeight));
     (new ImageView(control::kFramePictureFullSize, QSize(60, 39), 1, group))->hide();
 
     kit::label(group, uiText("ShapePage", "Кол-во картинок:"), control::kFramePictureCountLabel, captionAt(70));
@@ -144,10 +149,11 @@ void frame(ShapePage *parent)
     parent->frameThicknessStepper =
         kit::numberPair(group, control::kFrameThickness.box, control::kFrameThickness.stepper, {kControlX, 96}).stepper;
     kit::check(group, control::kFrameOutsideBox, uiText("ShapePage", "Выпуклость"), QRect(8, 124, 200, 20));
-    parent->frameEven = kit::check(group, control::kFrameEvenBox, uiText("ShapePage", "Равномерность"), QRect(8, 148, 130, 20));
+    parent->frameEven =
+        kit::check(group, control::kFrameEvenBox, uiText("ShapePage", "Равномерность"), QRect(8, 148, 130, 20));
     parent->frameEven->hide();
-    parent->frameBySide =
-        kit::check(group, control::kFrameBySideBox, uiText("ShapePage", "Распр-ние по стороне"), QRect(140, 148, 156, 20));
+    parent->frameBySide = kit::check(group, control::kFrameBySideBox, uiText("ShapePage", "Распр-ние по стороне"),
+                                     QRect(140, 148, 156, 20));
     parent->frameBySide->hide();
 }
 

@@ -75,7 +75,8 @@ void TemplateCommands::newFromTemplate()
 bool TemplateCommands::openMadeDocument(const QJsonObject &json)
 {
     if (json.isEmpty()) {
-        reportMessage(window_.dialogOwner(), text(QT_TRANSLATE_NOOP("TemplateCommands", "Печать по образцу не получилась")));
+        reportMessage(window_.dialogOwner(),
+                      text(QT_TRANSLATE_NOOP("TemplateCommands", "Печать по образцу не получилась")));
         return false;
     }
     const bool opened =
@@ -97,8 +98,9 @@ void TemplateCommands::saveAsTemplate()
 QString TemplateCommands::saveChosen(const QString &title, const QList<ChosenField> &fields)
 {
     if (title.isEmpty() || fields.isEmpty()) {
-        reportMessage(window_.dialogOwner(), text(QT_TRANSLATE_NOOP("TemplateCommands",
-                                                       "Дайте образцу название и отметьте хотя бы одно поле")));
+        reportMessage(
+            window_.dialogOwner(),
+            text(QT_TRANSLATE_NOOP("TemplateCommands", "Дайте образцу название и отметьте хотя бы одно поле")));
         return QString();
     }
     QString path;
