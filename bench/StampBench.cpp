@@ -4,6 +4,7 @@
 // as a counter (MB). The stamp dialog: choosing another page until it is shown
 // with the seal on it, and one frame of a drag (a new place and the repaint).
 #include "gui/output/StampDialog.h"
+#include "gui/output/StampPageReader.h"
 #include "gui/output/StampPreview.h"
 #include "core/document/SealDocument.h"
 #include "core/files/JsonDocument.h"
@@ -100,12 +101,21 @@ StampDialog &dialog()
     return *made;
 }
 
+// Until the page asked for is read (in a child process, off the GUI thread) and shown.
+void waitForPage()
+{
+    while (dialog().pageReader()->busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void BM_DialogShowsAnotherPage(benchmark::State &state)
 {
     auto *page = dialog().findChild<QSpinBox *>(QStringLiteral("StampPage"));
+    waitForPage();
     int next = 1;
     for (auto _ : state) {
         page->setValue(next);
+        waitForPage();
         dialog().preview()->repaint();
         next = next % 20 + 1;
     }

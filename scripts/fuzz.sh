@@ -6,7 +6,7 @@
 #   scripts/fuzz.sh --long MINUTES campaign: each target for MINUTES minutes
 # TAMBLOR_FUZZ_TARGETS="bmp_reader demo_recording" runs only those.
 # Targets (fuzz/<name>/fuzz_<name>.cpp): bmp_reader, parameter_file,
-# json_document, demo_recording, pdf_stamp. Each starts from the seeds kept in the
+# json_document, demo_recording, pdf_stamp, pdf_view. Each starts from the seeds kept in the
 # repository (fuzz/<name>/seeds and the samples named below); what it finds
 # grows build-fuzz/corpus/<name>, kept between runs. A crash is written to
 # build-fuzz/crashes/<name>/ beside REPRODUCE.txt, the command that replays it.
@@ -27,7 +27,7 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DTAMBLOR_BUILD_FUZZ=ON -DTAMBLOR_BUILD_TESTS=OFF -DTAMBLOR_BUILD_BENCH=OFF >/dev/null
-targets=(bmp_reader parameter_file json_document demo_recording pdf_stamp)
+targets=(bmp_reader parameter_file json_document demo_recording pdf_stamp pdf_view)
 [ -n "${TAMBLOR_FUZZ_TARGETS:-}" ] && read -r -a targets <<<"$TAMBLOR_FUZZ_TARGETS"
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
@@ -47,8 +47,11 @@ for t in "${targets[@]}"; do
   seeds=()
   while read -r d; do [ -d "$d" ] && seeds+=("$d"); done < <(seeds_of "$t")
   log=build-fuzz/fuzz-$t.log
+  # A target's libraries may leak once by design: fuzz/<name>/lsan.supp names them.
+  lsan=
+  [ -f "fuzz/$t/lsan.supp" ] && lsan=suppressions=fuzz/$t/lsan.supp
   echo "== $t: $seconds s"
-  if ASAN_OPTIONS=$asan UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  if ASAN_OPTIONS=$asan LSAN_OPTIONS=$lsan UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "build-fuzz/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     status=clean
@@ -57,7 +60,7 @@ for t in "${targets[@]}"; do
     failed+=("$t")
     for f in "$crashes"/*; do
       [ -f "$f" ] && [ "$(basename "$f")" != REPRODUCE.txt ] &&
-        echo "build-fuzz/bin/fuzz_$t $f" >>"$crashes/REPRODUCE.txt"
+        echo "LSAN_OPTIONS=$lsan build-fuzz/bin/fuzz_$t $f" >>"$crashes/REPRODUCE.txt"
     done
     tail -40 "$log"
   fi

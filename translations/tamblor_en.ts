@@ -71,6 +71,10 @@
         <source>Толщина обвода:</source>
         <translation>Thickness dribble:</translation>
     </message>
+    <message>
+        <source>Из библиотеки...</source>
+        <translation>From the library...</translation>
+    </message>
 </context>
 <context>
     <name>CreatePage</name>
@@ -679,6 +683,17 @@
     </message>
 </context>
 <context>
+    <name>tamblor::PictureLibraryPicker</name>
+    <message>
+        <source>Картинки для центра</source>
+        <translation>Pictures for the centre</translation>
+    </message>
+    <message>
+        <source>Поиск: крест, весы, медицина...</source>
+        <translation>Search: cross, scales, medicine...</translation>
+    </message>
+</context>
+<context>
     <name>tamblor::ProductionDialog</name>
     <message>
         <source>Для изготовления</source>
@@ -822,6 +837,10 @@
     <message>
         <source>Нет «%1» на этой странице</source>
         <translation>No “%1” on this page</translation>
+    </message>
+    <message>
+        <source>Страница слишком велика, чтобы показать её в этом масштабе</source>
+        <translation>The page is too large to show at this zoom</translation>
     </message>
 </context>
 </TS>

@@ -182,6 +182,7 @@ int runJobList(const QString &listName, const std::vector<BatchJob> &jobs, int t
     // The progress texts are not shown: no job installs a translation.
     RenderSetting setting = programSetting();
     setting.setLanguage = false;
+    setting.liveProgress = false; // the batch shows its own
     BatchReport report(listName, jobs.size(), verbose);
     runJobs(jobs, std::max(workers, 1), setting, report);
     report.summary(timer.elapsed());

@@ -27,7 +27,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace tamblor {
 
@@ -151,7 +154,43 @@ void writeBytes(QIODevice &out, const QByteArray &bytes)
     out.write(bytes);
 }
 
-OutputSet::Writer imageWriter(SealDocument &doc, const RenderOptions &options)
+// With --verbose, each new percentage of a long step is a line on standard error.
+StatusSink verboseSink(const RenderOptions &options)
+{
+    if (!options.verbose)
+        return {};
+    return [](const QString &text) {
+        if (!text.isEmpty())
+            std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    };
+}
+
+// A stamp of many pages takes seconds: its percentage is shown on standard error,
+// as lines with --verbose, else rewritten in place on a terminal (never in a batch,
+// which shows its own), and the line is cleared when the stamp ends.
+StatusSink stampProgressSink(const RenderOptions &options, const RenderSetting &setting)
+{
+    if (options.verbose)
+        return verboseSink(options);
+    if (!setting.liveProgress || ::isatty(STDERR_FILENO) != 1)
+        return {};
+    return [](const QString &text) {
+        if (text.isEmpty())
+            std::fputs("\r\033[K", stderr);
+        else
+            std::fprintf(stderr, "\r\033[Ktamblor-render: %s", text.toUtf8().constData());
+    };
+}
+
+void stampWithProgress(SealDocument &doc, const StampRequest &request, QIODevice &out, const StatusSink &sink)
+{
+    const Progress progress(sink);
+    // A failed stamp leaves no half line before its message.
+    const auto cleared = qScopeGuard([&progress] { progress.clear(); });
+    stampPdf(doc, request, out, progress);
+}
+
+OutputSet::Writer imageWriter(SealDocument &doc, const RenderOptions &options, const RenderSetting &setting)
 {
     const QString &target = options.output;
     if (isBitmapPath(target)) // as the window's save: 8 bits after a build
@@ -162,8 +201,9 @@ OutputSet::Writer imageWriter(SealDocument &doc, const RenderOptions &options)
         return [&doc, paper](QIODevice &out) { writeBytes(out, encodeSealPng(doc, paper)); };
     }
     if (hasSuffix(target, "pdf")) {
-        return
-            [&doc, &options, target](QIODevice &out) { stampPdf(doc, stampRequest(options, target), out, Progress()); };
+        return [&doc, &options, target, sink = stampProgressSink(options, setting)](QIODevice &out) {
+            stampWithProgress(doc, stampRequest(options, target), out, sink);
+        };
     }
     throw TamblorError(QStringLiteral("Unknown output type (use .png, .bmp or .pdf): %1").arg(target));
 }
@@ -204,7 +244,8 @@ void checkNoOutputIsAnInput(const RenderOptions &options, const OutputSet &outpu
 }
 
 // Every file the run writes, checked before any work is done.
-OutputSet plannedOutputs(const RenderOptions &options, SealDocument &doc, QStringList &notes)
+OutputSet plannedOutputs(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc,
+                         QStringList &notes)
 {
     OutputSet outputs;
     if (isParameterFile(options.output)) {
@@ -212,7 +253,7 @@ OutputSet plannedOutputs(const RenderOptions &options, SealDocument &doc, QStrin
                     [&doc, &notes](QIODevice &out) { writeBytes(out, encodeParameterFile(doc, &notes)); });
     } else {
         if (!options.output.isEmpty())
-            outputs.add(options.output, imageWriter(doc, options));
+            outputs.add(options.output, imageWriter(doc, options, setting));
         if (!options.pdfOutput.isEmpty())
             outputs.add(options.pdfOutput, [&doc, dpi = options.pdfDpi, target = options.pdfOutput](QIODevice &out) {
                 printSealToPdf(doc, out, dpi, target);
@@ -243,6 +284,8 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
         if (!isFinishedSeal(options.input))
             collectWarnings(warnings, reloadDocumentPictures(doc, Progress()));
     }
+    if (!isFinishedSeal(options.input))
+        putRequestedPicture(options, setting, doc);
     if (options.ink)
         setInkFromDialog(doc, *options.ink);
     if (options.printPlace) {
@@ -256,12 +299,7 @@ void prepareDocument(const RenderOptions &options, const RenderSetting &setting,
 // Builds the seal (unless a finished one was opened) and applies the editing steps.
 void buildSeal(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc)
 {
-    StatusSink sink;
-    if (options.verbose)
-        sink = [](const QString &text) {
-            if (!text.isEmpty())
-                std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-        };
+    const StatusSink sink = verboseSink(options);
     // The progress speaks the document's language: --lang, or the one the input document keeps.
     if (setting.setLanguage)
         useLanguage(languageCode(doc.session.english));
@@ -384,7 +422,7 @@ QStringList renderDocument(const RenderOptions &options, const RenderSetting &se
 {
     QStringList warnings;
     QStringList notes;
-    const OutputSet outputs = plannedOutputs(options, doc, notes);
+    const OutputSet outputs = plannedOutputs(options, setting, doc, notes);
     InputOrigin origin;
     try {
         prepareDocument(options, setting, doc, origin, warnings);

@@ -50,6 +50,7 @@ RenderOptions parseRenderArguments(const QStringList &arguments);
 struct RenderSetting {
     QString startDir;        // where the default pictures lie; empty keeps the document's own
     bool setLanguage = true; // install the document's language for the progress texts
+    bool liveProgress = true; // a long stamp shows its percentage on a terminal (not in a batch)
 };
 
 // The setting of this program: the pictures beside it, or in ../share/tamblor when
@@ -59,7 +60,8 @@ RenderSetting programSetting();
 // Reads, builds and writes what options ask for into doc (a fresh document). Returns
 // the warnings and notes to show once it has succeeded. Throws TamblorError, located
 // in the input when a box of it could not be read; then no output was written.
-// Prints nothing unless options.verbose (progress on standard error).
+// Prints nothing unless options.verbose (progress on standard error) or a long
+// stamp shows its percentage on a terminal (setting.liveProgress; cleared when done).
 QStringList renderDocument(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc);
 
 // Runs the command; returns the exit status. Messages go to standard error.

@@ -231,6 +231,8 @@ bool parseTemplateOption(const QStringList &args, int &i, RenderOptions &options
         request.fit = true;
     else if (a == QLatin1String("--gap"))
         request.gapMm = parseGap(takeValue(args, i));
+    else if (a == QLatin1String("--picture"))
+        request.picture = takeValue(args, i);
     else
         return false;
     return true;
@@ -248,6 +250,8 @@ void checkTemplateOptions(const RenderOptions &options)
         throw TamblorError(QStringLiteral("-j needs --csv (or --batch)"));
     if (request.gapMm && !request.fit && !fromTemplate)
         throw TamblorError(QStringLiteral("--gap needs --fit or --template"));
+    if (!request.picture.isEmpty() && options.input.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        throw TamblorError(QStringLiteral("--picture needs a design, not a finished seal: %1").arg(options.input));
     if (!request.csv.isEmpty()) {
         if (options.output.isEmpty() || placeholdersOf(options.output).isEmpty())
             throw TamblorError(QStringLiteral("--csv needs -o with a column in the name, e.g. -o 'out/{inn}.png'"));
@@ -293,6 +297,13 @@ QStringList fitRequested(const RenderOptions &options, SealDocument &doc)
     return {};
 }
 
+void putRequestedPicture(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc)
+{
+    const QString &name = options.templating.picture;
+    if (!name.isEmpty())
+        putCentrePicture(doc, choosePictureFile(pictureLibraryDir(dataDir(setting)), name));
+}
+
 QString templateUsage()
 {
     return QStringLiteral(
@@ -304,7 +315,9 @@ QString templateUsage()
         "       one seal a row of TABLE (its header names the fields); a failed row is reported as\n"
         "       TABLE.csv:LINE: message, the others are made; two rows writing one file stop the run first\n"
         "       tamblor-render --list-templates   one line a template: NAME: field, field, ...\n"
-        "       --fit [--gap MM]: every row and centre line of IN at the size that fits\n");
+        "       --fit [--gap MM]: every row and centre line of IN at the size that fits\n"
+        "       --picture NAME|FILE: the centre picture (\"Картинка в центре\" ticked), a picture of the\n"
+        "       library by name (scales, medical-cross, ...: see share/tamblor/pictures/index.json) or a file\n");
 }
 
 } // namespace tamblor

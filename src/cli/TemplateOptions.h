@@ -4,6 +4,7 @@
 //   --csv TABLE.csv -o 'out/{inn}.png' [-j N]                one seal per row of TABLE
 //   --list-templates                                         "NAME: field, field, ..."
 //   --fit [--gap MM]                                         every text at the size that fits
+//   --picture NAME|FILE                                      the centre picture, from the library
 
 #include "core/templates/SealTemplate.h"
 
@@ -27,6 +28,7 @@ struct TemplateRequest {
     bool list = false;           // --list-templates
     bool fit = false;            // --fit: every row and centre line with text
     std::optional<double> gapMm; // --gap: the clear space between letters (0.3 mm)
+    QString picture;             // --picture: a picture of the library by name, or a file
 };
 
 // When args[i] is one of these options, takes it (and its value, moving i on)
@@ -46,6 +48,8 @@ int runTemplateCommand(const RenderOptions &options);
 // to print: values whose check digit is wrong, pictures that could not be read.
 QStringList applyTemplateRequest(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc);
 QStringList fitRequested(const RenderOptions &options, SealDocument &doc);
+// Puts the --picture asked for in the centre of doc (a template's or an input's).
+void putRequestedPicture(const RenderOptions &options, const RenderSetting &setting, SealDocument &doc);
 
 QString templateUsage();
 

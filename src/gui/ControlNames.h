@@ -191,6 +191,7 @@ inline constexpr Name kCentrePictureBox{"CheckBox28"};      // "Картинка
 inline constexpr Name kCentrePicturePreview{"Image7"};
 inline constexpr Name kCentrePictureFullSize{"Image8"};     // hidden: the picture as loaded
 inline constexpr Name kLoadCentrePictureButton{"SpeedButton14"};
+inline constexpr Name kPictureLibraryButton{"PictureLibraryButton"}; // "Из библиотеки...", beside them
 inline constexpr Name kBrightnessLabel{"Label48"};          // "Яркость:"
 inline constexpr Name kBrightnessSlider{"TrackBar1"};
 inline constexpr Name kPictureSizeLabel{"Label49"};         // "Размеры в %:"

@@ -1,6 +1,6 @@
 // The PDF view module: shows a document's pages and finds text on them, with
 // Poppler. The programs load it only when they show or search a document
-// (core/pdf/PdfViewLoader.h), so that Poppler costs nothing at any start.
+// (core/pdf/PdfModuleLoader.h), so that Poppler costs nothing at any start.
 
 #include "core/pdf/PdfViewAbi.h"
 
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -59,12 +60,21 @@ std::unique_ptr<Poppler::Page> pageOf(Document *document, int index)
     return document->pdf->page(index);
 }
 
+// Whether the page (size in points) at dpi makes a picture the module renders.
+bool fitsPicture(QSizeF points, double dpi)
+{
+    const double width = std::ceil(points.width() / 72 * dpi), height = std::ceil(points.height() / 72 * dpi);
+    return dpi > 0 && width >= 1 && height >= 1 && width * height <= static_cast<double>(kMostPixels);
+}
+
 Status renderPage(Document *document, int index, double dpi, const PageTarget *target)
 {
     return guarded([&] {
         const std::unique_ptr<Poppler::Page> page = pageOf(document, index);
         if (!page)
             return Unreadable;
+        if (!fitsPicture(page->pageSizeF(), dpi))
+            return Stopped;
         const QImage image = page->renderToImage(dpi, dpi).convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
             return Unreadable;

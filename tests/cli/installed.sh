@@ -43,7 +43,10 @@ cmp -s "$tmp/installed.bmp" "$tmp/built.bmp" || fail "installed render differs f
 grep -q "^usage: tamblor" "$tmp/help" || fail "tamblor --help: no usage"
 grep -q "^usage: tamblor .*\[FILE\]" "$tmp/help" || fail "tamblor --help does not list the file argument"
 grep -qx "Start directory now: $share" "$tmp/help" || { cat "$tmp/help"; fail "start directory from /"; }
-"$prefix/bin/tamblor-render" --help | grep -q -- "--version" || fail "tamblor-render --help does not name --version"
+# Read whole: grep -q would stop at the first match and, under pipefail, a help longer than one
+# pipe write would fail on SIGPIPE.
+"$prefix/bin/tamblor-render" --help > "$tmp/render-help"
+grep -q -- "--version" "$tmp/render-help" || fail "tamblor-render --help does not name --version"
 
 # The installed renderer stamps with the installed module, started from "/",
 # and lays the seal as the build tree's does.

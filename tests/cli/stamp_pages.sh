@@ -229,4 +229,29 @@ bad = covered(made, ref) or covered(ref, made)
 sys.exit(f"pixel {bad} differs by more than one pixel" if bad else 0)
 PY
 echo "ok: three slices across the joint make the seal within a pixel"
+# ---- Progress ------------------------------------------------------------------
+# A stamp tells its percentage on standard error only: lines with --verbose, a line
+# rewritten in place and cleared on a terminal, nothing when piped; standard output
+# stays empty for scripts.
+render --lang en --verbose --stamp "$work/doc.pdf" --pages all -o "$work/progress.pdf" \
+  >"$work/progress.out" 2>"$work/progress.err"
+[ ! -s "$work/progress.out" ] || fail "progress: standard output not empty"
+grep -qx "Stamping the PDF: 100%" "$work/progress.err" ||
+  fail "progress: no 100% line with --verbose: $(cat "$work/progress.err")"
+render --stamp "$work/doc.pdf" --pages all -o "$work/progress.pdf" >"$work/progress.out" 2>"$work/progress.err"
+[ ! -s "$work/progress.out" ] && [ ! -s "$work/progress.err" ] || fail "progress: printed when not on a terminal"
+if command -v script >/dev/null; then
+  rm -f "$work/progress.pdf"
+  script -qec "$bin/tamblor-render $work/seal.bmp --stamp $work/doc.pdf --pages all -o $work/progress.pdf" \
+    /dev/null >"$work/typescript" </dev/null
+  [ -s "$work/progress.pdf" ] || fail "progress: no file written on a terminal"
+  /usr/bin/python3 - "$work/typescript" <<'PY' || fail "progress on a terminal: $(cat -v "$work/typescript")"
+import re, sys
+text = open(sys.argv[1], "rb").read().decode("utf-8", "replace")
+shown = re.findall(r"\r\x1b\[Ktamblor-render: [^\r\n]*?(\d+)%", text)
+sys.exit(0 if shown and shown[-1] == "100" and text.rstrip("\r\n").endswith("\r\x1b[K") else 1)
+PY
+  echo "ok: progress on a terminal, with --verbose, and none when piped"
+fi
+
 echo "stamp_pages: all ok"

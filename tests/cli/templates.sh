@@ -67,6 +67,27 @@ run "$src/examples/round-company.json" --fit -o fitted.png
 run "$src/examples/round-company.json" --gap 0.5 -o x.png
 [ $status -eq 2 ] && pass || fail "--gap without --fit: status $status"
 
+# --- --picture: the centre picture from the library by name, or a file ----------------
+run --template oval --samples -o oval.png
+run --template oval --samples --picture scales -o oval-scales.png
+[ $status -eq 0 ] && [ ! -s stderr ] && ! cmp -s oval.png oval-scales.png && pass || fail "--picture scales: status $status"
+run --template oval --samples --picture "$src/data/pictures/scales.bmp" -o oval-file.png
+cmp -s oval-scales.png oval-file.png && pass || fail "--picture FILE differs from the library's picture by name"
+# The default document gets the picture, "Картинка в центре" ticked.
+run --picture KEY.bmp --dump
+[ $status -eq 0 ] && grep -q '"centrePicName": ".*/pictures/key.bmp"' stdout && pass || fail "--picture KEY.bmp --dump"
+# A batch line takes it as a single run does.
+printf '%s\n' "'$src/examples/round-company.json' batch-tooth.png --picture tooth" >pictures.list
+run --batch pictures.list
+run "$src/examples/round-company.json" --picture tooth -o single-tooth.png
+cmp -s batch-tooth.png single-tooth.png && pass || fail "--picture in a batch line differs from the single run"
+run --picture nosuch -o x.png
+[ $status -eq 1 ] && [ ! -e x.png ] && has_error "No picture nosuch in the library (its pictures: medical-cross, scales" &&
+    pass || fail "--picture nosuch: status $status"
+run "$src/examples/round-company.json" -o finished.bmp
+run finished.bmp --picture tooth -o x.png
+[ $status -eq 2 ] && [ ! -e x.png ] && pass || fail "--picture on a finished seal: status $status"
+
 # --- Many seals from a table ------------------------------------------------------
 mkdir out
 printf '%s\r\n' \

@@ -1,5 +1,6 @@
 // The window against hostile inputs: a PDF whose page tree crashes the PDF
 // library, typed into the stamp dialog, is refused there and the window lives on;
+// so does a page whose viewer crashes or stalls while showing it;
 // a settings file holding "nan" for the preview's zoom opens the preview at a
 // usable zoom; a device or a FIFO given as a document is refused at once.
 #include "WindowTestKit.h"
@@ -7,7 +8,9 @@
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/ProgramSettings.h"
+#include "core/pdf/PdfViewAbi.h"
 #include "gui/output/StampDialog.h"
+#include "gui/output/StampPageReader.h"
 #include "gui/preview/PreviewWindow.h"
 #include "gui/preview/ZoomView.h"
 
@@ -16,13 +19,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tamblor;
 
@@ -48,6 +56,54 @@ QByteArray deepPageTree(int levels)
     pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
+}
+
+// Stand-ins for the PDF viewer that open any document and then fail while
+// showing its page, each in its own way.
+namespace viewer {
+pdfview::Status open(const char *, pdfview::Document **document)
+{
+    static int one;
+    *document = reinterpret_cast<pdfview::Document *>(&one);
+    return pdfview::Ok;
+}
+int pageCount(pdfview::Document *)
+{
+    return 1;
+}
+pdfview::Status find(pdfview::Document *, int, const char16_t *, int, const pdfview::TextTarget *)
+{
+    return pdfview::Ok;
+}
+void close(pdfview::Document *) {}
+template <void (*fail)()> pdfview::Status render(pdfview::Document *, int, double, const pdfview::PageTarget *)
+{
+    fail();
+    return pdfview::Ok;
+}
+void crash()
+{
+    ::raise(SIGSEGV);
+}
+void abort()
+{
+    std::abort();
+}
+void stall()
+{
+    ::pause();
+}
+template <void (*fail)()>
+constexpr pdfview::Functions kFailing{pdfview::kAbiVersion, open, pageCount, render<fail>, find, close};
+} // namespace viewer
+
+QString onePagePdf(const QString &path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    painter.drawText(QPointF(500, 500), QStringLiteral("Contract"));
+    return path;
 }
 
 } // namespace
@@ -83,6 +139,55 @@ private slots:
         QVERIFY2(info.startsWith(QStringLiteral("The PDF file is damaged: ") + path), qPrintable(info));
         QVERIFY(!dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
         QVERIFY(window->isVisible()); // and this process is still here to say so
+    }
+
+    // The page is read in a child process off the GUI thread: a viewer that
+    // crashes or stalls leaves a message in the dialog, which stays usable.
+    void stampDialogSurvivesAViewerThatFailsOnThePage()
+    {
+        window = windowtest::shownWindow();
+        const QString path = onePagePdf(dir.filePath(QStringLiteral("page.pdf")));
+        struct Case {
+            const char *name;
+            const pdfview::Functions &viewer;
+            const char *reason;
+        };
+        const Case cases[] = {
+            {"segmentation fault", viewer::kFailing<viewer::crash>, "it was ended by signal 11"},
+            {"abort", viewer::kFailing<viewer::abort>, "it was ended by signal 6"},
+            {"stall", viewer::kFailing<viewer::stall>, "it gave no answer for 0.5 s"},
+        };
+        for (const Case &c : cases) {
+            StampDialog dialog(window->document(), window.get());
+            dialog.pageReader()->useModule(c.viewer, 500);
+            dialog.choosePdf(path);
+            QVERIFY2(dialog.pageReader()->busy(), c.name); // the window did not wait for the page
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.pageReader()->busy(), 10000);
+            const QString info = dialog.findChild<QLabel *>(QStringLiteral("StampInfo"))->text();
+            QVERIFY2(info.startsWith(QStringLiteral("The PDF file is damaged: ") + path) &&
+                         info.contains(QStringLiteral("the PDF viewer failed on it: ") + c.reason),
+                     qPrintable(QStringLiteral("%1: %2").arg(c.name, info)));
+            // The page cannot be shown, but it can still be stamped.
+            QVERIFY2(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled(), c.name);
+            QVERIFY(window->isVisible());
+        }
+    }
+
+    // Closing the dialog while its viewer stalls ends the viewer at once.
+    void closingTheDialogStopsAStalledViewer()
+    {
+        window = windowtest::shownWindow();
+        const QString path = onePagePdf(dir.filePath(QStringLiteral("stall.pdf")));
+        QElapsedTimer timer;
+        {
+            StampDialog dialog(window->document(), window.get());
+            dialog.pageReader()->useModule(viewer::kFailing<viewer::stall>, 60000);
+            dialog.choosePdf(path);
+            QTest::qWait(100);
+            QVERIFY(dialog.pageReader()->busy());
+            timer.start();
+        }
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed()))); // not the 60 s
     }
 
     void previewOpensWithANanZoomInTheSettings()

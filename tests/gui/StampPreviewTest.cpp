@@ -11,14 +11,18 @@
 #include "core/progress/Progress.h"
 #include "core/session/FreshDocument.h"
 #include "gui/output/StampDialog.h"
+#include "gui/output/StampPageReader.h"
 #include "gui/output/StampPreview.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +166,10 @@ private slots:
         dialog.choosePdf(input);
         dialog.findChild<QSpinBox *>("StampPage")->setValue(2);
         dialog.findChild<QCheckBox *>("StampOnAnchor")->setChecked(true);
+        QPushButton *stamp = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(!stamp->isEnabled());                                  // not before the anchor's place is known
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.pageReader()->busy(), 20000); // the page is read off the GUI thread
+        QVERIFY(stamp->isEnabled());
         const QPointF place = dialog.preview()->placeMm();
         // The mark's letters as drawn (the anchor is its line's box: within 1.5 mm).
         const QPointF mark = inkCentreMm(PdfPages(input).render(1, 200), QRectF(120, 180, 60, 40), 200);
@@ -175,6 +183,49 @@ private slots:
         QCOMPARE(request.anchors, defaultAnchorTexts());
         QVERIFY(!request.placeMm);
         QCOMPARE(request.anchorOffsetMm, QPointF());
+    }
+
+    // A page list is checked against the document as it is typed: a bad one is
+    // told at once and stamping waits until it is mended.
+    void pageListIsCheckedAsItIsTyped()
+    {
+        const SealDocument doc = inkedSeal();
+        StampDialog dialog(doc);
+        dialog.show();
+        const QString input = makePdf(dir.filePath("list.pdf"));
+        dialog.choosePdf(input);
+        auto *list = dialog.findChild<QLineEdit *>("StampPages");
+        auto *message = dialog.findChild<QLabel *>("StampPagesMessage");
+        QPushButton *stamp = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        const struct {
+            const char *text;
+            const char *error; // the start of the message; none: the list is good
+        } cases[] = {
+            {"", nullptr},
+            {"1,3", nullptr},
+            {"2-last", nullptr},
+            {" all ", nullptr},
+            {"1,,2", "Bad page list"},
+            {"0", "Bad page list"},
+            {"3-1", "Bad page list"},
+            {"abc", "Bad page list"},
+            {"1,4", "No page 4 in "},
+        };
+        for (const auto &c : cases) {
+            list->setText(QString::fromUtf8(c.text));
+            QCOMPARE(message->isVisibleTo(&dialog), c.error != nullptr);
+            QVERIFY2(stamp->isEnabled() == (c.error == nullptr), c.text);
+            if (c.error)
+                QVERIFY2(message->text().startsWith(QLatin1String(c.error)), qPrintable(message->text()));
+        }
+        // Typed key by key: the stamp follows every key.
+        list->clear();
+        QTest::keyClicks(list, "2,");
+        QVERIFY(!stamp->isEnabled());
+        QTest::keyClicks(list, "3");
+        QVERIFY(stamp->isEnabled());
+        QTest::keyClicks(list, "7");
+        QVERIFY(!stamp->isEnabled());
     }
 
     // The file, rendered, has the seal's ink centred where the preview put it.
@@ -218,6 +269,8 @@ int main(int argc, char **argv)
         StampDialog dialog(doc);
         dialog.show();
         dialog.choosePdf(makePdf(dir.filePath(QStringLiteral("shot.pdf"))));
+        if (!QTest::qWaitFor([&] { return !dialog.pageReader()->busy(); }, 20000))
+            return 1;
         QTest::qWait(200);
         dialog.grab().save(folder + QStringLiteral("/stamp-preview.png"));
         return 0;

@@ -2,7 +2,8 @@
 // the new ones after them; a template chosen and typed into gives the seal the
 // renderer makes from the same values, pixel for pixel, with a wrong number
 // warned of beside its field; a template saved from the design shows in the
-// gallery of a new window; "Подобрать размер" sets the rows of the page shown.
+// gallery of a new window; "Подобрать размер" sets the rows of the page shown;
+// the centre picture's page opens a picture of the library found by its tags.
 #include "WindowTestKit.h"
 #include "core/document/SealDocument.h"
 #include "core/fitting/TextFitting.h"
@@ -11,16 +12,22 @@
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/templates/TemplateCommands.h"
+#include "gui/templates/PictureLibraryPicker.h"
 #include "gui/templates/TemplateDialog.h"
+#include "core/editor/PictureControls.h"
+#include "core/progress/Progress.h"
+#include "core/templates/PictureLibrary.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tamblor;
 
@@ -34,6 +41,8 @@ private slots:
     void savedTemplateShowsInANewWindow();
     void searchFindsPicturesByTag();
     void fitSizeSetsTheRowsOfThePageShown();
+    void libraryPickerSearchesByTagInEitherLanguage();
+    void centrePageOpensALibraryPicture();
 
 private:
     TemplateCommands *commands(MainWindow *in) { return windowtest::control<TemplateCommands>(in, "TemplateCommands"); }
@@ -159,6 +168,67 @@ void TemplateWindowTest::fitSizeSetsTheRowsOfThePageShown()
     QCOMPARE(copy.design.centreLines[2].size, 34);
 }
 
+void TemplateWindowTest::libraryPickerSearchesByTagInEitherLanguage()
+{
+    const QString library = pictureLibraryDir(commands(window.get())->dataDir());
+    const struct {
+        const char *query;
+        QStringList shown;
+    } cases[] = {
+        {"зуб", {"tooth.bmp"}}, {"Dentist", {"tooth.bmp"}}, {"медицина крест", {"medical-cross.bmp"}},
+        {"gear", {"gear.bmp"}}, {"нет-такого", {}},
+    };
+    for (const auto &c : cases) {
+        PictureLibraryPicker picker(library, false);
+        windowtest::control<QLineEdit>(&picker, "PictureLibrarySearch")->setText(QString::fromUtf8(c.query));
+        QCOMPARE(picker.picturesShown(), c.shown);
+    }
+    // Every picture of the library shows with no search; a picture the search
+    // hides cannot be chosen.
+    PictureLibraryPicker picker(library, true);
+    QCOMPARE(picker.picturesShown().size(), readPictureLibrary(library).size());
+    windowtest::control<QLineEdit>(&picker, "PictureLibrarySearch")->setText("car");
+    QVERIFY(!picker.choose("tooth.bmp"));
+    QVERIFY(picker.chosenPath().isEmpty());
+    QVERIFY(picker.choose("car.bmp"));
+    QVERIFY(picker.chosenPath().endsWith("pictures/car.bmp"));
+}
+
+void TemplateWindowTest::centrePageOpensALibraryPicture()
+{
+    QVERIFY(window->changePage(2));
+    auto *load = windowtest::control<QAbstractButton>(window.get(), "SpeedButton14");
+    const QRect loadPlace = load->geometry();
+    auto *button = windowtest::control<QAbstractButton>(window.get(), "PictureLibraryButton");
+    QVERIFY(button->isVisible());
+    // The button stands in free space of the picture's group: it covers no other control.
+    for (const QWidget *other : button->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (other != button && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+
+    QStringList shown;
+    QTimer::singleShot(0, this, [&shown] {
+        auto *picker = qobject_cast<PictureLibraryPicker *>(QApplication::activeModalWidget());
+        if (picker == nullptr)
+            return;
+        windowtest::control<QLineEdit>(picker, "PictureLibrarySearch")->setText(QStringLiteral("стомат"));
+        shown = picker->picturesShown();
+        picker->choose("tooth.bmp");
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(shown, QStringList{"tooth.bmp"});
+    QCOMPARE(messages, QStringList());
+    const SealDocument &doc = window->document();
+    QVERIFY2(doc.design.centrePicName.endsWith("pictures/tooth.bmp"), qPrintable(doc.design.centrePicName));
+    // The same picture and preview as opening the file with "Загрузить картинку".
+    SealDocument opened = doc;
+    openCentrePicture(opened, doc.design.centrePicName, Progress());
+    QCOMPARE(doc.pictures.centrePicture, opened.pictures.centrePicture);
+    QCOMPARE(doc.editor.centrePictureInk, opened.editor.centrePictureInk);
+    QCOMPARE(doc.pictures.centrePicture.size(), QImage(doc.design.centrePicName).size());
+    QCOMPARE(load->geometry(), loadPlace);
+}
+
 int saveShots(const QString &folder)
 {
     QTemporaryDir userData;
@@ -177,6 +247,29 @@ int saveShots(const QString &folder)
     for (int i = 0; i < 40; ++i)
         QTest::qWait(20); // the thumbnails
     dialog.grab().save(folder + "/template-dialog.png");
+    dialog.close();
+    // The centre picture's page with the library's button, and the library, in both languages.
+    for (const bool english : {false, true}) {
+        const QString language = english ? "en" : "ru";
+        MainWindow shown;
+        shown.document().session.english = english;
+        shown.show();
+        if (!QTest::qWaitForWindowExposed(&shown))
+            return 1;
+        if (english)
+            shown.translate();
+        shown.changePage(2);
+        QTest::qWait(50);
+        shown.grab().save(folder + "/centre-page-" + language + ".png");
+        PictureLibraryPicker picker(pictureLibraryDir(shown.findChild<TemplateCommands *>()->dataDir()), english,
+                                    &shown);
+        picker.show();
+        if (!QTest::qWaitForWindowExposed(&picker))
+            return 1;
+        picker.findChild<QLineEdit *>("PictureLibrarySearch")->setText(english ? "d" : "м");
+        QTest::qWait(50);
+        picker.grab().save(folder + "/picture-library-" + language + ".png");
+    }
     return 0;
 }
 

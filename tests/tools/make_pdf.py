@@ -11,6 +11,8 @@ pages are hostile in one way each, for the stamping tests.
         tiny-unit    a subnormal UserUnit (10^-320)
         huge-unit    a UserUnit of 10^300
         no-pages     a valid document without a page
+        text         two pages of text in a standard font, "M.P." on each, the second turned 90 degrees
+        wide         a page 10^6 points wide with text (shown at any zoom, too large a picture)
 """
 import sys
 
@@ -63,6 +65,21 @@ def deep(levels=25000):
     return document(objects)
 
 
+TEXT = b"BT /F1 12 Tf 72 760 Td (Contract of delivery) Tj 300 -500 Td (M.P.) Tj ET " + SQUARE
+FONT = b"<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>"
+
+
+def text_pages(pages, box=A4):
+    # 1 catalogue, 2 pages, then each page and its content
+    kids = b" ".join(b"%d 0 R" % (3 + 2 * n) for n in range(len(pages)))
+    objects = [b"<< /Type /Catalog /Pages 2 0 R >>", b"<< /Type /Pages /Kids [%s] /Count %d >>" % (kids, len(pages))]
+    for n, extra in enumerate(pages):
+        objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox %s /Resources %s /Contents %d 0 R%s >>"
+                       % (box, FONT, 4 + 2 * n, extra))
+        objects.append(stream(TEXT))
+    return document(objects)
+
+
 def make(kind):
     if kind == "plain":
         return one_page(SQUARE)
@@ -78,6 +95,10 @@ def make(kind):
         return one_page(SQUARE, page_extra=b" /UserUnit 0." + b"0" * 319 + b"1")
     if kind == "huge-unit":
         return one_page(SQUARE, page_extra=b" /UserUnit 1" + b"0" * 300 + b".0")
+    if kind == "text":
+        return text_pages([b"", b" /Rotate 90"])
+    if kind == "wide":
+        return text_pages([b""], box=b"[0 0 1000000 842]")
     if kind == "no-pages":
         return document([b"<< /Type /Catalog /Pages 2 0 R >>", b"<< /Type /Pages /Kids [] /Count 0 >>"])
     sys.exit(f"unknown kind {kind}")

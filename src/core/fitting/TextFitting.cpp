@@ -48,19 +48,43 @@ struct Ink {
 };
 
 // Takes the ink drawn inside area of the scratch sheet and whitens the area again.
+// The ink's bounds are found first, so that the edge test and the whitening only
+// visit the few pixels a glyph covers rather than the whole square it may reach.
 Ink takeInk(QImage &scratch, QRect area)
 {
     area = area.intersected(scratch.rect());
     Ink ink;
     if (area.isEmpty())
         return ink;
-    const auto inkAt = [&](int x, int y) {
-        if (!area.contains(x, y))
-            return false;
-        return isInk(reinterpret_cast<const QRgb *>(scratch.constScanLine(y))[x]);
-    };
+    auto *const base = reinterpret_cast<QRgb *>(scratch.bits());
+    const qsizetype stride = scratch.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const auto row = [&](int y) { return base + stride * y; };
+    int left = area.right() + 1, right = area.left() - 1, top = area.bottom() + 1, bottom = area.top() - 1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb *line = row(y);
+        QRgb notWhite = 0; // most lines of the square are blank: one pass tells
+        for (int x = area.left(); x <= area.right(); ++x)
+            notWhite |= ~line[x];
+        if ((notWhite & 0xFFFFFFu) == 0)
+            continue;
+        top = std::min(top, y);
+        bottom = y;
+        int first = area.left(), last = area.right();
+        while (!isInk(line[first]))
+            ++first;
+        while (!isInk(line[last]))
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (left > right)
+        return ink;
+    // All ink of the area lies in the bounds: a neighbour outside them is white.
+    const auto inkAt = [&](int x, int y) {
+        return x >= left && x <= right && y >= top && y <= bottom && isInk(row(y)[x]);
+    };
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
             if (!inkAt(x, y))
                 continue;
             if (!inkAt(x - 1, y) || !inkAt(x + 1, y) || !inkAt(x, y - 1) || !inkAt(x, y + 1)) {
@@ -69,10 +93,8 @@ Ink takeInk(QImage &scratch, QRect area)
             }
         }
     }
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(scratch.scanLine(y));
-        std::fill(line + area.left(), line + area.right() + 1, 0xFFFFFFFFu);
-    }
+    for (int y = top; y <= bottom; ++y)
+        std::fill(row(y) + left, row(y) + right + 1, 0xFFFFFFFFu);
     return ink;
 }
 

@@ -1,8 +1,9 @@
 #include "core/lang/Translation.h"
 
+#include "core/lang/TranslatorSlot.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
 #include <QTranslator>
 
 namespace tamblor {
@@ -15,18 +16,10 @@ constexpr char kFileSuffix[] = ".qm";
 
 // The installed translation, owned by the application (so it goes with it); its
 // object name is its language.
-QPointer<QTranslator> &installed()
+TranslatorSlot &installed()
 {
-    static QPointer<QTranslator> translator;
-    return translator;
-}
-
-void removeInstalled()
-{
-    if (QTranslator *translator = installed()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    static TranslatorSlot slot;
+    return slot;
 }
 
 } // namespace
@@ -38,7 +31,7 @@ bool useLanguage(const QString &code)
     if (!availableLanguages().contains(code) || QCoreApplication::instance() == nullptr)
         return false;
     if (code == QLatin1String(kSourceLanguage)) {
-        removeInstalled();
+        installed().replace(nullptr);
         return true;
     }
     auto *translator = new QTranslator(QCoreApplication::instance());
@@ -49,15 +42,13 @@ bool useLanguage(const QString &code)
         return false;
     }
     translator->setObjectName(code);
-    removeInstalled();
-    QCoreApplication::installTranslator(translator);
-    installed() = translator;
+    installed().replace(translator);
     return true;
 }
 
 QString currentLanguage()
 {
-    const QTranslator *translator = installed();
+    const QTranslator *translator = installed().current();
     return translator ? translator->objectName() : QString::fromLatin1(kSourceLanguage);
 }
 

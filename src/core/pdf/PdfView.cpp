@@ -32,14 +32,26 @@ bool readBefore(const QRectF &a, const QRectF &b)
 
 PdfPages::PdfPages(const QString &path) : path_(path)
 {
+    checkPdfHeader(path); // before loading the module: a file that is no PDF is told as such
+    open(pdfViewModule());
+}
+
+PdfPages::PdfPages(const QString &path, const pdfview::Functions &module) : path_(path)
+{
     checkPdfHeader(path);
-    module_ = &pdfViewModule();
-    check(module_->open(path.toUtf8().constData(), &document_), path);
+    open(module);
+}
+
+void PdfPages::open(const pdfview::Functions &module)
+{
+    module_ = &module;
+    check(module_->open(path_.toUtf8().constData(), &document_), path_);
 }
 
 PdfPages::~PdfPages()
 {
-    module_->close(document_);
+    if (document_)
+        module_->close(document_);
 }
 
 int PdfPages::pageCount() const

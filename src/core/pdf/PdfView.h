@@ -25,6 +25,8 @@ public:
     // Throws TamblorError: "Cannot open file %s", "Not a PDF file: %s", "The PDF
     // file is damaged: %s", "Cannot stamp an encrypted PDF: %s".
     explicit PdfPages(const QString &path);
+    // The same with the given module's functions (the loaded one, or a stand-in).
+    PdfPages(const QString &path, const pdfview::Functions &module);
     ~PdfPages();
     PdfPages(const PdfPages &) = delete;
     PdfPages &operator=(const PdfPages &) = delete;
@@ -38,6 +40,8 @@ public:
     std::vector<QRectF> find(int index, const QString &text) const;
 
 private:
+    void open(const pdfview::Functions &module);
+
     QString path_;
     const pdfview::Functions *module_ = nullptr;
     pdfview::Document *document_ = nullptr;

@@ -22,6 +22,10 @@ enum Status : int {
     Stopped = 3,    // the caller's function refused
 };
 
+// The largest picture of a page the module renders, in pixels (256 MB of ARGB32):
+// a larger one is refused (Stopped) before Poppler allocates it.
+constexpr long long kMostPixels = 64LL << 20;
+
 // Where a rendered page goes: the caller gives rows for 32-bit pixels, 0xAARRGGBB
 // in the machine's byte order (QImage's ARGB32), or null to stop.
 struct PageTarget {
@@ -48,7 +52,7 @@ struct Functions {
     // fileName in UTF-8; *document is set only on Ok.
     Status (*open)(const char *fileName, Document **document);
     int (*pageCount)(Document *document);
-    // The page as shown, at dpi, paper white.
+    // The page as shown, at dpi, paper white; Stopped when larger than kMostPixels.
     Status (*render)(Document *document, int index, double dpi, const PageTarget *target);
     // Every place of text (UTF-16, length units) on the page as a whole word or
     // words, case kept, in the order of the page's text.

@@ -1,6 +1,9 @@
 #include "core/templates/PictureLibrary.h"
 
+#include "core/document/SealDocument.h"
+#include "core/editor/PictureControls.h"
 #include "core/files/JsonDocument.h"
+#include "core/progress/Progress.h"
 #include "core/util/Error.h"
 
 #include <QDir>
@@ -87,6 +90,35 @@ QList<LibraryPicture> searchPictures(const QList<LibraryPicture> &pictures, cons
         if (picture.matches(query))
             found << picture;
     return found;
+}
+
+std::optional<LibraryPicture> findLibraryPicture(const QList<LibraryPicture> &pictures, const QString &name)
+{
+    for (const LibraryPicture &picture : pictures)
+        if (picture.file.compare(name, Qt::CaseInsensitive) == 0 ||
+            QFileInfo(picture.file).completeBaseName().compare(name, Qt::CaseInsensitive) == 0)
+            return picture;
+    return std::nullopt;
+}
+
+QString choosePictureFile(const QString &dir, const QString &name)
+{
+    const QList<LibraryPicture> library = readPictureLibrary(dir);
+    if (const auto picture = findLibraryPicture(library, name))
+        return picture->path;
+    if (QFileInfo(name).isFile())
+        return QFileInfo(name).absoluteFilePath();
+    QStringList names;
+    for (const LibraryPicture &picture : library)
+        names << QFileInfo(picture.file).completeBaseName();
+    throw TamblorError(QStringLiteral("No picture %1 in the library (its pictures: %2) and no such file")
+                           .arg(name, names.join(QStringLiteral(", "))));
+}
+
+void putCentrePicture(SealDocument &doc, const QString &path)
+{
+    openCentrePicture(doc, path, Progress());
+    doc.design.settings.centrePicture = true;
 }
 
 } // namespace tamblor

@@ -8,7 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tamblor {
+
+struct SealDocument;
 
 struct LibraryPicture {
     QString file; // file name within the library's folder
@@ -29,5 +33,19 @@ QList<LibraryPicture> readPictureLibrary(const QString &dir);
 
 // The pictures that match query, in the library's order.
 QList<LibraryPicture> searchPictures(const QList<LibraryPicture> &pictures, const QString &query);
+
+// The picture a name stands for: its file name ("scales.bmp") or that name
+// without its extension ("scales"), letter case ignored.
+std::optional<LibraryPicture> findLibraryPicture(const QList<LibraryPicture> &pictures, const QString &name);
+
+// The file a picture choice names: a picture of the library in dir by name
+// (findLibraryPicture), or else an existing file. Throws TamblorError naming the
+// library's pictures when it is neither.
+QString choosePictureFile(const QString &dir, const QString &name);
+
+// Puts the picture at path in the seal's centre as opening it on the centre
+// picture's page does, and ticks "Картинка в центре". Throws TamblorError when
+// it cannot be read; the document then keeps its picture.
+void putCentrePicture(SealDocument &doc, const QString &path);
 
 } // namespace tamblor

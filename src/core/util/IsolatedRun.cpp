@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -100,17 +101,28 @@ class Reader {
 public:
     Reader(int fd, const std::function<void(char, const QByteArray &)> &onMessage) : fd_(fd), onMessage_(onMessage) {}
 
-    enum class End { Finished, Failed, Closed, Silent };
+    enum class End { Finished, Failed, Closed, Silent, Stopped };
 
-    End run(int silenceMs)
+    End run(const IsolatedLimits &limits)
     {
+        // A caller that may stop the child is looked at this often while it works.
+        constexpr int kStopCheckMs = 20;
+        QElapsedTimer silence;
+        silence.start();
         for (;;) {
+            if (limits.stop && limits.stop->load())
+                return End::Stopped;
+            const auto left = static_cast<int>(std::max<qint64>(0, limits.silenceMs - silence.elapsed()));
             pollfd p{fd_, POLLIN, 0};
-            const int ready = ::poll(&p, 1, silenceMs);
+            const int ready = ::poll(&p, 1, limits.stop ? std::min(left, kStopCheckMs) : left);
             if (ready < 0 && errno == EINTR)
                 continue;
-            if (ready == 0)
-                return End::Silent;
+            if (ready == 0) {
+                if (silence.elapsed() >= limits.silenceMs)
+                    return End::Silent;
+                continue;
+            }
+            silence.restart();
             char chunk[65536];
             const ssize_t got = ::read(fd_, chunk, sizeof chunk);
             if (got < 0 && errno == EINTR)
@@ -219,10 +231,12 @@ void runIsolated(const std::function<void(ChildChannel &)> &work,
     Child child(pid);
     pipe.closeWrite();
     Reader reader(pipe.read, onMessage);
-    const Reader::End end = reader.run(limits.silenceMs);
-    if (end == Reader::End::Silent) {
+    const Reader::End end = reader.run(limits);
+    if (end == Reader::End::Silent || end == Reader::End::Stopped) {
         child.kill();
         child.wait();
+        if (end == Reader::End::Stopped)
+            throw IsolatedFailure(QStringLiteral("it was stopped"));
         throw IsolatedFailure(QStringLiteral("it gave no answer for %1 s").arg(limits.silenceMs / 1000.0));
     }
     const int status = child.wait();

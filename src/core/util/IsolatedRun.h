@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <functional>
 
 namespace tamblor {
@@ -29,6 +30,9 @@ private:
 
 struct IsolatedLimits {
     int silenceMs = 30000; // the child is ended after this long without a message
+    // When set and it turns true, the child is ended at once (within a few ms): the
+    // caller no longer wants the answer.
+    const std::atomic<bool> *stop = nullptr;
 };
 
 // Why the child ended without finishing its work, in a few words: "it was ended by
@@ -48,7 +52,8 @@ private:
 // two the runner keeps, '\0' and '\1') to onMessage in the caller as it arrives.
 // A TamblorError thrown by work is thrown again here with its message; whatever
 // onMessage throws ends the child and is thrown on. Throws IsolatedFailure when the
-// child dies, exits without finishing or stays silent for limits.silenceMs.
+// child dies, exits without finishing, stays silent for limits.silenceMs or is
+// stopped ("it was stopped").
 void runIsolated(const std::function<void(ChildChannel &)> &work,
                  const std::function<void(char tag, const QByteArray &payload)> &onMessage,
                  const IsolatedLimits &limits = {});

@@ -1,8 +1,9 @@
 #include "gui/lang/QtTexts.h"
 
+#include "core/lang/TranslatorSlot.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QPointer>
 #include <QTranslator>
 
 namespace tamblor {
@@ -11,18 +12,10 @@ namespace {
 
 constexpr char kQtLanguage[] = "en"; // the language Qt's texts are written in
 
-QPointer<QTranslator> &installed()
+TranslatorSlot &installed()
 {
-    static QPointer<QTranslator> translator;
-    return translator;
-}
-
-void removeInstalled()
-{
-    if (QTranslator *translator = installed()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    static TranslatorSlot slot;
+    return slot;
 }
 
 } // namespace
@@ -31,9 +24,9 @@ bool useQtLanguage(const QString &code)
 {
     if (QCoreApplication::instance() == nullptr)
         return false;
-    if (const QTranslator *translator = installed(); translator && translator->objectName() == code)
+    if (const QTranslator *translator = installed().current(); translator && translator->objectName() == code)
         return true;
-    removeInstalled();
+    installed().replace(nullptr);
     if (code == QLatin1String(kQtLanguage))
         return true;
     auto *translator = new QTranslator(QCoreApplication::instance());
@@ -42,8 +35,7 @@ bool useQtLanguage(const QString &code)
         return false;
     }
     translator->setObjectName(code);
-    QCoreApplication::installTranslator(translator);
-    installed() = translator;
+    installed().replace(translator);
     return true;
 }
 

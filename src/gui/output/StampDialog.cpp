@@ -3,9 +3,10 @@
 #include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "core/output/StampPlacement.h"
-#include "core/pdf/PdfView.h"
+#include "core/pdf/PdfPageView.h"
 #include "core/util/Error.h"
 #include "core/util/Numbers.h"
+#include "gui/output/StampPageReader.h"
 #include "gui/output/StampPreview.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tamblor {
 
@@ -107,6 +109,7 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
     previewArea_->setWidget(preview_);
     previewArea_->setAlignment(Qt::AlignCenter);
     previewArea_->setMinimumSize(440, 600);
+    reader_ = new StampPageReader(this);
 
     auto *controls = new QVBoxLayout;
     controls->addLayout(grid);
@@ -135,6 +138,8 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
     connect(preview_, &StampPreview::turned, this, [this](int steps) { turn_->setValue(turn_->value() + steps); });
     connect(preview_, &StampPreview::zoomed, this, &StampDialog::zoomBy);
     connect(preview_, &StampPreview::pageStepped, this, &StampDialog::stepPage);
+    connect(reader_, &StampPageReader::pageRead, this, &StampDialog::pageRead);
+    connect(reader_, &StampPageReader::failed, this, &StampDialog::pageFailed);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setPlace(QPointF(doc_.design.printPosX, doc_.design.printPosY));
@@ -167,6 +172,12 @@ QWidget *StampDialog::makeOfficeControls()
     pageList_->setPlaceholderText(tr("только выбранная; или 1,3-5,last, all"));
     grid->addWidget(new QLabel(tr("Страницы:"), box), 1, 0);
     grid->addWidget(pageList_, 1, 1);
+    pageListMessage_ = new QLabel(box);
+    pageListMessage_->setObjectName(QStringLiteral("StampPagesMessage"));
+    pageListMessage_->setWordWrap(true);
+    pageListMessage_->setStyleSheet(QStringLiteral("color: #b00000"));
+    pageListMessage_->hide();
+    grid->addWidget(pageListMessage_, 5, 0, 1, 2);
 
     onAnchor_ = new QCheckBox(tr("На место «М.П.»"), box);
     onAnchor_->setObjectName(QStringLiteral("StampOnAnchor"));
@@ -185,6 +196,7 @@ QWidget *StampDialog::makeOfficeControls()
     connect(turn_, &QSpinBox::valueChanged, this, &StampDialog::showImpression);
     connect(zoomIn, &QPushButton::clicked, this, [this] { zoomBy(1); });
     connect(zoomOut, &QPushButton::clicked, this, [this] { zoomBy(-1); });
+    connect(pageList_, &QLineEdit::textChanged, this, &StampDialog::checkPageList);
     connect(pageList_, &QLineEdit::textChanged, this, &StampDialog::showImpression);
     connect(onAnchor_, &QCheckBox::toggled, this, &StampDialog::moveToAnchor);
     connect(anchors_, &QLineEdit::editingFinished, this, &StampDialog::moveToAnchor);
@@ -244,6 +256,34 @@ void StampDialog::browse()
         choosePdf(path);
 }
 
+// The page list as typed: a list this document cannot be stamped by is told at
+// once, and the stamp waits until it is mended.
+void StampDialog::checkPageList()
+{
+    pageListError_.clear();
+    const QString text = pageList_->text().trimmed();
+    if (!text.isEmpty()) {
+        try {
+            const PageList list = PageList::parse(text);
+            if (!summary_.pageSizesMm.empty())
+                list.resolve(static_cast<int>(summary_.pageSizesMm.size()), summaryPath_);
+        } catch (const TamblorError &e) {
+            pageListError_ = e.message();
+        }
+    }
+    pageListMessage_->setText(pageListError_);
+    pageListMessage_->setVisible(!pageListError_.isEmpty());
+    enableStamp();
+}
+
+// Stamping is offered once the document is read, while the page list is good and
+// when no anchor is still being looked for (its place sets the request's offset).
+void StampDialog::enableStamp()
+{
+    buttons_->button(QDialogButtonBox::Ok)
+        ->setEnabled(!summary_.pageSizesMm.empty() && pageListError_.isEmpty() && !snapToAnchor_);
+}
+
 void StampDialog::choosePdf(const QString &path)
 {
     file_->setText(path);
@@ -254,7 +294,9 @@ void StampDialog::choosePdf(const QString &path)
     } catch (const TamblorError &e) {
         info_->setText(e.message());
         pageCount_->clear();
-        buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+        shownIndex_ = -1;
+        preview_->setPage({}, {});
+        checkPageList();
         return;
     }
     const int count = static_cast<int>(summary_.pageSizesMm.size());
@@ -264,42 +306,69 @@ void StampDialog::choosePdf(const QString &path)
         page_->setValue(count);
     }
     pageCount_->setText(tr("из %1").arg(count));
-    pages_.reset();
-    try {
-        pages_ = std::make_unique<PdfPages>(path);
-    } catch (const TamblorError &e) {
-        info_->setText(e.message()); // the page cannot be shown, but it can be stamped
-    }
+    shownIndex_ = -1;
+    shownPicture_ = {};
+    anchorMm_.reset();
     preview_->setPixelsPerMm(kFitHeightPx / std::max(1.0, summary_.pageSizesMm.back().height()));
     showPage();
     useSignaturePlace();
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(true);
+    checkPageList();
 }
 
-// The chosen page rendered at the preview's zoom.
+// The chosen page at once at its size (its picture kept when only the zoom
+// changed), and read again at the preview's zoom: the picture and the anchor follow.
 void StampDialog::showPage()
 {
-    const std::size_t index = static_cast<std::size_t>(page_->value() - 1);
-    if (index >= summary_.pageSizesMm.size()) {
+    const int index = page_->value() - 1;
+    if (index < 0 || static_cast<std::size_t>(index) >= summary_.pageSizesMm.size()) {
         preview_->setPage({}, {});
         return;
     }
-    QImage image;
-    if (pages_) {
-        try {
-            const double dpi = preview_->pixelsPerMm() * 25.4 * devicePixelRatioF();
-            image = pages_->render(page_->value() - 1, dpi);
-        } catch (const TamblorError &e) {
-            info_->setText(e.message());
-        }
+    const QSizeF pageMm = summary_.pageSizesMm[static_cast<std::size_t>(index)];
+    preview_->setPage(index == shownIndex_ ? shownPicture_ : QImage(), pageMm);
+    PageViewRequest request{summaryPath_, index, preview_->pixelsPerMm() * 25.4 * devicePixelRatioF(), anchorTexts(),
+                            anchorLast_->isChecked() ? AnchorChoice::Last : AnchorChoice::First};
+    const QSize pixels = pagePixels(pageMm, request.dpi);
+    if (qint64(pixels.width()) * pixels.height() > kMostPagePixels) {
+        info_->setText(tr("Страница слишком велика, чтобы показать её в этом масштабе"));
+        request.dpi = 0; // the anchor is still looked for
     }
-    preview_->setPage(image, summary_.pageSizesMm[index]);
-    // On the anchor, the seal keeps its offset from it on every page.
-    const std::optional<QPointF> before = anchorMm_;
-    anchorMm_ = anchorOnPage();
-    if (onAnchor_->isChecked() && before && anchorMm_)
-        setPlace(*anchorMm_ + (placeMm_ - *before));
+    reader_->read(request);
     showImpression();
+}
+
+void StampDialog::pageRead(const PageViewRequest &request, const PageView &view)
+{
+    if (request.path != summaryPath_ || request.index != page_->value() - 1)
+        return;
+    if (request.dpi > 0) {
+        shownPicture_ = view.image;
+        shownIndex_ = request.index;
+        preview_->setPage(view.image, summary_.pageSizesMm[static_cast<std::size_t>(request.index)]);
+    }
+    const std::optional<QPointF> before = anchorMm_;
+    anchorMm_ = view.anchorMm;
+    const bool snap = std::exchange(snapToAnchor_, false);
+    enableStamp();
+    if (onAnchor_->isChecked()) {
+        if (snap && anchorMm_)
+            setPlace(*anchorMm_);
+        else if (snap)
+            info_->setText(tr("Нет «%1» на этой странице").arg(anchorTexts().join(QStringLiteral("», «"))));
+        else if (before && anchorMm_) // on the anchor, the seal keeps its offset from it on every page
+            setPlace(*anchorMm_ + (placeMm_ - *before));
+    }
+    showImpression();
+}
+
+// The page cannot be shown (the document may still be stamped): why, in the dialog.
+void StampDialog::pageFailed(const PageViewRequest &request, const QString &message)
+{
+    if (request.path != summaryPath_)
+        return;
+    snapToAnchor_ = false;
+    enableStamp();
+    info_->setText(message);
 }
 
 void StampDialog::zoomBy(int steps)
@@ -315,28 +384,15 @@ void StampDialog::stepPage(int steps)
     page_->setValue(page_->value() + steps);
 }
 
-// The seal centred on the anchor of the shown page, when on and found.
+// The seal centred on the anchor of the shown page, when on and found: the page
+// is read again with the anchor texts as they are now.
 void StampDialog::moveToAnchor()
 {
-    anchorMm_ = anchorOnPage();
-    if (!onAnchor_->isChecked())
+    if (!onAnchor_->isChecked() || summary_.pageSizesMm.empty())
         return;
-    if (anchorMm_)
-        setPlace(*anchorMm_);
-    else if (!summary_.pageSizesMm.empty())
-        info_->setText(tr("Нет «%1» на этой странице").arg(anchorTexts().join(QStringLiteral("», «"))));
-}
-
-std::optional<QPointF> StampDialog::anchorOnPage() const
-{
-    if (!pages_)
-        return std::nullopt;
-    try {
-        return anchorCentreMm(*pages_, page_->value() - 1, anchorTexts(),
-                              anchorLast_->isChecked() ? AnchorChoice::Last : AnchorChoice::First);
-    } catch (const TamblorError &) {
-        return std::nullopt;
-    }
+    snapToAnchor_ = true;
+    enableStamp();
+    showPage();
 }
 
 QStringList StampDialog::anchorTexts() const

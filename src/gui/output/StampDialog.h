@@ -11,6 +11,7 @@
 #include "core/pdf/PdfStamp.h"
 
 #include <QDialog>
+#include <QImage>
 #include <memory>
 
 class QCheckBox;
@@ -24,7 +25,9 @@ class QSpinBox;
 namespace tamblor {
 
 struct SealDocument;
-class PdfPages;
+struct PageView;
+struct PageViewRequest;
+class StampPageReader;
 class StampPreview;
 
 class StampDialog : public QDialog {
@@ -40,6 +43,8 @@ public:
     StampRequest request() const;
 
     StampPreview *preview() const { return preview_; }
+    // Reads the shown page in a child process, off the GUI thread.
+    StampPageReader *pageReader() const { return reader_; }
 
 private:
     QWidget *makeOfficeControls();
@@ -51,11 +56,14 @@ private:
     void setPlace(QPointF placeMm);
     void placeFromBoxes();
     void showPage();
+    void pageRead(const PageViewRequest &request, const PageView &view);
+    void pageFailed(const PageViewRequest &request, const QString &message);
+    void checkPageList();
+    void enableStamp();
     void showImpression();
     void zoomBy(int steps);
     void stepPage(int steps);
     void moveToAnchor();
-    std::optional<QPointF> anchorOnPage() const;
     QStringList anchorTexts() const;
     HandLook look() const;
 
@@ -72,11 +80,16 @@ private:
 
     QPointF placeMm_;                 // the place, finer than the boxes show it
     std::optional<QPointF> anchorMm_; // the anchor's centre on the shown page
-    std::unique_ptr<PdfPages> pages_; // the document shown; none when it could not be read
+    StampPageReader *reader_;
+    QImage shownPicture_;       // the picture of the page shown, kept while the page is read at another zoom
+    int shownIndex_ = -1;       // the page shownPicture_ is of
+    bool snapToAnchor_ = false; // the next page read puts the seal on its anchor
+    QString pageListError_;     // why the page list cannot be stamped; empty when it can
     StampPreview *preview_;
     QScrollArea *previewArea_;
     QSpinBox *turn_;
     QLineEdit *pageList_;
+    QLabel *pageListMessage_;
     QCheckBox *onAnchor_;
     QLineEdit *anchors_;
     QCheckBox *anchorLast_;

@@ -68,9 +68,9 @@ QPointF StampPreview::pointOf(QPointF mm) const
 
 void StampPreview::resizeToPage()
 {
-    const QSize size = page_.isNull() ? QSize(200, 280)
-                                      : QSize(static_cast<int>(std::lround(pageMm_.width() * pixelsPerMm_)),
-                                              static_cast<int>(std::lround(pageMm_.height() * pixelsPerMm_)));
+    const QSize size = !hasPage() ? QSize(200, 280)
+                                  : QSize(static_cast<int>(std::lround(pageMm_.width() * pixelsPerMm_)),
+                                          static_cast<int>(std::lround(pageMm_.height() * pixelsPerMm_)));
     shownPage_ =
         page_.isNull()
             ? QImage()
@@ -101,11 +101,14 @@ void StampPreview::makeSealPicture()
 void StampPreview::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (shownPage_.isNull()) {
+    if (!hasPage()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawImage(0, 0, shownPage_);
+    if (shownPage_.isNull())
+        painter.fillRect(rect(), Qt::white); // the picture is still on its way, or cannot be made
+    else
+        painter.drawImage(0, 0, shownPage_);
     if (sealPicture_.isNull())
         return;
     if (stripLeftMm_)
@@ -117,7 +120,7 @@ void StampPreview::paintEvent(QPaintEvent *)
 
 void StampPreview::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || page_.isNull())
+    if (event->button() != Qt::LeftButton || !hasPage())
         return QWidget::mousePressEvent(event);
     dragStart_ = event->position() / pixelsPerMm_ - placeMm_;
     setCursor(Qt::ClosedHandCursor);

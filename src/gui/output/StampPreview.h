@@ -19,8 +19,10 @@ public:
     // The seal's picture (paper white) and its size on paper.
     void setSeal(const QImage &seal, QSizeF sealMm);
     // The page rendered (at any resolution) and its size as shown; a null image
-    // shows nothing.
+    // shows blank paper of that size (the picture comes later, or not at all), an
+    // empty size no page.
     void setPage(const QImage &page, QSizeF pageMm);
+    bool hasPage() const { return !pageMm_.isEmpty(); }
     // Where the seal's centre is, from the page's top-left corner; its turn
     // (clockwise, degrees) and the ink's density.
     void setImpression(QPointF placeMm, double turnDeg, double opacity);

@@ -36,6 +36,7 @@ public:
     QToolButton *clear = nullptr;        // "Очистка"
     ImageView *picturePreview = nullptr; // "Картинка для центра печати"
     QToolButton *loadPicture = nullptr;  // "Загрузить картинку"
+    QToolButton *pictureLibrary = nullptr; // "Из библиотеки..."
 };
 
 } // namespace tamblor

@@ -5,6 +5,7 @@
 #include "core/editor/PictureControls.h"
 #include "core/frame/CentrePicture.h"
 #include "core/frame/DefaultPictures.h"
+#include "core/templates/PictureLibrary.h"
 #include "core/editor/FrameControls.h"
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
@@ -15,6 +16,8 @@
 #include "gui/pages/ShapePage.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ImageView.h"
+#include "gui/templates/PictureLibraryPicker.h"
+#include "gui/templates/TemplateCommands.h"
 #include "gui/widgets/UpDown.h"
 
 #include <QAbstractButton>
@@ -29,6 +32,7 @@ PictureReactions::PictureReactions(WindowServices &window, ControlBinder &binder
 {
     connect(shape.loadFramePicture, &QAbstractButton::clicked, this, &PictureReactions::loadFramePicture);
     connect(centre.loadPicture, &QAbstractButton::clicked, this, &PictureReactions::loadCentrePicture);
+    connect(centre.pictureLibrary, &QAbstractButton::clicked, this, &PictureReactions::chooseLibraryPicture);
     connect(shape.framePictureChooser, &UpDown::valueChanged, this, &PictureReactions::chooseFramePicture);
     connect(shape.frameThicknessStepper, &UpDown::clicked, this,
             [this](UpDown::Button b) { stepThickness(b == UpDown::Button::Up ? +1 : -1); });
@@ -94,12 +98,26 @@ void PictureReactions::stepThickness(int direction)
     binder_.refresh(control::kFrameThickness.box);
 }
 
-// Loading pauses the demonstration tick; after a failed load it stays paused.
 void PictureReactions::loadCentrePicture()
 {
     const QString name = askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, pictureFilter()});
-    if (name.isEmpty())
+    if (!name.isEmpty())
+        openCentrePictureFile(name);
+}
+
+void PictureReactions::chooseLibraryPicture()
+{
+    const auto *commands = window_.dialogOwner()->findChild<TemplateCommands *>();
+    if (commands == nullptr)
         return;
+    PictureLibraryPicker picker(pictureLibraryDir(commands->dataDir()), doc_.session.english, window_.dialogOwner());
+    if (picker.exec() == QDialog::Accepted && !picker.chosenPath().isEmpty())
+        openCentrePictureFile(picker.chosenPath());
+}
+
+// Loading pauses the demonstration tick; after a failed load it stays paused.
+void PictureReactions::openCentrePictureFile(const QString &name)
+{
     QTimer *timer = window_.timer();
     const bool wasActive = timer->isActive();
     timer->stop();

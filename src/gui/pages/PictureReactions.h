@@ -2,7 +2,7 @@
 // The picture controls of the window: the frame picture on "Форма печати"
 // (its thumbnail, "Загрузить", the stepper choosing r1..r4, the thickness
 // stepper) and the centre picture on "Центр печти" (its preview,
-// "Загрузить картинку"), plus loading the pictures at start-up and after a
+// "Загрузить картинку", "Из библиотеки..."), plus loading the pictures at start-up and after a
 // parameter file was opened. Every rule is a call into the core's frame module.
 
 #include "core/files/ParameterFile.h"
@@ -37,7 +37,9 @@ private:
     void loadFramePicture();           // "Загрузить" of the frame
     void chooseFramePicture(int pos);  // one of the supplied pictures r1..r4
     void stepThickness(int direction); // "Толщина рамки в мм:" stepped
-    void loadCentrePicture();          // "Загрузить картинку"
+    void loadCentrePicture();         // "Загрузить картинку"
+    void chooseLibraryPicture();      // "Из библиотеки...": a picture of the library, opened the same way
+    void openCentrePictureFile(const QString &name);
     QString pictureFilter() const;
     bool run(const std::function<void()> &command);
 

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <unistd.h>
 
 namespace tamblor {
@@ -82,6 +85,30 @@ TEST(IsolatedRun, WhatTheCallerThrowsEndsTheChild)
                      },
                      [](char, const QByteArray &) { throw TamblorError(QStringLiteral("stopped")); }),
                  TamblorError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+// A caller that no longer wants the answer ends a busy child long before its silence limit.
+TEST(IsolatedRun, AStoppedChildEndsAtOnce)
+{
+    std::atomic<bool> stop = false;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        stop = true;
+    });
+    try {
+        runIsolated(
+            [](ChildChannel &channel) {
+                channel.send('a', QByteArray("started"));
+                ::pause();
+            },
+            [](char, const QByteArray &) {}, IsolatedLimits{60000, &stop});
+        ADD_FAILURE() << "no failure";
+    } catch (const IsolatedFailure &failure) {
+        EXPECT_EQ(failure.reason(), QStringLiteral("it was stopped"));
+    }
+    stopper.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
