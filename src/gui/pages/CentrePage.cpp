@@ -65,8 +65,9 @@ void centrePicture(CentrePage *parent)
                          QRect(8, 104, 130, kit::kButtonHeight));
     (new ImageView(control::kCentrePictureFullSize, QSize(89, 89), 1, group))->hide();
     // The library of pictures (PictureLibraryPicker), in the group's free top-right corner.
-    parent->pictureLibrary = kit::speedButton(group, control::kPictureLibraryButton, uiText("CentrePage", "Из библиотеки..."),
-                     QRect(472, 8, 132, kit::kButtonHeight));
+    parent->pictureLibrary =
+        kit::speedButton(group, control::kPictureLibraryButton, uiText("CentrePage", "Из библиотеки..."),
+                         QRect(472, 8, 132, kit::kButtonHeight));
 
     const int x = 156, captionWidth = 96, controlX = x + captionWidth + 4;
     const int h = kit::kBoxHeight;

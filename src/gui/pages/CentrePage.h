@@ -33,9 +33,9 @@ public:
     std::array<Line, 3> lines{};
     QToolButton *back = nullptr;
     QToolButton *forward = nullptr;
-    QToolButton *clear = nullptr;        // "Очистка"
-    ImageView *picturePreview = nullptr; // "Картинка для центра печати"
-    QToolButton *loadPicture = nullptr;  // "Загрузить картинку"
+    QToolButton *clear = nullptr;          // "Очистка"
+    ImageView *picturePreview = nullptr;   // "Картинка для центра печати"
+    QToolButton *loadPicture = nullptr;    // "Загрузить картинку"
     QToolButton *pictureLibrary = nullptr; // "Из библиотеки..."
 };
 

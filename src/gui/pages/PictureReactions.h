@@ -37,8 +37,8 @@ private:
     void loadFramePicture();           // "Загрузить" of the frame
     void chooseFramePicture(int pos);  // one of the supplied pictures r1..r4
     void stepThickness(int direction); // "Толщина рамки в мм:" stepped
-    void loadCentrePicture();         // "Загрузить картинку"
-    void chooseLibraryPicture();      // "Из библиотеки...": a picture of the library, opened the same way
+    void loadCentrePicture();          // "Загрузить картинку"
+    void chooseLibraryPicture();       // "Из библиотеки...": a picture of the library, opened the same way
     void openCentrePictureFile(const QString &name);
     QString pictureFilter() const;
     bool run(const std::function<void()> &command);
