@@ -4,9 +4,8 @@
 #include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
 #include "gui/DocumentDrops.h"
-#include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
-#include "gui/PictureReactions.h"
+#include "gui/WindowServices.h"
 #include "gui/RecentFiles.h"
 #include "core/io/DocumentKind.h"
 #include "core/files/JsonDocumentFile.h"
@@ -34,7 +33,8 @@ bool isJsonFilter(const QString &qtFilter)
 
 } // namespace
 
-FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&window), doc_(doc), window_(window)
+FileCommands::FileCommands(WindowServices &window, QAbstractButton *saveButton)
+    : QObject(window.dialogOwner()), doc_(window.document()), window_(window)
 {
     const SourceText bitmaps = uiText("FileDialogs", "Неупакованный BMP|*.bmp");
     const SourceText documents = uiText("FileDialogs", "Файл параметров|*.t73|Документ JSON|*.json");
@@ -44,27 +44,28 @@ FileCommands::FileCommands(SealDocument &doc, MainWindow &window) : QObject(&win
         auto *dialog = new QObject(this);
         dialog->setObjectName(name);
         setDialogFilter(dialog, filter);
+        dialogs_.insert(name, dialog);
     }
-    auto action = [&window](QLatin1String name) { return window.findChild<QAction *>(name); };
-    connect(action(control::kSaveSealItem), &QAction::triggered, this, [this] { saveSeal(false); });
-    connect(window.findChild<QAbstractButton *>(control::kSaveButton), &QAbstractButton::clicked, this,
-            [this] { saveSeal(true); });
-    connect(action(control::kOpenSealItem), &QAction::triggered, this, &FileCommands::openSeal);
-    connect(action(control::kSaveParametersItem), &QAction::triggered, this, &FileCommands::saveParameters);
-    connect(action(control::kOpenParametersItem), &QAction::triggered, this, &FileCommands::openParameters);
-    recent_ = new RecentFiles(window.findChild<QMenu *>(control::kRecentMenu),
-                              [this](const QString &path) { openRecent(path); }, this);
-    new DocumentDrops(window, [this](const QString &path) { openDocument(path); }, this);
+    const FileMenuItems &menu = window.fileMenu();
+    connect(menu.saveSeal, &QAction::triggered, this, [this] { saveSeal(false); });
+    connect(saveButton, &QAbstractButton::clicked, this, [this] { saveSeal(true); });
+    connect(menu.openSeal, &QAction::triggered, this, &FileCommands::openSeal);
+    connect(menu.saveParameters, &QAction::triggered, this, &FileCommands::saveParameters);
+    connect(menu.openParameters, &QAction::triggered, this, &FileCommands::openParameters);
+    recent_ = new RecentFiles(
+        menu.recent, [this](const QString &path) { openRecent(path); }, this);
+    new DocumentDrops(
+        *window.dialogOwner(), [this](const QString &path) { openDocument(path); }, this);
 }
 
 bool FileCommands::run(const std::function<void()> &command)
 {
-    return runReported(&window_, command);
+    return runReported(window_.dialogOwner(), command);
 }
 
 QString FileCommands::dialogFilter(QLatin1String dialogName) const
 {
-    const QObject *dialog = findChild<QObject *>(dialogName);
+    const QObject *dialog = dialogs_.value(dialogName);
     return dialog ? toQtNameFilter(dialog->property(kFilterProperty).toString()) : QString();
 }
 
@@ -75,7 +76,8 @@ void FileCommands::saveSeal(bool pauseTimer)
     QTimer *timer = window_.timer();
     if (pauseTimer)
         timer->stop();
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter(control::kSaveSealDialog)});
+    const QString name =
+        askFileName(window_.dialogOwner(), {FileQuestion::Mode::Save, dialogFilter(control::kSaveSealDialog)});
     if (!name.isEmpty()) {
         QString written;
         if (!run([&] { written = saveSealBitmap(doc_, name); }))
@@ -89,7 +91,8 @@ void FileCommands::saveSeal(bool pauseTimer)
 
 void FileCommands::openSeal()
 {
-    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter(control::kOpenPictureDialog)});
+    const QString path =
+        askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, dialogFilter(control::kOpenPictureDialog)});
     if (!path.isEmpty())
         openSealFile(path);
 }
@@ -107,8 +110,8 @@ bool FileCommands::openSealFile(const QString &path)
 void FileCommands::saveParameters()
 {
     QString chosenFilter;
-    const QString name =
-        askFileName(&window_, {FileQuestion::Mode::Save, dialogFilter(control::kSaveDocumentDialog), &chosenFilter});
+    const QString name = askFileName(
+        window_.dialogOwner(), {FileQuestion::Mode::Save, dialogFilter(control::kSaveDocumentDialog), &chosenFilter});
     if (name.isEmpty())
         return;
     const QString written = saveDocument(name, chosenFilter);
@@ -130,13 +133,14 @@ QString FileCommands::saveDocument(const QString &chosenName, const QString &cho
     if (!run([&] { result = saveParameterFile(doc_, chosenName); }))
         return QString();
     if (!result.notes.isEmpty())
-        reportWarning(&window_, result.notes.join(QLatin1Char('\n')));
+        reportWarning(window_.dialogOwner(), result.notes.join(QLatin1Char('\n')));
     return result.fileName;
 }
 
 void FileCommands::openParameters()
 {
-    const QString path = askFileName(&window_, {FileQuestion::Mode::Open, dialogFilter(control::kOpenDocumentDialog)});
+    const QString path =
+        askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, dialogFilter(control::kOpenDocumentDialog)});
     if (!path.isEmpty())
         openDocumentFile(path, documentKindOf(path) == DocumentKind::Json);
 }
@@ -170,7 +174,8 @@ bool FileCommands::openDocument(const QString &path)
     case DocumentKind::Unknown:
         break;
     }
-    reportMessage(&window_, QStringLiteral("Cannot open file %1").arg(path)); // unreadable, and the name says nothing
+    reportMessage(window_.dialogOwner(),
+                  QStringLiteral("Cannot open file %1").arg(path)); // unreadable, and the name says nothing
     return false;
 }
 
@@ -181,13 +186,13 @@ void FileCommands::openRecent(const QString &path)
         return;
     }
     recent_->remove(path);
-    reportMessage(&window_,
+    reportMessage(window_.dialogOwner(),
                   QCoreApplication::translate("FileCommands", "Файл не найден и убран из недавних: %1").arg(path));
 }
 
 PictureReload FileCommands::pictureReload()
 {
-    return window_.pictureReactions()->reloadHooks();
+    return window_.pictureReload();
 }
 
 } // namespace tamblor

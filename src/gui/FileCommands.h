@@ -14,19 +14,23 @@
 
 #include "core/files/ParameterFile.h"
 
+#include <QHash>
 #include <QObject>
 #include <functional>
+
+class QAbstractButton;
 
 namespace tamblor {
 
 struct SealDocument;
-class MainWindow;
 class RecentFiles;
+class WindowServices;
 
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    FileCommands(SealDocument &doc, MainWindow &window);
+    // saveButton is "Сохранить" under the preview.
+    FileCommands(WindowServices &window, QAbstractButton *saveButton);
 
     void saveSeal(bool pauseTimer);
     void openSeal();
@@ -58,8 +62,9 @@ private:
     QString saveDocument(const QString &chosenName, const QString &chosenFilter);
 
     SealDocument &doc_;
-    MainWindow &window_;
+    WindowServices &window_;
     RecentFiles *recent_ = nullptr;
+    QHash<QString, QObject *> dialogs_; // by their names
 };
 
 } // namespace tamblor

@@ -7,17 +7,17 @@
 #include "gui/AboutWindow.h"
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
-#include "gui/CreatePageReactions.h"
+#include "gui/pages/CreatePageReactions.h"
 #include "gui/DocumentChanges.h"
-#include "gui/EditorReactions.h"
+#include "gui/pages/EditorReactions.h"
 #include "gui/FileCommands.h"
 #include "gui/InterfaceLook.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
-#include "gui/PictureReactions.h"
+#include "gui/pages/PictureReactions.h"
 #include "gui/SealOutputCommands.h"
 #include "gui/templates/TemplateCommands.h"
-#include "gui/ShapeEditorReactions.h"
+#include "gui/pages/ShapeEditorReactions.h"
 #include "gui/demo/DemoController.h"
 #include "gui/lang/QtTexts.h"
 #include "gui/lang/WindowTexts.h"
@@ -86,13 +86,13 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
 
     changes_ = new DocumentChanges(this);
     binder_ = new ControlBinder(*doc_, this, this);
-    reactions_ = new EditorReactions(*doc_, *binder_, this, this);
-    shapeReactions_ = new ShapeEditorReactions(*doc_, *binder_, *this);
-    createReactions_ = new CreatePageReactions(*doc_, *binder_, *this);
-    files_ = new FileCommands(*doc_, *this);
-    new SealOutputCommands(*doc_, *this);
-    new TemplateCommands(*doc_, *this);
-    pictures_ = new PictureReactions(*doc_, *binder_, *this);
+    reactions_ = new EditorReactions(*doc_, *binder_, *changes_, {linesPage_, paramsPage_, centrePage_}, this);
+    shapeReactions_ = new ShapeEditorReactions(*this, *binder_, *shapePage_, *paramsPage_);
+    createReactions_ = new CreatePageReactions(*this, *binder_, *createPage_);
+    files_ = new FileCommands(*this, createPage_->save);
+    new SealOutputCommands(*this);
+    new TemplateCommands(*this);
+    pictures_ = new PictureReactions(*this, *binder_, *shapePage_, *centrePage_);
     demo_ = new DemoController(this);
     connectCommands();
     subscribeViews();
@@ -128,10 +128,12 @@ void MainWindow::buildMenu()
         setCaption(action, caption);
         return action;
     };
-    add(file, control::kSaveSealItem, uiText("FileMenu", "Сохранить печать"))->setVisible(false);
-    add(file, control::kOpenSealItem, uiText("FileMenu", "Открыть готовую печать"));
-    add(file, control::kSaveParametersItem, uiText("FileMenu", "Сохранить параметры"));
-    add(file, control::kOpenParametersItem, uiText("FileMenu", "Открыть параметры"));
+    FileMenuItems &items = fileMenu_;
+    items.saveSeal = add(file, control::kSaveSealItem, uiText("FileMenu", "Сохранить печать"));
+    items.saveSeal->setVisible(false);
+    items.openSeal = add(file, control::kOpenSealItem, uiText("FileMenu", "Открыть готовую печать"));
+    items.saveParameters = add(file, control::kSaveParametersItem, uiText("FileMenu", "Сохранить параметры"));
+    items.openParameters = add(file, control::kOpenParametersItem, uiText("FileMenu", "Открыть параметры"));
     connect(add(file, control::kExitItem, uiText("FileMenu", "Выход")), &QAction::triggered, this,
             [this] { emit exitRequested(1); });
     // The seal at its true size for other programs (SealOutputCommands), after the
@@ -139,24 +141,29 @@ void MainWindow::buildMenu()
     QAction *outputSeparator = file->addSeparator();
     outputSeparator->setObjectName(control::kOutputSeparator);
     outputSeparator->setVisible(false);
-    add(file, control::kExportItem, uiText("FileMenu", "Экспорт..."))->setVisible(false);
-    add(file, control::kCopyItem, uiText("FileMenu", "Копировать"))->setVisible(false);
-    add(file, control::kStampPdfItem, uiText("FileMenu", "Поставить печать на PDF..."))->setVisible(false);
+    items.exportPng = add(file, control::kExportItem, uiText("FileMenu", "Экспорт..."));
+    items.copy = add(file, control::kCopyItem, uiText("FileMenu", "Копировать"));
+    items.stampPdf = add(file, control::kStampPdfItem, uiText("FileMenu", "Поставить печать на PDF..."));
+    for (QAction *item : {items.exportPng, items.copy, items.stampPdf})
+        item->setVisible(false);
     // The recent documents and seals come after the items above, never moving them.
     file->addSeparator()->setObjectName(control::kRecentSeparator);
-    QMenu *recent = file->addMenu(QString());
-    recent->setObjectName(control::kRecentMenu);
-    setCaption(recent, uiText("FileMenu", "Недавние"));
+    items.recent = file->addMenu(QString());
+    items.recent->setObjectName(control::kRecentMenu);
+    setCaption(items.recent, uiText("FileMenu", "Недавние"));
     // The seal for the stamp maker, after every item above.
     QAction *productionSeparator = file->addSeparator();
     productionSeparator->setObjectName(control::kProductionSeparator);
     productionSeparator->setVisible(false);
-    add(file, control::kProductionItem, uiText("FileMenu", "Для изготовления..."))->setVisible(false);
+    items.production = add(file, control::kProductionItem, uiText("FileMenu", "Для изготовления..."));
+    items.production->setVisible(false);
+    sealMenuItems_ = {items.saveSeal, outputSeparator,     items.exportPng, items.copy,
+                      items.stampPdf, productionSeparator, items.production};
     // Templates and fitting come last, never moving an item above.
     file->addSeparator()->setObjectName(control::kTemplateSeparator);
-    add(file, control::kNewFromTemplateItem, uiText("FileMenu", "Новая по образцу..."));
-    add(file, control::kSaveTemplateItem, uiText("FileMenu", "Сохранить как образец..."));
-    add(file, control::kFitSizeItem, uiText("FileMenu", "Подобрать размер"));
+    items.newFromTemplate = add(file, control::kNewFromTemplateItem, uiText("FileMenu", "Новая по образцу..."));
+    items.saveTemplate = add(file, control::kSaveTemplateItem, uiText("FileMenu", "Сохранить как образец..."));
+    items.fitSize = add(file, control::kFitSizeItem, uiText("FileMenu", "Подобрать размер"));
 
     // "О программе" opens the about window at once; its sub-items are all
     // hidden, so they are kept in a menu of their own that never drops down.
@@ -164,13 +171,13 @@ void MainWindow::buildMenu()
     about->setObjectName(control::kHelpMenu);
     setCaption(about, uiText("MainWindow", "О программе"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
-    auto *items = new QMenu(QStringLiteral("О программе"), this);
-    items->setObjectName(control::kHelpItemsMenu);
-    add(items, control::kHelpItem, uiText("HelpMenu", "Помощь"))->setVisible(false);
-    QAction *separator = items->addSeparator();
+    auto *helpItems = new QMenu(QStringLiteral("О программе"), this);
+    helpItems->setObjectName(control::kHelpItemsMenu);
+    add(helpItems, control::kHelpItem, uiText("HelpMenu", "Помощь"))->setVisible(false);
+    QAction *separator = helpItems->addSeparator();
     separator->setObjectName(control::kHelpSeparator);
     separator->setVisible(false);
-    QAction *about2 = add(items, control::kAboutItem, uiText("HelpMenu", "О программе"));
+    QAction *about2 = add(helpItems, control::kAboutItem, uiText("HelpMenu", "О программе"));
     about2->setVisible(false);
     connect(about2, &QAction::triggered, this, &MainWindow::showAbout);
     buildViewMenu();
@@ -199,9 +206,8 @@ void MainWindow::openPreview()
         changes_->subscribe(kDesignAspects | Aspect::Editing, previewWindow_,
                             [this] { previewWindow_->documentEdited(); });
         changes_->subscribe(Aspect::WorkingImage, previewWindow_, [this] { previewWindow_->workImageChanged(); });
-        auto *play = findControl<QCheckBox>(control::kPlayBox);
-        connect(play, &QCheckBox::toggled, previewWindow_, &PreviewWindow::letInputThrough);
-        previewWindow_->letInputThrough(play->isChecked());
+        connect(playBox_, &QCheckBox::toggled, previewWindow_, &PreviewWindow::letInputThrough);
+        previewWindow_->letInputThrough(playBox_->isChecked());
     }
     previewWindow_->open();
 }
@@ -211,12 +217,17 @@ void MainWindow::buildPages()
     auto *central = new QWidget(this);
     pages_ = new PageTabs(central);
     pages_->setGeometry(kPagesGeometry);
+    linesPage_ = new LinesPage;
+    paramsPage_ = new ParamsPage;
+    centrePage_ = new CentrePage;
+    shapePage_ = new ShapePage(&doc_->editor.modelView);
+    createPage_ = new CreatePage;
     const std::pair<QWidget *, SourceText> pages[] = {
-        {new LinesPage, uiText("MainWindow", "Строки")},
-        {new ParamsPage, uiText("MainWindow", "Параметры строк")},
-        {new CentrePage, uiText("MainWindow", "Центр печти")},
-        {new ShapePage(&doc_->editor.modelView), uiText("MainWindow", "Форма печати")},
-        {new CreatePage, uiText("MainWindow", "Создание и редактирование")},
+        {linesPage_, uiText("MainWindow", "Строки")},
+        {paramsPage_, uiText("MainWindow", "Параметры строк")},
+        {centrePage_, uiText("MainWindow", "Центр печти")},
+        {shapePage_, uiText("MainWindow", "Форма печати")},
+        {createPage_, uiText("MainWindow", "Создание и редактирование")},
     };
     for (auto [page, title] : pages)
         setPageTitle(pages_, pages_->addTab(page, QString()), title);
@@ -227,11 +238,10 @@ void MainWindow::buildPages()
         auto *box = new QCheckBox(QString::fromLatin1(caption), central);
         box->setObjectName(name);
         box->hide();
+        if (name == control::kPlayBox)
+            playBox_ = box;
     }
     setCentralWidget(central);
-
-    preview_ = findControl<ImageView>(control::kPreview);
-    modelView_ = findControl<ModelViewWidget>(control::kModelView);
 }
 
 void MainWindow::buildStatusAndTimer()
@@ -246,18 +256,14 @@ void MainWindow::buildStatusAndTimer()
 
 void MainWindow::connectCommands()
 {
-    auto clicked = [this](const QString &name, void (MainWindow::*slot)()) {
-        if (auto *button = findControl<QAbstractButton>(name))
-            connect(button, &QAbstractButton::clicked, this, slot);
-    };
-    clicked(control::kCreateButton, &MainWindow::createCommand);
-    clicked(control::kZoomButton, &MainWindow::toggleZoom);
-    clicked(control::kRotateButton, &MainWindow::rotateCommand);
-    clicked(control::kUndoButton, &MainWindow::undoCommand);
+    const CreatePage &page = *createPage_;
+    connect(page.create, &QAbstractButton::clicked, this, &MainWindow::createCommand);
+    connect(page.zoom, &QAbstractButton::clicked, this, &MainWindow::toggleZoom);
+    connect(page.rotate, &QAbstractButton::clicked, this, &MainWindow::rotateCommand);
+    connect(page.undo, &QAbstractButton::clicked, this, &MainWindow::undoCommand);
     connect(timer_, &QTimer::timeout, demo_, &DemoController::tick);
-    for (QLatin1String name : {control::kPreviewScrollX, control::kPreviewScrollY})
-        connect(findControl<QScrollBar>(name), &QScrollBar::valueChanged, this,
-                &MainWindow::scrollPreview);
+    for (QScrollBar *bar : {page.scrollX, page.scrollY})
+        connect(bar, &QScrollBar::valueChanged, this, &MainWindow::scrollPreview);
 }
 
 void MainWindow::subscribeViews()
@@ -266,8 +272,9 @@ void MainWindow::subscribeViews()
     // The pages' controls show their fields again; those already showing them stay as they are.
     changes_->subscribe(kDesignAspects | Aspect::Editing, binder_,
                         [this](Aspects changed) { binder_->refresh(changed); });
-    changes_->subscribe(Aspect::Contour, modelView_, [this] { modelView_->update(); });
-    changes_->subscribe(Aspect::WorkingImage, preview_, [this] { preview_->setImage(renderPreview(*doc_)); });
+    changes_->subscribe(Aspect::Contour, shapePage_->modelView, [this] { shapePage_->modelView->update(); });
+    changes_->subscribe(Aspect::WorkingImage, createPage_->preview,
+                        [this] { createPage_->preview->setImage(renderPreview(*doc_)); });
     changes_->subscribe(Aspect::SealCommands | Aspect::WorkingImage, this, [this] { showSealControls(); });
 }
 
@@ -277,8 +284,13 @@ void MainWindow::fillFontLists()
     std::sort(families.begin(), families.end(),
               [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     families.removeDuplicates();
-    for (const QString &name : control::fontLists()) {
-        auto *list = findControl<QComboBox>(name);
+    QList<QComboBox *> lists;
+    for (const auto &block : linesPage_->lines)
+        for (const LinesPage::Line &line : block)
+            lists << line.font;
+    for (const CentrePage::Line &line : centrePage_->lines)
+        lists << line.font;
+    for (QComboBox *list : lists) {
         const QSignalBlocker blocker(list);
         list->addItems(families);
     }
@@ -288,11 +300,17 @@ void MainWindow::refreshFromDocument()
 {
     followDocumentLanguage(); // before the views: what they write speaks it
     binder_->refreshAll();    // every control, those of no aspect too
-    reactions_->refreshDerived();
-    shapeReactions_->refresh();
-    createReactions_->refresh();
-    pictures_->refresh();
     changes_->announce(kAllAspects & ~Aspects(Aspect::WorkingImage));
+}
+
+QString MainWindow::dialogFilter(QLatin1String dialogName) const
+{
+    return files_->dialogFilter(dialogName);
+}
+
+PictureReload MainWindow::pictureReload()
+{
+    return pictures_->reloadHooks();
 }
 
 bool MainWindow::changePage(int index)
@@ -366,14 +384,14 @@ void MainWindow::createCommand()
 void MainWindow::toggleZoom()
 {
     doc_->editor.zoomed = !doc_->editor.zoomed;
-    findControl<QToolButton>(control::kZoomButton)->setText(doc_->editor.zoomed ? QStringLiteral("-") : QStringLiteral("+"));
+    createPage_->zoom->setText(doc_->editor.zoomed ? QStringLiteral("-") : QStringLiteral("+"));
     showImage(); // the scroll bars show with the zoomed image
 }
 
 void MainWindow::scrollPreview()
 {
-    doc_->editor.scrollX = findControl<QScrollBar>(control::kPreviewScrollX)->value();
-    doc_->editor.scrollY = findControl<QScrollBar>(control::kPreviewScrollY)->value();
+    doc_->editor.scrollX = createPage_->scrollX->value();
+    doc_->editor.scrollY = createPage_->scrollY->value();
     showImage();
 }
 
@@ -381,14 +399,13 @@ void MainWindow::syncScrollBars()
 {
     const bool zoomed = doc_->editor.zoomed;
     struct Bar {
-        QLatin1String name;
+        QScrollBar *bar;
         int position;
         int maximum;
     };
-    const Bar bars[] = {{control::kPreviewScrollX, doc_->editor.scrollX, doc_->editor.scrollMax},
-                        {control::kPreviewScrollY, doc_->editor.scrollY, doc_->editor.scrollMaxY}};
-    for (const auto &[name, position, maximum] : bars) {
-        auto *bar = findControl<QScrollBar>(name);
+    const Bar bars[] = {{createPage_->scrollX, doc_->editor.scrollX, doc_->editor.scrollMax},
+                        {createPage_->scrollY, doc_->editor.scrollY, doc_->editor.scrollMaxY}};
+    for (const auto &[bar, position, maximum] : bars) {
         const QSignalBlocker blocker(bar);
         bar->setRange(0, std::max(0, maximum));
         bar->setValue(position);
@@ -422,11 +439,11 @@ void MainWindow::syncSealControls()
 void MainWindow::showSealControls()
 {
     const bool shown = doc_->editor.sealCommandsShown;
-    for (QLatin1String name : control::kSealButtons)
-        findControl<QWidget>(name)->setVisible(shown);
-    for (QLatin1String name : control::kSealMenuItems)
-        findControl<QAction>(name)->setVisible(shown);
-    findControl<QWidget>(control::kUndoButton)->setVisible(doc_->image.undoAvailable);
+    for (QWidget *button : {createPage_->zoom, createPage_->fullScreen, createPage_->save})
+        button->setVisible(shown);
+    for (QAction *item : sealMenuItems_)
+        item->setVisible(shown);
+    createPage_->undo->setVisible(doc_->image.undoAvailable);
     syncScrollBars();
 }
 

@@ -2,15 +2,17 @@
 // The main window: menu, the five pages, the status bar. A view of the seal
 // document: controls write their fields through the binder, commands call the core.
 
+#include "gui/WindowServices.h"
+
 #include <QElapsedTimer>
+#include <QList>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 
 class QAction;
-class QScrollBar;
+class QCheckBox;
 class QTimer;
-class QToolButton;
 
 namespace tamblor {
 
@@ -25,13 +27,16 @@ class FileCommands;
 class PictureReactions;
 class FullScreenView;
 class ShapeEditorReactions;
-class ImageView;
-class ModelViewWidget;
+class CentrePage;
+class CreatePage;
+class LinesPage;
 class PageTabs;
+class ParamsPage;
+class ShapePage;
 class PreviewWindow;
 class Progress;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public WindowServices {
     Q_OBJECT
 public:
     // startDir: where pictures named without a folder (and the recording) are
@@ -39,16 +44,19 @@ public:
     explicit MainWindow(QWidget *parent = nullptr, const QString &startDir = QString());
     ~MainWindow() override;
 
-    SealDocument &document() { return *doc_; }
-    // Every change of the document is announced here, with the aspects it touched.
-    DocumentChanges *changes() const { return changes_; }
-    PageTabs *pages() const { return pages_; }
+    SealDocument &document() override { return *doc_; }
+    DocumentChanges *changes() const override { return changes_; }
+    QWidget *dialogOwner() override { return this; }
+    PageTabs *pages() const override { return pages_; }
+    const FileMenuItems &fileMenu() const override { return fileMenu_; }
     AboutWindow *aboutWindow() const { return about_.get(); }
-    FullScreenView *fullScreenView() const { return fullScreen_.get(); }
+    FullScreenView *fullScreenView() const override { return fullScreen_.get(); }
     CreatePageReactions *createPageReactions() const { return createReactions_; }
     FileCommands *fileCommands() const { return files_; }
     PictureReactions *pictureReactions() const { return pictures_; }
-    QTimer *timer() const { return timer_; }
+    QTimer *timer() const override { return timer_; }
+    QString dialogFilter(QLatin1String dialogName) const override;
+    PictureReload pictureReload() override;
     // The demonstration player and recorder (the hidden boxes "Play" and "Record").
     DemoController *demo() const { return demo_; }
 
@@ -59,18 +67,18 @@ public:
 
     // Sets every control from the document (start-up, after opening a parameter
     // file): every aspect but the working image is announced.
-    void refreshFromDocument();
+    void refreshFromDocument() override;
     // Shows page index after the page-change write-back; false when the write-back failed.
     bool changePage(int index);
     // The working image changed: announced, the preview shows it.
-    void showImage();
+    void showImage() override;
     // Status bar text; an empty text clears it. Repainted at once so progress shows.
-    void setStatus(const QString &text);
+    void setStatus(const QString &text) override;
     // Progress of long operations into the status bar, in the document's language.
-    Progress progress();
+    Progress progress() override;
     // The commands that need a seal or Undo may have changed: announced, the
     // controls that follow them (the commands, "Undo", the preview's scroll bars) follow.
-    void syncSealControls();
+    void syncSealControls() override;
     // A document or seal to open once the window has first been shown (a file
     // named on the command line), as a drop of it would.
     void openWhenShown(const QString &path);
@@ -117,8 +125,6 @@ private:
     // Runs a command; a core error is reported in a message box. Returns whether it succeeded.
     bool run(const std::function<void()> &command);
 
-    template <typename T> T *findControl(const QString &name) const { return findChild<T *>(name); }
-
     std::unique_ptr<SealDocument> doc_;
     DocumentChanges *changes_ = nullptr;
     std::unique_ptr<AboutWindow> about_;
@@ -130,8 +136,14 @@ private:
     CreatePageReactions *createReactions_ = nullptr;
     FileCommands *files_ = nullptr;
     PictureReactions *pictures_ = nullptr;
-    ImageView *preview_ = nullptr;
-    ModelViewWidget *modelView_ = nullptr;
+    LinesPage *linesPage_ = nullptr;
+    ParamsPage *paramsPage_ = nullptr;
+    CentrePage *centrePage_ = nullptr;
+    ShapePage *shapePage_ = nullptr;
+    CreatePage *createPage_ = nullptr;
+    FileMenuItems fileMenu_;
+    QList<QAction *> sealMenuItems_; // shown with the seal commands
+    QCheckBox *playBox_ = nullptr;   // "Play", hidden
     QTimer *timer_ = nullptr;
     QElapsedTimer statusPainted_; // since the status bar was last painted at once
     DemoController *demo_ = nullptr;

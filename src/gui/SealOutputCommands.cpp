@@ -4,7 +4,7 @@
 #include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/ControlNames.h"
-#include "gui/MainWindow.h"
+#include "gui/WindowServices.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
 #include "gui/lang/WindowTexts.h"
@@ -26,28 +26,28 @@ constexpr int kCreatePage = 4;
 
 } // namespace
 
-SealOutputCommands::SealOutputCommands(SealDocument &doc, MainWindow &window)
-    : QObject(&window), doc_(doc), window_(window),
-      copy_(window.findChild<QAction *>(control::kCopyItem))
+SealOutputCommands::SealOutputCommands(WindowServices &window)
+    : QObject(window.dialogOwner()), doc_(window.document()), window_(window), copy_(window.fileMenu().copy)
 {
     for (auto [name, filter] : {std::pair{control::kExportDialog, uiText("FileDialogs", "Прозрачный PNG|*.png")},
                                 std::pair{control::kStampSaveDialog, uiText("FileDialogs", "Документ PDF|*.pdf")}}) {
         auto *dialog = new QObject(this);
         dialog->setObjectName(name);
         setDialogFilter(dialog, filter);
+        dialogs_.insert(name, dialog);
     }
-    auto action = [&window](QLatin1String name) { return window.findChild<QAction *>(name); };
-    connect(action(control::kExportItem), &QAction::triggered, this, &SealOutputCommands::exportPng);
+    const FileMenuItems &menu = window.fileMenu();
+    connect(menu.exportPng, &QAction::triggered, this, &SealOutputCommands::exportPng);
     connect(copy_, &QAction::triggered, this, &SealOutputCommands::copyToClipboard);
-    connect(action(control::kStampPdfItem), &QAction::triggered, this, &SealOutputCommands::stampPdf);
-    connect(action(control::kProductionItem), &QAction::triggered, this, &SealOutputCommands::makeProductionFile);
+    connect(menu.stampPdf, &QAction::triggered, this, &SealOutputCommands::stampPdf);
+    connect(menu.production, &QAction::triggered, this, &SealOutputCommands::makeProductionFile);
     connect(window.pages(), &QTabWidget::currentChanged, this, &SealOutputCommands::followPage);
     followPage(window.pages()->currentIndex());
 }
 
 bool SealOutputCommands::run(const std::function<void()> &command)
 {
-    return runReported(&window_, command);
+    return runReported(window_.dialogOwner(), command);
 }
 
 void SealOutputCommands::followPage(int index)
@@ -58,9 +58,9 @@ void SealOutputCommands::followPage(int index)
 // The name from the save dialog, with suffix added when the user typed none.
 QString SealOutputCommands::askSaveName(QLatin1String dialogName, const QString &suffix)
 {
-    const QObject *dialog = findChild<QObject *>(dialogName);
+    const QObject *dialog = dialogs_.value(dialogName);
     const QString filter = toQtNameFilter(dialog->property("filter").toString());
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Save, filter});
+    const QString name = askFileName(window_.dialogOwner(), {FileQuestion::Mode::Save, filter});
     if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
         return name;
     return name + QLatin1Char('.') + suffix;
@@ -80,7 +80,7 @@ void SealOutputCommands::copyToClipboard()
 
 void SealOutputCommands::stampPdf()
 {
-    std::optional<StampRequest> request = askStamp(doc_, &window_);
+    std::optional<StampRequest> request = askStamp(doc_, window_.dialogOwner());
     if (!request)
         return;
     request->output = askSaveName(control::kStampSaveDialog, QStringLiteral("pdf"));
@@ -99,7 +99,7 @@ void SealOutputCommands::stampPdf()
 void SealOutputCommands::makeProductionFile()
 {
     std::optional<ProductionDialog> dialog;
-    if (run([&] { dialog.emplace(doc_, &window_); }))
+    if (run([&] { dialog.emplace(doc_, window_.dialogOwner()); }))
         dialog->exec();
 }
 

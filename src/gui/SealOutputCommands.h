@@ -7,7 +7,9 @@
 // Their dialogs are named objects holding their filter, as FileCommands' are:
 // ExportDialog (PNG) and StampSaveDialog (PDF).
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QAction;
@@ -15,12 +17,12 @@ class QAction;
 namespace tamblor {
 
 struct SealDocument;
-class MainWindow;
+class WindowServices;
 
 class SealOutputCommands : public QObject {
     Q_OBJECT
 public:
-    SealOutputCommands(SealDocument &doc, MainWindow &window);
+    explicit SealOutputCommands(WindowServices &window);
 
     void exportPng();
     void copyToClipboard();
@@ -36,8 +38,9 @@ private:
     bool run(const std::function<void()> &command);
 
     SealDocument &doc_;
-    MainWindow &window_;
+    WindowServices &window_;
     QAction *copy_;
+    QHash<QString, QObject *> dialogs_; // by their names
 };
 
 } // namespace tamblor

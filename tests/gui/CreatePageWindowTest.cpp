@@ -3,9 +3,10 @@
 // the sliders and the colour dialog, the place on the sheet, printing, full screen.
 
 #include "core/document/SealDocument.h"
-#include "gui/CreatePageReactions.h"
+#include "gui/pages/CreatePageReactions.h"
 #include "gui/Dialogs.h"
 #include "WindowTestKit.h"
+#include "gui/ControlNames.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/output/FullScreenView.h"
@@ -70,11 +71,11 @@ private slots:
     void fullScreenShowsACopy();
 
 private:
-    template <typename T = QWidget> T *find(const char *name) const
+    template <typename T = QWidget> T *find(const QString &name) const
     {
-        return windowtest::control<T>(window.get(), QString::fromLatin1(name));
+        return windowtest::control<T>(window.get(), name);
     }
-    void click(const char *button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+    void click(const QString &button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
     SealDocument &doc() { return window->document(); }
 
     std::unique_ptr<MainWindow> window;
@@ -87,7 +88,7 @@ void CreatePageWindowTest::init()
     window = windowtest::shownWindow();
     QVERIFY(window->changePage(4));
     doc().session.random.seed(73);
-    click("SpeedButton2");
+    click(control::kCreateButton);
     inkSomeSeal(doc().image.workImage, Qt::black);
     window->showImage();
     messages.clear();
@@ -106,11 +107,11 @@ void CreatePageWindowTest::effectsAreUndoneByTheUndoButton_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("pausesTimer");
     QTest::addColumn<QString>("statusAfter");
-    QTest::newRow("Размазать") << "SpeedButton27" << true << "";
-    QTest::newRow("Неточность") << "SpeedButton28" << true << "";
-    QTest::newRow("Авто") << "SpeedButton29" << true << "";
-    QTest::newRow("Испортить") << "SpeedButton30" << true << "";
-    QTest::newRow("Негатив") << "Button1" << false << "Преобразование цветов:100%";
+    QTest::newRow("Размазать") << QString(control::kSmudgeButton) << true << "";
+    QTest::newRow("Неточность") << QString(control::kInexactButton) << true << "";
+    QTest::newRow("Авто") << QString(control::kAutoAgeingButton) << true << "";
+    QTest::newRow("Испортить") << QString(control::kSpoilButton) << true << "";
+    QTest::newRow("Негатив") << QString(control::kNegativeButton) << false << "Преобразование цветов:100%";
 }
 
 void CreatePageWindowTest::effectsAreUndoneByTheUndoButton()
@@ -119,20 +120,20 @@ void CreatePageWindowTest::effectsAreUndoneByTheUndoButton()
     QFETCH(bool, pausesTimer);
     QFETCH(QString, statusAfter);
     click("SpeedButton22"); // a direction of its own must not matter
-    QTimer *timer = find<QTimer>("Timer1");
+    QTimer *timer = find<QTimer>(control::kDemoTimer);
     QVERIFY(timer->isActive()); // on since "Создать"
     QList<bool> tickingDuringWork;
     connect(window->statusBar(), &QStatusBar::messageChanged, this,
             [&](const QString &) { tickingDuringWork << timer->isActive(); });
 
     const QImage before = doc().image.workImage.copy();
-    const QImage previewBefore = find<QWidget>("Image5")->grab().toImage();
-    QVERIFY(find<QWidget>("SpeedButton31")->isHidden());
+    const QImage previewBefore = find<QWidget>(control::kPreview)->grab().toImage();
+    QVERIFY(find<QWidget>(control::kUndoButton)->isHidden());
     QTest::mouseClick(find<QAbstractButton>(qPrintable(button)), Qt::LeftButton);
 
     QVERIFY(doc().image.workImage != before);
-    QVERIFY(find<QWidget>("Image5")->grab().toImage() != previewBefore); // the preview shows it
-    QVERIFY(!find<QWidget>("SpeedButton31")->isHidden());
+    QVERIFY(find<QWidget>(control::kPreview)->grab().toImage() != previewBefore); // the preview shows it
+    QVERIFY(!find<QWidget>(control::kUndoButton)->isHidden());
     QCOMPARE(window->statusBar()->currentMessage(), statusAfter);
     QVERIFY(!tickingDuringWork.isEmpty());
     if (pausesTimer) {
@@ -141,17 +142,20 @@ void CreatePageWindowTest::effectsAreUndoneByTheUndoButton()
     }
     QCOMPARE(messages, QStringList());
 
-    click("SpeedButton31");
-    QVERIFY(find<QWidget>("SpeedButton31")->isHidden());
+    click(control::kUndoButton);
+    QVERIFY(find<QWidget>(control::kUndoButton)->isHidden());
     QCOMPARE(doc().image.workImage.copy(0, 0, 767, 767), before.copy(0, 0, 767, 767));
 }
 
 void CreatePageWindowTest::directionButtonsSetTheDirection()
 {
     const struct {
-        const char *button;
+        QString button;
         int dx, dy;
-    } cases[] = {{"SpeedButton24", 1, -1}, {"SpeedButton20", -1, 1}, {"SpeedButton21", 1, 0}, {"SpeedButton22", 0, 0}};
+    } cases[] = {{control::smudgeDirectionButton(24), 1, -1},
+                 {control::smudgeDirectionButton(20), -1, 1},
+                 {control::smudgeDirectionButton(21), 1, 0},
+                 {control::smudgeDirectionButton(22), 0, 0}};
     for (const auto &c : cases) {
         click(c.button);
         QCOMPARE(doc().design.smudgeDx, c.dx);
@@ -160,7 +164,7 @@ void CreatePageWindowTest::directionButtonsSetTheDirection()
     }
     // "Авто" leaves the chosen direction as it was.
     click("SpeedButton18");
-    click("SpeedButton29");
+    click(control::kAutoAgeingButton);
     QCOMPARE(doc().design.smudgeDx, 1);
     QCOMPARE(doc().design.smudgeDy, 1);
     QVERIFY(find<QAbstractButton>("SpeedButton18")->isChecked());
@@ -168,12 +172,12 @@ void CreatePageWindowTest::directionButtonsSetTheDirection()
 
 void CreatePageWindowTest::slidersSetTheInk()
 {
-    find<QSlider>("TrackBar2")->setValue(252);
+    find<QSlider>(control::kRedSlider)->setValue(252);
     QCOMPARE(doc().design.inkColour, 252u);
-    QCOMPARE(fillOf(find("Shape1")), QColor(252, 0, 0));
-    QCOMPARE(fillOf(find("Shape6")), QColor(252, 0, 0));
-    QCOMPARE(fillOf(find("Shape7")), QColor(252, 0, 0));
-    find<QSlider>("TrackBar4")->setValue(300); // beyond the slider's end
+    QCOMPARE(fillOf(find(control::kInkSwatch)), QColor(252, 0, 0));
+    QCOMPARE(fillOf(find(control::kPrintMarkerVertical)), QColor(252, 0, 0));
+    QCOMPARE(fillOf(find(control::kPrintMarkerHorizontal)), QColor(252, 0, 0));
+    find<QSlider>(control::kBlueSlider)->setValue(300); // beyond the slider's end
     QCOMPARE(doc().design.inkColour, 252u + 254u * 65536u);
 }
 
@@ -184,32 +188,32 @@ void CreatePageWindowTest::dialogColourExactUntilASliderMoves()
         offered = initial;
         return QColor(255, 0, 0);
     });
-    find<QSlider>("TrackBar3")->setValue(7);
-    click("SpeedButton16");
+    find<QSlider>(control::kGreenSlider)->setValue(7);
+    click(control::kColourButton);
     QCOMPARE(offered, QColor(0, 7, 0)); // the dialog opens at the current ink
     QCOMPARE(doc().design.inkColour, 255u);
-    QCOMPARE(find<QSlider>("TrackBar2")->value(), 252);
-    QCOMPARE(find<QSlider>("TrackBar3")->value(), 0);
-    QCOMPARE(fillOf(find("Shape1")), QColor(255, 0, 0));
+    QCOMPARE(find<QSlider>(control::kRedSlider)->value(), 252);
+    QCOMPARE(find<QSlider>(control::kGreenSlider)->value(), 0);
+    QCOMPARE(fillOf(find(control::kInkSwatch)), QColor(255, 0, 0));
     QVERIFY(!doc().editor.settingColour);
 
-    find<QSlider>("TrackBar3")->setValue(10);
+    find<QSlider>(control::kGreenSlider)->setValue(10);
     QCOMPARE(doc().design.inkColour, 252u + 256u * 10u);
-    QCOMPARE(fillOf(find("Shape6")), QColor(252, 10, 0));
+    QCOMPARE(fillOf(find(control::kPrintMarkerVertical)), QColor(252, 10, 0));
 
     // White is the dialog's to give; the sliders stop short of it.
     window->createPageReactions()->chooseColour(Qt::white);
     QCOMPARE(doc().design.inkColour, 0xFFFFFFu);
-    QCOMPARE(find<QSlider>("TrackBar4")->value(), 254);
+    QCOMPARE(find<QSlider>(control::kBlueSlider)->value(), 254);
 }
 
 void CreatePageWindowTest::cancelledColourDialogChangesNothing()
 {
-    find<QSlider>("TrackBar2")->setValue(30);
+    find<QSlider>(control::kRedSlider)->setValue(30);
     setColourAsker([](QWidget *, const QColor &) { return std::optional<QColor>(); });
-    click("SpeedButton16");
+    click(control::kColourButton);
     QCOMPARE(doc().design.inkColour, 30u);
-    QCOMPARE(fillOf(find("Shape1")), QColor(30, 0, 0));
+    QCOMPARE(fillOf(find(control::kInkSwatch)), QColor(30, 0, 0));
 }
 
 void CreatePageWindowTest::sheetClicksMoveTheCross_data()
@@ -233,7 +237,7 @@ void CreatePageWindowTest::sheetClicksMoveTheCross()
     QFETCH(QPoint, cross);
     // QTest takes the point (0, 0) for "the centre": the events go out by hand.
     auto clickSheet = [this](QPoint at, Qt::MouseButton which) {
-        QWidget *sheet = find("Panel1");
+        QWidget *sheet = find(control::kPrintSheet);
         const QPointF global = sheet->mapToGlobal(QPointF(at));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, which, which, {});
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, which, {}, {});
@@ -243,8 +247,8 @@ void CreatePageWindowTest::sheetClicksMoveTheCross()
     clickSheet(QPoint(30, 30), Qt::LeftButton); // somewhere else first
     clickSheet(click, button);
     QCOMPARE(QPoint(doc().design.printPosX, doc().design.printPosY), mm);
-    QCOMPARE(find("Shape6")->geometry(), QRect(cross.x(), cross.y() - 4, 1, 9));
-    QCOMPARE(find("Shape7")->geometry(), QRect(cross.x() - 4, cross.y(), 9, 1));
+    QCOMPARE(find(control::kPrintMarkerVertical)->geometry(), QRect(cross.x(), cross.y() - 4, 1, 9));
+    QCOMPARE(find(control::kPrintMarkerHorizontal)->geometry(), QRect(cross.x() - 4, cross.y(), 9, 1));
 }
 
 void CreatePageWindowTest::printButtonPrintsTheDocument()
@@ -254,7 +258,7 @@ void CreatePageWindowTest::printButtonPrintsTheDocument()
         printed = &d;
         return true;
     });
-    click("SpeedButton32");
+    click(control::kPrintButton);
     QCOMPARE(printed, &doc());
 }
 
@@ -262,7 +266,7 @@ void CreatePageWindowTest::fullScreenShowsACopy()
 {
     FullScreenView *view = window->fullScreenView();
     QVERIFY(view->isHidden());
-    click("SpeedButton36");
+    click(control::kFullScreenButton);
     QVERIFY(view->isVisible());
     QCOMPARE(view->picture(), doc().image.workImage);
     doc().image.workImage.fill(Qt::white); // later changes do not reach the view
@@ -288,20 +292,20 @@ int saveShots(const QString &dir)
         QTest::qWait(30);
         window.grab().save(QDir(dir).filePath(QStringLiteral("create_%1.png").arg(QLatin1String(name))));
     };
-    window.findChild<QSlider *>(QStringLiteral("TrackBar2"))->setValue(40);
-    window.findChild<QSlider *>(QStringLiteral("TrackBar3"))->setValue(60);
-    window.findChild<QSlider *>(QStringLiteral("TrackBar4"))->setValue(190);
-    window.findChild<QToolButton *>(QStringLiteral("SpeedButton2"))->click();
+    window.findChild<QSlider *>(QString(control::kRedSlider))->setValue(40);
+    window.findChild<QSlider *>(QString(control::kGreenSlider))->setValue(60);
+    window.findChild<QSlider *>(QString(control::kBlueSlider))->setValue(190);
+    window.findChild<QToolButton *>(QString(control::kCreateButton))->click();
     inkSomeSeal(doc.image.workImage, QColor(toQRgb(doc.design.inkColour)));
     window.showImage();
     shot("fresh");
-    window.findChild<QToolButton *>(QStringLiteral("SpeedButton29"))->click();
-    window.findChild<QToolButton *>(QStringLiteral("SpeedButton30"))->click();
+    window.findChild<QToolButton *>(QString(control::kAutoAgeingButton))->click();
+    window.findChild<QToolButton *>(QString(control::kSpoilButton))->click();
     shot("aged");
     doc.image.workImage.save(QDir(dir).filePath(QStringLiteral("create_aged_work.png")));
-    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Panel1")), Qt::LeftButton, {}, QPoint(15, 20));
+    QTest::mouseClick(window.findChild<QWidget *>(QString(control::kPrintSheet)), Qt::LeftButton, {}, QPoint(15, 20));
     shot("marker_moved");
-    window.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    window.findChild<QPushButton *>(QString(control::kNegativeButton))->click();
     shot("negative");
     return 0;
 }

@@ -8,9 +8,13 @@
 #include "gui/ControlNames.h"
 #include "gui/DocumentChanges.h"
 #include "gui/MessageReport.h"
+#include "gui/widgets/ImageView.h"
+#include "core/editor/EditorPages.h"
+#include "core/raster/Canvas.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
@@ -41,6 +45,9 @@ void typeInto(QWidget *box, const QString &text)
 
 using Edit = std::function<void(tamblor::MainWindow &)>;
 Q_DECLARE_METATYPE(Edit)
+// What a view shows now, to compare.
+using View = std::function<QVariant(tamblor::MainWindow &)>;
+Q_DECLARE_METATYPE(View)
 
 class DocumentChangesWindowTest : public QObject {
     Q_OBJECT
@@ -143,6 +150,12 @@ private slots:
         QTest::newRow("rotation angle") << nothing << setNumber(control::kRotationAngleBox, 15)
                                         << Aspects(Aspect::Editing);
         QTest::newRow("circle tool") << nothing << click(control::kCircleTool) << Aspects(Aspect::Contour);
+        QTest::newRow("smudge direction") << nothing << Edit([](MainWindow &w) {
+            windowtest::control<QAbstractButton>(&w, control::smudgeDirectionButton(18))->click();
+        }) << Aspects(Aspect::Editing);
+        QTest::newRow("place on the sheet") << nothing << Edit([](MainWindow &w) {
+            QTest::mouseClick(windowtest::control(&w, control::kPrintSheet), Qt::LeftButton, {}, QPoint(10, 12));
+        }) << Aspects(Aspect::Editing);
         QTest::newRow("seal size") << nothing << setNumber(control::kSealSizeBox, 45) << Aspects(Aspect::Contour);
         // The first build makes the contour from the radius boxes; later ones do not.
         QTest::newRow("first Create") << nothing << create << (Aspect::Contour | built);
@@ -179,6 +192,98 @@ private slots:
         QVERIFY(window->document().session.builtOnce);
         QCOMPARE(radius->text(), window->document().design.settings.radiusXText);
         QVERIFY(radius->text() != QStringLiteral("19,1"));
+    }
+
+    // The views the pages derive from the document follow the aspect they show
+    // and nothing else: the document is changed under them, each other aspect
+    // announced leaves the view as it was, its own aspect brings it up to date.
+    void derivedViewsFollowTheirAspect_data()
+    {
+        QTest::addColumn<Edit>("change");
+        QTest::addColumn<View>("view");
+        QTest::addColumn<Aspects>("aspect");
+        auto label = [](QLatin1String name) {
+            return View([=](MainWindow &w) { return QVariant(windowtest::control<QLabel>(&w, name)->text()); });
+        };
+        auto family = [](const QString &name) {
+            return View([=](MainWindow &w) { return QVariant(windowtest::control(&w, name)->font().family()); });
+        };
+        auto colour = [](QLatin1String name) {
+            return View([=](MainWindow &w) {
+                return QVariant(windowtest::control(&w, name)->palette().color(QPalette::Window));
+            });
+        };
+        auto picture = [](QLatin1String name) {
+            return View([=](MainWindow &w) { return QVariant(windowtest::control<ImageView>(&w, name)->image()); });
+        };
+        QImage red(16, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+
+        QTest::newRow("ring row numbers") << Edit([](MainWindow &w) { w.document().editor.linesPageRow = 4; })
+                                          << label(control::kRingLines[1][2].number) << Aspects(Aspect::Rows);
+        QTest::newRow("centre line numbers") << Edit([](MainWindow &w) { w.document().editor.centreRow = 7; })
+                                             << label(control::kCentreLines[0].number) << Aspects(Aspect::CentreLines);
+        QTest::newRow("ring text's font preview")
+            << Edit([](MainWindow &w) { w.document().editor.rowSlots[1].font[0] = QStringLiteral("Courier New"); })
+            << family(control::kRingLines[0][1].text) << Aspects(Aspect::Rows);
+        QTest::newRow("centre text's font preview")
+            << Edit([](MainWindow &w) { w.document().editor.centreSlots[2].font = QStringLiteral("Courier New"); })
+            << family(control::kCentreLines[2].text) << Aspects(Aspect::CentreLines);
+        QTest::newRow("star glyph") << Edit([](MainWindow &w) {
+            RowSlotControls &slot = w.document().editor.rowSlots[0];
+            slot.starPosition = 3;
+            slot.starText = starGlyphText(slot.starPosition);
+        }) << View([](MainWindow &w) {
+            const QWidget *box = windowtest::control(&w, control::kRowSettings[0].star.box);
+            return QVariant(static_cast<const QLineEdit *>(box)->text() + QLatin1Char('|') + box->font().family());
+        }) << Aspects(Aspect::Rows);
+        QTest::newRow("tool's controls") << Edit([](MainWindow &w) {
+            w.document().design.shapeType = ShapePolygon;
+        }) << View([](MainWindow &w) {
+            return QVariant(windowtest::control(&w, control::kPolygonSidesBox)->isHidden());
+        }) << Aspects(Aspect::Contour);
+        QTest::newRow("ink swatch") << Edit([](MainWindow &w) {
+            w.document().design.inkColour = fromQRgb(qRgb(0, 0, 200));
+        }) << colour(control::kInkSwatch)
+                                    << Aspects(Aspect::Ink);
+        QTest::newRow("print marker") << Edit([](MainWindow &w) {
+            w.document().design.printPosX = 40;
+            w.document().design.printPosY = 60;
+        }) << View([](MainWindow &w) {
+            return QVariant(windowtest::control(&w, control::kPrintMarkerVertical)->geometry());
+        }) << Aspects(Aspect::Editing);
+        QTest::newRow("smudge direction") << Edit([](MainWindow &w) {
+            w.document().design.smudgeDx = 1;
+            w.document().design.smudgeDy = 1;
+        }) << View([](MainWindow &w) {
+            int checked = 0; // the direction button pressed
+            for (int number = 18; number <= 26; ++number)
+                if (windowtest::control<QAbstractButton>(&w, control::smudgeDirectionButton(number))->isChecked())
+                    checked = number;
+            return QVariant(checked);
+        }) << Aspects(Aspect::Editing);
+        QTest::newRow("frame thumbnail") << Edit([red](MainWindow &w) { w.document().editor.frameThumbnail = red; })
+                                         << picture(control::kFrameThumbnail) << Aspects(Aspect::Pictures);
+        QTest::newRow("centre picture preview")
+            << Edit([red](MainWindow &w) { w.document().editor.centrePictureInk = red; })
+            << picture(control::kCentrePicturePreview) << Aspects(Aspect::Pictures);
+    }
+    void derivedViewsFollowTheirAspect()
+    {
+        QFETCH(Edit, change);
+        QFETCH(View, view);
+        QFETCH(Aspects, aspect);
+        const QVariant before = view(*window);
+        change(*window);
+        for (Aspect other : kEachAspect) {
+            if (aspect.testFlag(other))
+                continue;
+            window->changes()->announce(other);
+            QCOMPARE(view(*window), before);
+        }
+        window->changes()->announce(aspect);
+        QVERIFY(view(*window) != before);
+        QVERIFY(messages.isEmpty());
     }
 
 private:

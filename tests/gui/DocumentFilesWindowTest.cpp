@@ -5,6 +5,7 @@
 // a restart.
 
 #include "WindowTestKit.h"
+#include "gui/ControlNames.h"
 #include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/FileCommands.h"
@@ -62,12 +63,12 @@ private slots:
     void recentMenuComesAfterTheFileItems();
 
 private:
-    template <typename T = QWidget> T *find(const char *name, MainWindow *in = nullptr) const
+    template <typename T = QWidget> T *find(const QString &name, MainWindow *in = nullptr) const
     {
-        return windowtest::control<T>(in ? in : window.get(), QString::fromLatin1(name));
+        return windowtest::control<T>(in ? in : window.get(), name);
     }
-    void trigger(const char *action, MainWindow *in = nullptr) { find<QAction>(action, in)->trigger(); }
-    void typeInto(const char *name, const QString &text, MainWindow *in = nullptr)
+    void trigger(const QString &action, MainWindow *in = nullptr) { find<QAction>(action, in)->trigger(); }
+    void typeInto(const QString &name, const QString &text, MainWindow *in = nullptr)
     {
         auto *edit = find<QLineEdit>(name, in);
         edit->selectAll();
@@ -88,7 +89,7 @@ private:
     {
         if (!in->changePage(4))
             qFatal("page not shown");
-        QTest::mouseClick(find<QAbstractButton>("SpeedButton2", in), Qt::LeftButton);
+        QTest::mouseClick(find<QAbstractButton>(control::kCreateButton, in), Qt::LeftButton);
         return in->document().image.workImage.convertToFormat(QImage::Format_RGB32);
     }
     // A drop of path on target, after its drag entered; whether the drop was taken.
@@ -143,16 +144,16 @@ void DocumentFilesWindowTest::cleanup()
 
 void DocumentFilesWindowTest::jsonRoundTripKeepsEveryFieldAndRendersAsTheRenderer()
 {
-    typeInto("Edit1", kKazakh);
-    typeInto("Edit4", QStringLiteral("Oʻzbekiston ğşçəı"));
+    typeInto(control::kRingLines[0][0].text, kKazakh);
+    typeInto(control::kRingLines[1][0].text, QStringLiteral("Oʻzbekiston ğşçəı"));
     QVERIFY(window->changePage(2));
-    typeInto("Edit26", kGeorgian);
-    typeInto("Edit27", QStringLiteral("Հայաստան"));
+    typeInto(control::kCentreLines[0].text, kGeorgian);
+    typeInto(control::kCentreLines[1].text, QStringLiteral("Հայաստան"));
     QVERIFY(window->changePage(3));
 
     const QString path = dir->filePath("seal.json");
     answerDialog(path);
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     QCOMPARE(messages, QStringList());
     const QByteArray saved = readFile(path);
     QCOMPARE(saved, documentJsonText(doc()));
@@ -170,11 +171,11 @@ void DocumentFilesWindowTest::jsonRoundTripKeepsEveryFieldAndRendersAsTheRendere
     // Opened in another window: every field, and the boxes show the texts.
     auto other = windowtest::shownWindow();
     answerDialog(path);
-    trigger("N6", other.get());
+    trigger(control::kOpenParametersItem, other.get());
     QCOMPARE(messages, QStringList());
     QCOMPARE(documentToJson(other->document()), fields);
-    QCOMPARE(find<QLineEdit>("Edit1", other.get())->text(), kKazakh);
-    QCOMPARE(find<QLineEdit>("Edit26", other.get())->text(), kGeorgian);
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text, other.get())->text(), kKazakh);
+    QCOMPARE(find<QLineEdit>(control::kCentreLines[0].text, other.get())->text(), kGeorgian);
 
     // "Создать" in both windows and the renderer draw the same seal.
     const QImage built = create(window.get());
@@ -189,16 +190,16 @@ void DocumentFilesWindowTest::jsonRoundTripKeepsEveryFieldAndRendersAsTheRendere
 
 void DocumentFilesWindowTest::saveAsJsonByTheChosenFilter()
 {
-    typeInto("Edit1", kKazakh);
+    typeInto(control::kRingLines[0][0].text, kKazakh);
     answerDialog(dir->filePath("chosen"), QStringLiteral("Документ JSON (*.json)"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     QCOMPARE(messages, QStringList());
     QVERIFY(questions.last().selectedFilter);
     QVERIFY(QFile::exists(dir->filePath("chosen.json")));
     QVERIFY(!QFile::exists(dir->filePath("chosen.t73")));
     // A name ending in ".json" is JSON whatever the filter.
     answerDialog(dir->filePath("named.json"), QStringLiteral("Файл параметров (*.t73)"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     QVERIFY(QFile::exists(dir->filePath("named.json")));
 }
 
@@ -206,46 +207,47 @@ void DocumentFilesWindowTest::parameterFileRefusesTextOutsideItsCodePage()
 {
     const QString path = dir->filePath("old.t73");
     answerDialog(path);
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     const QByteArray old = readFile(path);
     QVERIFY(!old.isEmpty());
 
-    typeInto("Edit1", QStringLiteral("ОБЩЕСТВО ") + kKazakh);
+    typeInto(control::kRingLines[0][0].text, QStringLiteral("ОБЩЕСТВО ") + kKazakh);
     answerDialog(path);
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     QCOMPARE(messages.size(), 1);
     for (const QString &part : {QStringLiteral("'Қ' (U+049A)"), QStringLiteral("row 1, upper text"),
                                 QStringLiteral("JSON (*.json)")})
         QVERIFY2(messages[0].contains(part), qPrintable(messages[0]));
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"old.t73"});
-    QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("ОБЩЕСТВО ") + kKazakh); // the text is kept
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->text(),
+             QStringLiteral("ОБЩЕСТВО ") + kKazakh); // the text is kept
 }
 
 void DocumentFilesWindowTest::droppedFilesOpenByTheirKind()
 {
-    typeInto("Edit1", QStringLiteral("ПАРАМЕТРЫ"));
+    typeInto(control::kRingLines[0][0].text, QStringLiteral("ПАРАМЕТРЫ"));
     answerDialog(dir->filePath("params.t73"));
-    trigger("N5");
-    typeInto("Edit1", kKazakh);
+    trigger(control::kSaveParametersItem);
+    typeInto(control::kRingLines[0][0].text, kKazakh);
     answerDialog(dir->filePath("document.json"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     create(window.get());
     answerDialog(dir->filePath("finished.bmp"));
-    trigger("N4");
+    trigger(control::kSaveSealItem);
     QCOMPARE(messages, QStringList());
 
     auto other = windowtest::shownWindow();
     QVERIFY(drop(other.get(), dir->filePath("params.t73")));
-    QCOMPARE(find<QLineEdit>("Edit1", other.get())->text(), QStringLiteral("ПАРАМЕТРЫ"));
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text, other.get())->text(), QStringLiteral("ПАРАМЕТРЫ"));
     // Dropped on a text box, the document opens; its name is not typed in.
-    QVERIFY(drop(find<QLineEdit>("Edit1", other.get()), dir->filePath("document.json")));
-    QCOMPARE(find<QLineEdit>("Edit1", other.get())->text(), kKazakh);
+    QVERIFY(drop(find<QLineEdit>(control::kRingLines[0][0].text, other.get()), dir->filePath("document.json")));
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text, other.get())->text(), kKazakh);
     QVERIFY(!other->document().editor.sealCommandsShown);
     QVERIFY(drop(other.get(), dir->filePath("finished.bmp")));
     QVERIFY(other->document().editor.sealCommandsShown);
     QVERIFY(!other->document().session.builtOnce); // a finished seal, not a build
-    QVERIFY(find<QAction>("N4", other.get())->isVisible());
+    QVERIFY(find<QAction>(control::kSaveSealItem, other.get())->isVisible());
     QCOMPARE(messages, QStringList());
 
     // Other files are not taken.
@@ -259,7 +261,7 @@ void DocumentFilesWindowTest::droppedFilesOpenByTheirKind()
 
 void DocumentFilesWindowTest::damagedJsonDroppedChangesNothing()
 {
-    typeInto("Edit1", QStringLiteral("как было"));
+    typeInto(control::kRingLines[0][0].text, QStringLiteral("как было"));
     QVERIFY(window->changePage(3));
     const QJsonObject before = documentToJson(doc());
     QFile bad(dir->filePath("bad.json"));
@@ -271,40 +273,41 @@ void DocumentFilesWindowTest::damagedJsonDroppedChangesNothing()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QStringLiteral("bad.json: field size at centreLines[0].size")), qPrintable(messages[0]));
     QCOMPARE(documentToJson(doc()), before);
-    QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("как было"));
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->text(), QStringLiteral("как было"));
     QVERIFY(window->fileCommands()->recentFiles()->files().isEmpty());
 }
 
 void DocumentFilesWindowTest::fileNamedAtStartOpensOnceShown()
 {
-    typeInto("Edit1", kKazakh);
+    typeInto(control::kRingLines[0][0].text, kKazakh);
     const QString path = dir->filePath("start.json");
     answerDialog(path);
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
 
     auto started = std::make_unique<MainWindow>();
     started->openWhenShown(path);
-    QCOMPARE(find<QLineEdit>("Edit1", started.get())->text(), QString()); // not before the showing
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text, started.get())->text(),
+             QString()); // not before the showing
     started->show();
     QVERIFY(QTest::qWaitForWindowExposed(started.get()));
-    QTRY_COMPARE(find<QLineEdit>("Edit1", started.get())->text(), kKazakh);
+    QTRY_COMPARE(find<QLineEdit>(control::kRingLines[0][0].text, started.get())->text(), kKazakh);
     QCOMPARE(messages, QStringList());
 
     // A name that says nothing and no file behind it: one message, nothing opened.
     QVERIFY(!started->fileCommands()->openDocument(dir->filePath("nothing")));
     QCOMPARE(messages, QStringList{"Cannot open file " + dir->filePath("nothing")});
-    QCOMPARE(find<QLineEdit>("Edit1", started.get())->text(), kKazakh);
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text, started.get())->text(), kKazakh);
 }
 
 void DocumentFilesWindowTest::recentFilesSurviveARestart()
 {
     answerDialog(dir->filePath("first.t73"));
-    trigger("N5");
-    typeInto("Edit1", kKazakh);
+    trigger(control::kSaveParametersItem);
+    typeInto(control::kRingLines[0][0].text, kKazakh);
     answerDialog(dir->filePath("second.json"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     answerDialog(dir->filePath("first.t73"));
-    trigger("N6");
+    trigger(control::kOpenParametersItem);
     const QStringList expected{dir->filePath("first.t73"), dir->filePath("second.json")};
     QCOMPARE(window->fileCommands()->recentFiles()->files(), expected);
     QCOMPARE(recentCaptions(window.get()), expected);
@@ -314,7 +317,7 @@ void DocumentFilesWindowTest::recentFilesSurviveARestart()
     QCOMPARE(recentCaptions(window.get()), expected);
     QVERIFY(find<QMenu>("RecentMenu")->isEnabled());
     find<QMenu>("RecentMenu")->actions().at(1)->trigger();
-    QCOMPARE(find<QLineEdit>("Edit1")->text(), kKazakh);
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->text(), kKazakh);
     QCOMPARE(recentCaptions(window.get()), (QStringList{expected[1], expected[0]}));
 
     // At most eight, newest first.
@@ -331,9 +334,9 @@ void DocumentFilesWindowTest::missingRecentFileIsTakenOffTheList()
 {
     QVERIFY(!find<QMenu>("RecentMenu")->isEnabled()); // nothing yet
     answerDialog(dir->filePath("kept.t73"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     answerDialog(dir->filePath("gone.t73"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     QVERIFY(QFile::remove(dir->filePath("gone.t73")));
     const QJsonObject before = documentToJson(doc());
 
@@ -350,9 +353,10 @@ void DocumentFilesWindowTest::missingRecentFileIsTakenOffTheList()
 void DocumentFilesWindowTest::recentMenuComesAfterTheFileItems()
 {
     QStringList names;
-    for (const QAction *a : find<QMenu>("File1")->actions())
+    for (const QAction *a : find<QMenu>(control::kFileMenu)->actions())
         names << (a->menu() ? a->menu()->objectName() : a->objectName());
-    QCOMPARE(names.mid(0, 5), (QStringList{"N4", "N3", "N5", "N6", "N7"}));
+    QCOMPARE(names.mid(0, 5), (QStringList{control::kSaveSealItem, control::kOpenSealItem, control::kSaveParametersItem,
+                                           control::kOpenParametersItem, control::kExitItem}));
     QVERIFY(names.indexOf("RecentMenu") > 4);
     QCOMPARE(find<QMenu>("RecentMenu")->title(), QStringLiteral("Недавние"));
     window->translate();
@@ -370,19 +374,19 @@ int saveShots(const QString &folder)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 2;
-    auto box = [&window](const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); };
-    box("Edit1")->setText(kKazakh);
-    box("Edit2")->setText(QStringLiteral("Oʻzbekiston, Azərbaycan: ğ ş ç ə ı"));
-    box("Edit3")->setText(QStringLiteral("Biełaruś: ć č ł ń ś š ź ž ŭ"));
-    box("Edit26")->setText(kGeorgian);
-    box("Edit27")->setText(QStringLiteral("Հայաստան"));
+    auto box = [&window](QLatin1String name) { return window.findChild<QLineEdit *>(name); };
+    box(control::kRingLines[0][0].text)->setText(kKazakh);
+    box(control::kRingLines[0][1].text)->setText(QStringLiteral("Oʻzbekiston, Azərbaycan: ğ ş ç ə ı"));
+    box(control::kRingLines[0][2].text)->setText(QStringLiteral("Biełaruś: ć č ł ń ś š ź ž ŭ"));
+    box(control::kCentreLines[0].text)->setText(kGeorgian);
+    box(control::kCentreLines[1].text)->setText(QStringLiteral("Հայաստան"));
     for (const char *name : {"first.json", "second.t73", "seal.bmp"})
         window.fileCommands()->recentFiles()->add(files.filePath(QLatin1String(name)));
     window.grab().save(QDir(folder).filePath(QStringLiteral("lines-page.png")));
     if (!window.changePage(2))
         return 3;
     window.grab().save(QDir(folder).filePath(QStringLiteral("centre-page.png")));
-    auto *file = window.findChild<QMenu *>(QStringLiteral("File1"));
+    auto *file = window.findChild<QMenu *>(QString(control::kFileMenu));
     file->popup(window.mapToGlobal(QPoint(0, 20)));
     QTest::qWait(200);
     file->grab().save(QDir(folder).filePath(QStringLiteral("file-menu.png")));

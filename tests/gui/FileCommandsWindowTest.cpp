@@ -4,6 +4,7 @@
 // replaced dialog.
 
 #include "WindowTestKit.h"
+#include "gui/ControlNames.h"
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
@@ -54,13 +55,13 @@ private:
     {
         return windowtest::shownWindow();
     }
-    template <typename T = QWidget> T *find(const char *name, MainWindow *in = nullptr) const
+    template <typename T = QWidget> T *find(const QString &name, MainWindow *in = nullptr) const
     {
-        return windowtest::control<T>(in ? in : window.get(), QString::fromLatin1(name));
+        return windowtest::control<T>(in ? in : window.get(), name);
     }
-    void click(const char *button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
-    void trigger(const char *action, MainWindow *in = nullptr) { find<QAction>(action, in)->trigger(); }
-    void typeInto(const char *name, const QString &text)
+    void click(const QString &button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+    void trigger(const QString &action, MainWindow *in = nullptr) { find<QAction>(action, in)->trigger(); }
+    void typeInto(const QString &name, const QString &text)
     {
         auto *edit = find<QLineEdit>(name);
         edit->selectAll();
@@ -78,7 +79,7 @@ private:
     void build()
     {
         QVERIFY(window->changePage(4));
-        click("SpeedButton2");
+        click(control::kCreateButton);
         QPainter p(&doc().image.workImage);
         p.setPen(QPen(QColor(30, 60, 200), 12));
         p.drawEllipse(QPoint(384, 384), 300, 300);
@@ -112,7 +113,7 @@ void FileCommandsWindowTest::sealSavedThenOpenedInAnotherWindow()
 {
     build();
     answerDialog(dir.filePath("seal")); // no full stop: ".bmp" is added
-    trigger("N4");
+    trigger(control::kSaveSealItem);
     QCOMPARE(messages, QStringList());
     QCOMPARE(questions.size(), 1);
     QCOMPARE(questions[0].mode, FileQuestion::Mode::Save);
@@ -122,13 +123,13 @@ void FileCommandsWindowTest::sealSavedThenOpenedInAnotherWindow()
 
     auto other = newWindow();
     answerDialog(dir.filePath("seal.bmp"));
-    trigger("N3", other.get());
+    trigger(control::kOpenSealItem, other.get());
     QCOMPARE(messages, QStringList());
     QCOMPARE(questions.last().mode, FileQuestion::Mode::Open);
     const SealDocument &opened = other->document();
     QCOMPARE(opened.image.workImage.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(opened.image.workImageBits, 8);
-    QCOMPARE(other->findChild<QScrollBar *>("ScrollBar2")->maximum(), 617);
+    QCOMPARE(other->findChild<QScrollBar *>(control::kPreviewScrollY)->maximum(), 617);
 }
 
 void FileCommandsWindowTest::finishedSealOpenedWithoutABuild_data()
@@ -155,18 +156,18 @@ void FileCommandsWindowTest::finishedSealOpenedWithoutABuild()
     window->syncSealControls();
 
     answerDialog(path);
-    trigger("N3");
+    trigger(control::kOpenSealItem);
     QCOMPARE(messages, QStringList());
     QCOMPARE(doc().image.workImage.size(), size);
     QCOMPARE(doc().image.workImage.pixelColor(10, 20), QColor(200, 0, 0));
     QVERIFY(!doc().session.builtOnce);
     QCOMPARE(doc().design.pathLast, 2000);
-    for (const char *name : {"SpeedButton15", "SpeedButton36", "SpeedButton33"})
-        QVERIFY2(!find(name)->isHidden(), name);
-    QVERIFY(find<QAction>("N4")->isVisible());
-    QVERIFY(find("SpeedButton31")->isHidden());
-    QCOMPARE(find<QScrollBar>("ScrollBar1")->maximum(), maxX);
-    QCOMPARE(find<QScrollBar>("ScrollBar2")->maximum(), maxY);
+    for (QLatin1String name : {control::kZoomButton, control::kFullScreenButton, control::kSaveButton})
+        QVERIFY2(!find(name)->isHidden(), name.data());
+    QVERIFY(find<QAction>(control::kSaveSealItem)->isVisible());
+    QVERIFY(find(control::kUndoButton)->isHidden());
+    QCOMPARE(find<QScrollBar>(control::kPreviewScrollX)->maximum(), maxX);
+    QCOMPARE(find<QScrollBar>(control::kPreviewScrollY)->maximum(), maxY);
 }
 
 void FileCommandsWindowTest::unreadableSealChangesNothing()
@@ -179,19 +180,19 @@ void FileCommandsWindowTest::unreadableSealChangesNothing()
     const std::vector<int> pathBefore = doc().design.pathX;
 
     answerDialog(junk.fileName());
-    trigger("N3");
+    trigger(control::kOpenSealItem);
     QCOMPARE(messages, QStringList{"Bitmap image is not valid"});
     answerDialog(dir.filePath("missing.bmp"));
-    trigger("N3");
+    trigger(control::kOpenSealItem);
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[1].startsWith("Cannot open file "));
     QCOMPARE(doc().image.workImage, before);
     QCOMPARE(doc().design.pathX, pathBefore);
-    QVERIFY(find("SpeedButton33")->isHidden());
-    QVERIFY(!find<QAction>("N4")->isVisible());
+    QVERIFY(find(control::kSaveButton)->isHidden());
+    QVERIFY(!find<QAction>(control::kSaveSealItem)->isVisible());
 
     answerDialog(QString()); // cancelled: nothing at all
-    trigger("N3");
+    trigger(control::kOpenSealItem);
     QCOMPARE(messages.size(), 2);
 }
 
@@ -211,7 +212,7 @@ void FileCommandsWindowTest::saveButtonPausesTheTimer()
     QFETCH(bool, tickingAfter);
     QFETCH(bool, failed);
     build();
-    QTimer *timer = find<QTimer>("Timer1");
+    QTimer *timer = find<QTimer>(control::kDemoTimer);
     QVERIFY(timer->isActive());
     bool tickingInDialog = true;
     const QString name = answer == "-" ? QString() : dir.filePath(answer);
@@ -219,7 +220,7 @@ void FileCommandsWindowTest::saveButtonPausesTheTimer()
         tickingInDialog = timer->isActive();
         return name;
     });
-    click("SpeedButton33");
+    click(control::kSaveButton);
     QVERIFY(!tickingInDialog);
     QCOMPARE(timer->isActive(), tickingAfter);
     QCOMPARE(messages.size(), failed ? 1 : 0);
@@ -232,26 +233,26 @@ void FileCommandsWindowTest::saveButtonPausesTheTimer()
 void FileCommandsWindowTest::parametersSavedChangedAndOpened()
 {
     // The seal as the user sets it: texts on the pages, settings, a rectangle contour.
-    typeInto("Edit1", "ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
-    typeInto("Edit4", "ОТВЕТСТВЕННОСТЬЮ");
+    typeInto(control::kRingLines[0][0].text, "ОБЩЕСТВО С ОГРАНИЧЕННОЙ");
+    typeInto(control::kRingLines[1][0].text, "ОТВЕТСТВЕННОСТЬЮ");
     QVERIFY(window->changePage(1));
-    find<UpDown>("UpDown14")->click(UpDown::Button::Up); // the second star for row 1
+    find<UpDown>(control::kRowSettings[0].star.stepper)->click(UpDown::Button::Up); // the second star for row 1
     QVERIFY(window->changePage(2));
-    typeInto("Edit26", "для документов");
+    typeInto(control::kCentreLines[0].text, "для документов");
     QVERIFY(window->changePage(3));
-    QTest::mouseClick(find<QToolButton>("SpeedButton7"), Qt::LeftButton);
-    auto *view = find<ModelViewWidget>("Image2");
+    QTest::mouseClick(find<QToolButton>(control::kRectangleTool), Qt::LeftButton);
+    auto *view = find<ModelViewWidget>(control::kModelView);
     const int zoom = view->width() / ModelViewWidget::kModelSize;
     QTest::mouseMove(view, QPoint(30 * zoom, 40 * zoom));
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(30 * zoom, 40 * zoom));
     QVERIFY(window->changePage(4));
-    find<QSpinBox>("SpinEdit18")->setValue(1234);
-    find<QSlider>("TrackBar2")->setValue(100);
+    find<QSpinBox>(control::kAgeingLinesBox)->setValue(1234);
+    find<QSlider>(control::kRedSlider)->setValue(100);
     click("SpeedButton24");
     const SealDocument saved = doc();
 
     answerDialog(dir.filePath("seal"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     QCOMPARE(messages, QStringList());
     // The parameter file's filter first; the JSON document's after it.
     QCOMPARE(questions.last().filter, QStringLiteral("Файл параметров (*.t73);;Документ JSON (*.json)"));
@@ -259,43 +260,43 @@ void FileCommandsWindowTest::parametersSavedChangedAndOpened()
 
     // Everything changed afterwards.
     QVERIFY(window->changePage(1));
-    find<UpDown>("UpDown14")->click(UpDown::Button::Down);
+    find<UpDown>(control::kRowSettings[0].star.stepper)->click(UpDown::Button::Down);
     QVERIFY(window->changePage(0));
-    typeInto("Edit1", "другое");
-    click("SpeedButton9"); // the row window moved down
+    typeInto(control::kRingLines[0][0].text, "другое");
+    click(control::kLinesPageForward); // the row window moved down
     QVERIFY(window->changePage(3));
-    QTest::mouseClick(find<QToolButton>("SpeedButton6"), Qt::LeftButton);
+    QTest::mouseClick(find<QToolButton>(control::kCircleTool), Qt::LeftButton);
     QTest::mouseMove(view, QPoint(120 * zoom, 66 * zoom));
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(120 * zoom, 66 * zoom));
-    find<QSpinBox>("SpinEdit7")->setValue(60);
+    find<QSpinBox>(control::kSealSizeBox)->setValue(60);
     QVERIFY(window->changePage(4));
-    find<QSpinBox>("SpinEdit18")->setValue(500);
-    find<QSlider>("TrackBar2")->setValue(0);
+    find<QSpinBox>(control::kAgeingLinesBox)->setValue(500);
+    find<QSlider>(control::kRedSlider)->setValue(0);
     click("SpeedButton20");
 
     answerDialog(dir.filePath("seal.t73"));
-    trigger("N6");
+    trigger(control::kOpenParametersItem);
     QCOMPARE(messages, QStringList());
     // The pages show the file's texts and settings.
-    QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"));
-    QCOMPARE(find<QLineEdit>("Edit4")->text(), QStringLiteral("ОТВЕТСТВЕННОСТЬЮ"));
-    QCOMPARE(find<QLineEdit>("Edit26")->text(), QStringLiteral("для документов"));
-    QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("1:")); // rows 1..3 shown again
-    QCOMPARE(find<UpDown>("UpDown14")->value(), 2);
-    QCOMPARE(find<QLineEdit>("Edit22")->text(), starGlyphText(2));
-    QCOMPARE(find<QSpinBox>("SpinEdit18")->value(), 1234);
-    QCOMPARE(find<QSpinBox>("SpinEdit7")->value(), 40);
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->text(), QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ"));
+    QCOMPARE(find<QLineEdit>(control::kRingLines[1][0].text)->text(), QStringLiteral("ОТВЕТСТВЕННОСТЬЮ"));
+    QCOMPARE(find<QLineEdit>(control::kCentreLines[0].text)->text(), QStringLiteral("для документов"));
+    QCOMPARE(find<QLabel>(control::kRingLines[0][0].number)->text(), QStringLiteral("1:")); // rows 1..3 shown again
+    QCOMPARE(find<UpDown>(control::kRowSettings[0].star.stepper)->value(), 2);
+    QCOMPARE(find<QLineEdit>(control::kRowSettings[0].star.box)->text(), starGlyphText(2));
+    QCOMPARE(find<QSpinBox>(control::kAgeingLinesBox)->value(), 1234);
+    QCOMPARE(find<QSpinBox>(control::kSealSizeBox)->value(), 40);
     QCOMPARE(doc().design.sealSizeMm, 40);
-    QCOMPARE(find<QSlider>("TrackBar2")->value(), 100);
+    QCOMPARE(find<QSlider>(control::kRedSlider)->value(), 100);
     QCOMPARE(doc().design.inkColour, 100u);
-    QCOMPARE(find("Shape1")->palette().color(QPalette::Window), QColor(100, 0, 0));
+    QCOMPARE(find(control::kInkSwatch)->palette().color(QPalette::Window), QColor(100, 0, 0));
     QVERIFY(find<QAbstractButton>("SpeedButton24")->isChecked());
-    QCOMPARE(find<QLineEdit>("Edit7")->text(), saved.design.settings.radiusXText);
+    QCOMPARE(find<QLineEdit>(control::kRadiusXBox)->text(), saved.design.settings.radiusXText);
     // The contour and its tool.
     QCOMPARE(doc().design.shapeType, int(ShapeRectangle));
-    QVERIFY(find<QAbstractButton>("SpeedButton7")->isChecked());
-    QVERIFY(!find<QAbstractButton>("SpeedButton6")->isChecked());
-    QVERIFY(!find("CheckBox15")->isHidden());
+    QVERIFY(find<QAbstractButton>(control::kRectangleTool)->isChecked());
+    QVERIFY(!find<QAbstractButton>(control::kCircleTool)->isChecked());
+    QVERIFY(!find(control::kFrameEvenBox)->isHidden());
     QCOMPARE(doc().design.pathLast, saved.design.pathLast);
     QCOMPARE(doc().design.pathX, saved.design.pathX);
     QCOMPARE(doc().design.radiusXPx, saved.design.radiusXPx);
@@ -312,18 +313,18 @@ void FileCommandsWindowTest::parameterNotesAreReported()
 {
     // The text boxes hold at most 255 characters, so a long text is saved whole
     // without a warning.
-    typeInto("Edit1", QString(300, QChar(u'Ж')));
+    typeInto(control::kRingLines[0][0].text, QString(300, QChar(u'Ж')));
     answerDialog(dir.filePath("long"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     QCOMPARE(messages, QStringList());
     QVERIFY(QFile::exists(dir.filePath("long.t73")));
 
     // A character no installed face draws never reaches the box, so it cannot
     // block the save.
-    typeInto("Edit1", QString(QChar(0x0378)));
-    QVERIFY(find<QLineEdit>("Edit1")->text().isEmpty());
+    typeInto(control::kRingLines[0][0].text, QString(QChar(0x0378)));
+    QVERIFY(find<QLineEdit>(control::kRingLines[0][0].text)->text().isEmpty());
     answerDialog(dir.filePath("other"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     QCOMPARE(messages, QStringList());
     QVERIFY(QFile::exists(dir.filePath("other.t73")));
 }
@@ -331,7 +332,7 @@ void FileCommandsWindowTest::parameterNotesAreReported()
 void FileCommandsWindowTest::damagedParameterFileChangesNothing()
 {
     answerDialog(dir.filePath("whole"));
-    trigger("N5");
+    trigger(control::kSaveParametersItem);
     QFile whole(dir.filePath("whole.t73"));
     QVERIFY(whole.open(QIODevice::ReadOnly));
     const QByteArray bytes = whole.readAll();
@@ -340,9 +341,9 @@ void FileCommandsWindowTest::damagedParameterFileChangesNothing()
     cut.write(bytes.left(bytes.size() / 2));
     cut.close();
 
-    typeInto("Edit1", "как было");
+    typeInto(control::kRingLines[0][0].text, "как было");
     answerDialog(cut.fileName());
-    trigger("N6");
+    trigger(control::kOpenParametersItem);
     // One line naming the file, the field and where it starts.
     QCOMPARE(messages.size(), 1);
     const QRegularExpression line("^" + QRegularExpression::escape(cut.fileName()) +
@@ -350,7 +351,7 @@ void FileCommandsWindowTest::damagedParameterFileChangesNothing()
     const QRegularExpressionMatch match = line.match(messages[0]);
     QVERIFY2(match.hasMatch(), qPrintable(messages[0]));
     QVERIFY(match.captured(1).toLongLong() <= bytes.size() / 2);
-    QCOMPARE(find<QLineEdit>("Edit1")->text(), QStringLiteral("как было"));
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->text(), QStringLiteral("как было"));
     QCOMPARE(doc().editor.rowSlots[0].text[0], QStringLiteral("как было"));
 }
 

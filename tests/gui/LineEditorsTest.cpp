@@ -6,6 +6,7 @@
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "WindowTestKit.h"
+#include "gui/ControlNames.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
@@ -35,18 +36,24 @@ namespace {
 // The controls of one page that the paging tests need.
 struct PageControls {
     int page;
-    const char *back;
-    const char *forward;
-    const char *firstLabel;
-    const char *lastLabel;
+    QLatin1String back;
+    QLatin1String forward;
+    QLatin1String firstLabel;
+    QLatin1String lastLabel;
 };
 
 PageControls pageControls(int page)
 {
     switch (page) {
-    case 0: return {0, "SpeedButton8", "SpeedButton9", "Label1", "Label13"};
-    case 1: return {1, "SpeedButton11", "SpeedButton10", "Label25", "Label27"};
-    default: return {2, "SpeedButton13", "SpeedButton12", "Label36", "Label39"};
+    case 0:
+        return {0, control::kLinesPageBack, control::kLinesPageForward, control::kRingLines[0][0].number,
+                control::kRingLines[1][2].number};
+    case 1:
+        return {1, control::kParamsPageBack, control::kParamsPageForward, control::kRowSettings[0].number,
+                control::kRowSettings[2].number};
+    default:
+        return {2, control::kCentrePageBack, control::kCentrePageForward, control::kCentreLines[0].number,
+                control::kCentreLines[2].number};
     }
 }
 
@@ -133,9 +140,9 @@ void LineEditorsTest::pagingAtBothEnds_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("lastBox"); // a box of the third line shown
-    QTest::newRow("Строки") << 0 << "Edit6";
-    QTest::newRow("Параметры строк") << 1 << "Edit12";
-    QTest::newRow("Центр печти") << 2 << "Edit28";
+    QTest::newRow("Строки") << 0 << QString(control::kRingLines[1][2].text);
+    QTest::newRow("Параметры строк") << 1 << QString(control::kRowSettings[2].angle.box);
+    QTest::newRow("Центр печти") << 2 << QString(control::kCentreLines[2].text);
 }
 
 // Back at the first position and forward at the last store and reload the same
@@ -183,32 +190,32 @@ void LineEditorsTest::pagingAtBothEnds()
 
 void LineEditorsTest::typedRowsSurvivePagingForwardAndBack()
 {
-    click("SpeedButton9"); // rows 2-4
-    QCOMPARE(label("Label11"), QStringLiteral("2:"));
+    click(control::kLinesPageForward); // rows 2-4
+    QCOMPARE(label(control::kRingLines[1][0].number), QStringLiteral("2:"));
     const QStringList upper = {"вторая", "третья", "четвёртая"};
     const QStringList lower = {"низ 2", "низ 3", "низ 4"};
     for (int k = 0; k < 3; ++k) {
-        typeInto(QStringLiteral("Edit%1").arg(1 + k), upper[k]);
-        typeInto(QStringLiteral("Edit%1").arg(4 + k), lower[k]);
+        typeInto(control::kRingLines[0][k].text, upper[k]);
+        typeInto(control::kRingLines[1][k].text, lower[k]);
     }
-    find<QSpinBox>("SpinEdit3")->setValue(44);
-    find<QCheckBox>("CheckBox13")->setChecked(true); // italic, lower line of row 4
+    find<QSpinBox>(control::kRingLines[0][2].size)->setValue(44);
+    find<QCheckBox>(control::kRingLines[1][2].italic)->setChecked(true); // italic, lower line of row 4
 
-    click("SpeedButton9"); // rows 3-5: what was typed moved up a line
-    QCOMPARE(text("Edit1"), upper[1]);
-    QCOMPARE(text("Edit5"), lower[2]);
-    QCOMPARE(text("Edit3"), QString());
-    QVERIFY(find<QCheckBox>("CheckBox11")->isChecked());
-    QVERIFY(!find<QCheckBox>("CheckBox13")->isChecked());
+    click(control::kLinesPageForward); // rows 3-5: what was typed moved up a line
+    QCOMPARE(text(control::kRingLines[0][0].text), upper[1]);
+    QCOMPARE(text(control::kRingLines[1][1].text), lower[2]);
+    QCOMPARE(text(control::kRingLines[0][2].text), QString());
+    QVERIFY(find<QCheckBox>(control::kRingLines[1][1].italic)->isChecked());
+    QVERIFY(!find<QCheckBox>(control::kRingLines[1][2].italic)->isChecked());
 
-    click("SpeedButton8");
+    click(control::kLinesPageBack);
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(text(QStringLiteral("Edit%1").arg(1 + k)), upper[k]);
-        QCOMPARE(text(QStringLiteral("Edit%1").arg(4 + k)), lower[k]);
+        QCOMPARE(text(control::kRingLines[0][k].text), upper[k]);
+        QCOMPARE(text(control::kRingLines[1][k].text), lower[k]);
     }
-    QCOMPARE(find<QSpinBox>("SpinEdit3")->value(), 44);
-    QVERIFY(find<QCheckBox>("CheckBox13")->isChecked());
-    QCOMPARE(label("Label1"), QStringLiteral("2:"));
+    QCOMPARE(find<QSpinBox>(control::kRingLines[0][2].size)->value(), 44);
+    QVERIFY(find<QCheckBox>(control::kRingLines[1][2].italic)->isChecked());
+    QCOMPARE(label(control::kRingLines[0][0].number), QStringLiteral("2:"));
     QCOMPARE(doc().design.lines[4].size[0], 44);
     QVERIFY(doc().design.lines[4].italic[1]);
     QCOMPARE(doc().design.lines[1].text[0], QString());
@@ -218,24 +225,24 @@ void LineEditorsTest::typedRowsSurvivePagingForwardAndBack()
 // the two pages writes nothing, leaving them stores each page into its own rows.
 void LineEditorsTest::eachLinePageStoresIntoItsOwnRows()
 {
-    clickTimes("SpeedButton9", 9);
-    typeInto("Edit1", "десятая");
-    typeInto("Edit6", "двенадцатая");
+    clickTimes(control::kLinesPageForward, 9);
+    typeInto(control::kRingLines[0][0].text, "десятая");
+    typeInto(control::kRingLines[1][2].text, "двенадцатая");
     QVERIFY(window->changePage(1));
-    QCOMPARE(label("Label25"), QStringLiteral("1:"));
-    clickTimes("SpeedButton10", 29);
-    QCOMPARE(label("Label25"), QStringLiteral("30:"));
-    typeInto("Edit10", "-30");
-    typeInto("Edit21", "1,5");
-    find<QCheckBox>("CheckBox19")->setChecked(true);
+    QCOMPARE(label(control::kRowSettings[0].number), QStringLiteral("1:"));
+    clickTimes(control::kParamsPageForward, 29);
+    QCOMPARE(label(control::kRowSettings[0].number), QStringLiteral("30:"));
+    typeInto(control::kRowSettings[0].angle.box, "-30");
+    typeInto(control::kRowSettings[2].bottomIndent.box, "1,5");
+    find<QCheckBox>(control::kRowSettings[2].inverse)->setChecked(true);
 
     for (int i = 0; i < 3; ++i) {
         QVERIFY(window->changePage(0));
         QCOMPARE(doc().editor.lineRow, 10);
-        QCOMPARE(label("Label1"), QStringLiteral("10:"));
+        QCOMPARE(label(control::kRingLines[0][0].number), QStringLiteral("10:"));
         QVERIFY(window->changePage(1));
         QCOMPARE(doc().editor.lineRow, 30);
-        QCOMPARE(label("Label27"), QStringLiteral("32:"));
+        QCOMPARE(label(control::kRowSettings[2].number), QStringLiteral("32:"));
     }
     QCOMPARE(doc().design.lines[10].text[0], QString());
     QCOMPARE(doc().design.lines[30].angle, 0);
@@ -253,9 +260,9 @@ void LineEditorsTest::eachLinePageStoresIntoItsOwnRows()
 
     // Back on the pages, each still shows its own rows.
     QVERIFY(window->changePage(0));
-    QCOMPARE(text("Edit1"), QStringLiteral("десятая"));
+    QCOMPARE(text(control::kRingLines[0][0].text), QStringLiteral("десятая"));
     QVERIFY(window->changePage(1));
-    QCOMPARE(text("Edit10"), QStringLiteral("-30"));
+    QCOMPARE(text(control::kRowSettings[0].angle.box), QStringLiteral("-30"));
     QCOMPARE(messages, QStringList());
 }
 
@@ -265,16 +272,25 @@ void LineEditorsTest::numberBoxesAndUpDowns_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("upDown");
     QTest::addColumn<int>("expected");
-    QTest::newRow("angle") << "Edit10" << "-45" << "UpDown2" << -45;
-    QTest::newRow("angle beyond the range") << "Edit12" << "400" << "UpDown4" << 360;
-    QTest::newRow("underline") << "Edit13" << "1,26" << "UpDown5" << 13;
-    QTest::newRow("top indent, half to even") << "Edit16" << "0,25" << "UpDown8" << 2;
-    QTest::newRow("top indent with a point") << "Edit17" << "0.35" << "UpDown9" << 4;
-    QTest::newRow("bottom indent beyond the range") << "Edit20" << "150" << "UpDown12" << 1000;
-    QTest::newRow("letter gap") << "Edit25" << "0,5" << "UpDown17" << 5;
-    QTest::newRow("centre indent") << "Edit29" << "0,25" << "UpDown19" << 2;
-    QTest::newRow("picture offset") << "Edit32" << "-1,5" << "UpDown22" << -15;
-    QTest::newRow("outline") << "Edit34" << "0,45" << "UpDown24" << 4;
+    QTest::newRow("angle") << QString(control::kRowSettings[0].angle.box) << "-45"
+                           << QString(control::kRowSettings[0].angle.stepper) << -45;
+    QTest::newRow("angle beyond the range") << QString(control::kRowSettings[2].angle.box) << "400"
+                                            << QString(control::kRowSettings[2].angle.stepper) << 360;
+    QTest::newRow("underline") << QString(control::kRowSettings[0].underline.box) << "1,26"
+                               << QString(control::kRowSettings[0].underline.stepper) << 13;
+    QTest::newRow("top indent, half to even") << QString(control::kRowSettings[0].topIndent.box) << "0,25"
+                                              << QString(control::kRowSettings[0].topIndent.stepper) << 2;
+    QTest::newRow("top indent with a point") << QString(control::kRowSettings[1].topIndent.box) << "0.35"
+                                             << QString(control::kRowSettings[1].topIndent.stepper) << 4;
+    QTest::newRow("bottom indent beyond the range") << QString(control::kRowSettings[1].bottomIndent.box) << "150"
+                                                    << QString(control::kRowSettings[1].bottomIndent.stepper) << 1000;
+    QTest::newRow("letter gap") << QString(control::kLetterGap.box) << "0,5" << QString(control::kLetterGap.stepper)
+                                << 5;
+    QTest::newRow("centre indent") << QString(control::kCentreLines[0].indent.box) << "0,25"
+                                   << QString(control::kCentreLines[0].indent.stepper) << 2;
+    QTest::newRow("picture offset") << QString(control::kPictureOffsetX.box) << "-1,5"
+                                    << QString(control::kPictureOffsetX.stepper) << -15;
+    QTest::newRow("outline") << QString(control::kOutline.box) << "0,45" << QString(control::kOutline.stepper) << 4;
 }
 
 // A typed number moves its up-down (tenths for millimetres) and stays as typed.
@@ -296,15 +312,23 @@ void LineEditorsTest::upDownClicksWriteTheirBoxes_data()
     QTest::addColumn<bool>("up");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("angle by one degree") << "UpDown3" << true << "Edit11" << "1";
-    QTest::newRow("angle down") << "UpDown2" << false << "Edit10" << "-1";
-    QTest::newRow("top indent by a tenth") << "UpDown8" << true << "Edit16" << "0,3";
-    QTest::newRow("bottom indent down") << "UpDown11" << false << "Edit19" << "0";
-    QTest::newRow("underline never below 0") << "UpDown5" << false << "Edit13" << "0";
-    QTest::newRow("centre indent") << "UpDown21" << true << "Edit31" << "0,1";
-    QTest::newRow("letter gap") << "UpDown17" << true << "Edit25" << "0,2";
-    QTest::newRow("picture offset") << "UpDown23" << false << "Edit33" << "-0,1";
-    QTest::newRow("outline") << "UpDown24" << false << "Edit34" << "0,1";
+    QTest::newRow("angle by one degree") << QString(control::kRowSettings[1].angle.stepper) << true
+                                         << QString(control::kRowSettings[1].angle.box) << "1";
+    QTest::newRow("angle down") << QString(control::kRowSettings[0].angle.stepper) << false
+                                << QString(control::kRowSettings[0].angle.box) << "-1";
+    QTest::newRow("top indent by a tenth") << QString(control::kRowSettings[0].topIndent.stepper) << true
+                                           << QString(control::kRowSettings[0].topIndent.box) << "0,3";
+    QTest::newRow("bottom indent down") << QString(control::kRowSettings[0].bottomIndent.stepper) << false
+                                        << QString(control::kRowSettings[0].bottomIndent.box) << "0";
+    QTest::newRow("underline never below 0") << QString(control::kRowSettings[0].underline.stepper) << false
+                                             << QString(control::kRowSettings[0].underline.box) << "0";
+    QTest::newRow("centre indent") << QString(control::kCentreLines[2].indent.stepper) << true
+                                   << QString(control::kCentreLines[2].indent.box) << "0,1";
+    QTest::newRow("letter gap") << QString(control::kLetterGap.stepper) << true << QString(control::kLetterGap.box)
+                                << "0,2";
+    QTest::newRow("picture offset") << QString(control::kPictureOffsetY.stepper) << false
+                                    << QString(control::kPictureOffsetY.box) << "-0,1";
+    QTest::newRow("outline") << QString(control::kOutline.stepper) << false << QString(control::kOutline.box) << "0,1";
 }
 
 void LineEditorsTest::upDownClicksWriteTheirBoxes()
@@ -321,11 +345,11 @@ void LineEditorsTest::upDownClicksWriteTheirBoxes()
 // The row takes the top indent as typed; the centre line takes the up-down's tenths.
 void LineEditorsTest::tenthsTakenFromBoxOrUpDown()
 {
-    typeInto("Edit16", "0,25");
-    typeInto("Edit29", "0,25");
-    typeInto("Edit25", "0,25");
-    QCOMPARE(position("UpDown8"), 2);
-    QCOMPARE(position("UpDown19"), 2);
+    typeInto(control::kRowSettings[0].topIndent.box, "0,25");
+    typeInto(control::kCentreLines[0].indent.box, "0,25");
+    typeInto(control::kLetterGap.box, "0,25");
+    QCOMPARE(position(control::kRowSettings[0].topIndent.stepper), 2);
+    QCOMPARE(position(control::kCentreLines[0].indent.stepper), 2);
     QVERIFY(window->changePage(3));
     QCOMPARE(doc().design.lines[1].topIndent, 0.25);
     QCOMPARE(doc().design.centreLines[1].indent, 0.2);
@@ -333,10 +357,10 @@ void LineEditorsTest::tenthsTakenFromBoxOrUpDown()
 
     // Loading a centre line shows its indent in the box and the up-down.
     QVERIFY(window->changePage(2));
-    click("SpeedButton12");
-    click("SpeedButton13");
-    QCOMPARE(text("Edit29"), QStringLiteral("0,2"));
-    QCOMPARE(position("UpDown19"), 2);
+    click(control::kCentrePageForward);
+    click(control::kCentrePageBack);
+    QCOMPARE(text(control::kCentreLines[0].indent.box), QStringLiteral("0,2"));
+    QCOMPARE(position(control::kCentreLines[0].indent.stepper), 2);
 }
 
 // An empty underline box stops the store of "Параметры строк" after the stars
@@ -345,22 +369,22 @@ void LineEditorsTest::tenthsTakenFromBoxOrUpDown()
 void LineEditorsTest::emptyUnderlineBlocksStoreAfterStarAndInverse()
 {
     QVERIFY(window->changePage(1));
-    find<UpDown>("UpDown15")->click(UpDown::Button::Up);
-    find<QCheckBox>("CheckBox19")->setChecked(true);
-    typeInto("Edit17", "0,7");
-    typeInto("Edit12", "15");
-    typeInto("Edit13", "");
+    find<UpDown>(control::kRowSettings[1].star.stepper)->click(UpDown::Button::Up);
+    find<QCheckBox>(control::kRowSettings[2].inverse)->setChecked(true);
+    typeInto(control::kRowSettings[1].topIndent.box, "0,7");
+    typeInto(control::kRowSettings[2].angle.box, "15");
+    typeInto(control::kRowSettings[0].underline.box, "");
     QCOMPARE(messages, QStringList()); // an empty box is skipped while typing
 
-    click("SpeedButton10");
+    click(control::kParamsPageForward);
     QCOMPARE(messages, QStringList{"'' is not a valid floating point value"});
-    QCOMPARE(label("Label25"), QStringLiteral("1:"));
+    QCOMPARE(label(control::kRowSettings[0].number), QStringLiteral("1:"));
     QCOMPARE(doc().editor.lineRow, 1);
     QCOMPARE(doc().design.lines[2].star, 1);
     QVERIFY(doc().design.lines[3].inverse);
     QCOMPARE(doc().design.lines[2].topIndent, 0.0);
     QCOMPARE(doc().design.lines[3].angle, 0);
-    QCOMPARE(text("Edit17"), QStringLiteral("0,7")); // the boxes keep what was typed
+    QCOMPARE(text(control::kRowSettings[1].topIndent.box), QStringLiteral("0,7")); // the boxes keep what was typed
 
     // The page change is refused the same way.
     messages.clear();
@@ -369,10 +393,10 @@ void LineEditorsTest::emptyUnderlineBlocksStoreAfterStarAndInverse()
     QCOMPARE(messages, QStringList{"'' is not a valid floating point value"});
 
     messages.clear();
-    typeInto("Edit13", "0,3");
-    click("SpeedButton10");
+    typeInto(control::kRowSettings[0].underline.box, "0,3");
+    click(control::kParamsPageForward);
     QCOMPARE(messages, QStringList());
-    QCOMPARE(label("Label25"), QStringLiteral("2:"));
+    QCOMPARE(label(control::kRowSettings[0].number), QStringLiteral("2:"));
     QCOMPARE(doc().design.lines[1].underline, 0.3);
     QCOMPARE(doc().design.lines[2].topIndent, 0.7);
     QCOMPARE(doc().design.lines[3].angle, 15);
@@ -381,62 +405,63 @@ void LineEditorsTest::emptyUnderlineBlocksStoreAfterStarAndInverse()
 // A text that is not (yet) a number is reported as it is typed and leaves the up-down.
 void LineEditorsTest::badTextWhileTypingKeepsUpDown()
 {
-    typeInto("Edit10", "7");
+    typeInto(control::kRowSettings[0].angle.box, "7");
     messages.clear();
-    typeInto("Edit10", "-");
+    typeInto(control::kRowSettings[0].angle.box, "-");
     QCOMPARE(messages, QStringList{"'-' is not a valid integer value"});
-    QCOMPARE(position("UpDown2"), 7);
+    QCOMPARE(position(control::kRowSettings[0].angle.stepper), 7);
     messages.clear();
-    typeInto("Edit14", "x");
+    typeInto(control::kRowSettings[1].underline.box, "x");
     QCOMPARE(messages, QStringList{"'x' is not a valid floating point value"});
-    QCOMPARE(position("UpDown6"), 0);
+    QCOMPARE(position(control::kRowSettings[1].underline.stepper), 0);
     // Typing on makes it a number.
     messages.clear();
-    typeCharacter(find<QLineEdit>("Edit10"), QLatin1Char('5'));
-    QCOMPARE(position("UpDown2"), -5);
+    typeCharacter(find<QLineEdit>(control::kRowSettings[0].angle.box), QLatin1Char('5'));
+    QCOMPARE(position(control::kRowSettings[0].angle.stepper), -5);
     QCOMPARE(messages, QStringList());
 }
 
 void LineEditorsTest::quotesFollowTheOption()
 {
-    typeInto("Edit2", "\"Рога\" и \"");
-    typeInto("Edit27", "\"центр\"");
-    QCOMPARE(text("Edit2"), QStringLiteral("\"Рога\" и \"")); // unchecked: straight stays straight
+    typeInto(control::kRingLines[0][1].text, "\"Рога\" и \"");
+    typeInto(control::kCentreLines[1].text, "\"центр\"");
+    QCOMPARE(text(control::kRingLines[0][1].text),
+             QStringLiteral("\"Рога\" и \"")); // unchecked: straight stays straight
 
-    find<QCheckBox>("CheckBox31")->setChecked(true);
-    QCOMPARE(text("Edit2"), QStringLiteral("«Рога» и «"));
-    QCOMPARE(text("Edit27"), QStringLiteral("«центр»"));
-    typeInto("Edit5", "a\"b\"c\"");
-    QCOMPARE(text("Edit5"), QStringLiteral("a«b»c«"));
+    find<QCheckBox>(control::kAngleQuotesBox)->setChecked(true);
+    QCOMPARE(text(control::kRingLines[0][1].text), QStringLiteral("«Рога» и «"));
+    QCOMPARE(text(control::kCentreLines[1].text), QStringLiteral("«центр»"));
+    typeInto(control::kRingLines[1][1].text, "a\"b\"c\"");
+    QCOMPARE(text(control::kRingLines[1][1].text), QStringLiteral("a«b»c«"));
     // The caret stays where the user types while quotes are converted.
-    typeCharacter(find<QLineEdit>("Edit5"), QLatin1Char('"'));
-    typeCharacter(find<QLineEdit>("Edit5"), QLatin1Char('d'));
-    QCOMPARE(text("Edit5"), QStringLiteral("a«b»c«»d"));
+    typeCharacter(find<QLineEdit>(control::kRingLines[1][1].text), QLatin1Char('"'));
+    typeCharacter(find<QLineEdit>(control::kRingLines[1][1].text), QLatin1Char('d'));
+    QCOMPARE(text(control::kRingLines[1][1].text), QStringLiteral("a«b»c«»d"));
 
-    find<QCheckBox>("CheckBox31")->setChecked(false);
-    QCOMPARE(text("Edit2"), QStringLiteral("\"Рога\" и \""));
-    QCOMPARE(text("Edit5"), QStringLiteral("a\"b\"c\"\"d"));
-    QCOMPARE(text("Edit27"), QStringLiteral("\"центр\""));
+    find<QCheckBox>(control::kAngleQuotesBox)->setChecked(false);
+    QCOMPARE(text(control::kRingLines[0][1].text), QStringLiteral("\"Рога\" и \""));
+    QCOMPARE(text(control::kRingLines[1][1].text), QStringLiteral("a\"b\"c\"\"d"));
+    QCOMPARE(text(control::kCentreLines[1].text), QStringLiteral("\"центр\""));
 }
 
 // The conversion acts on the boxes: a row that is not shown keeps its quotes
 // until it is shown again.
 void LineEditorsTest::quotesOfRowsNotShownChangeWhenShown()
 {
-    typeInto("Edit1", "\"ООО\"");
-    typeInto("Edit26", "\"центр\"");
-    clickTimes("SpeedButton9", 3);  // rows 4-6
+    typeInto(control::kRingLines[0][0].text, "\"ООО\"");
+    typeInto(control::kCentreLines[0].text, "\"центр\"");
+    clickTimes(control::kLinesPageForward, 3); // rows 4-6
     QVERIFY(window->changePage(2));
-    clickTimes("SpeedButton12", 3); // centre lines 4-6
-    find<QCheckBox>("CheckBox31")->setChecked(true);
+    clickTimes(control::kCentrePageForward, 3); // centre lines 4-6
+    find<QCheckBox>(control::kAngleQuotesBox)->setChecked(true);
     QCOMPARE(doc().design.lines[1].text[0], QStringLiteral("\"ООО\""));
     QCOMPARE(doc().design.centreLines[1].text, QStringLiteral("\"центр\""));
 
-    clickTimes("SpeedButton13", 3);
-    QCOMPARE(text("Edit26"), QStringLiteral("«центр»"));
+    clickTimes(control::kCentrePageBack, 3);
+    QCOMPARE(text(control::kCentreLines[0].text), QStringLiteral("«центр»"));
     QVERIFY(window->changePage(0));
-    clickTimes("SpeedButton8", 3);
-    QCOMPARE(text("Edit1"), QStringLiteral("«ООО»"));
+    clickTimes(control::kLinesPageBack, 3);
+    QCOMPARE(text(control::kRingLines[0][0].text), QStringLiteral("«ООО»"));
     QVERIFY(window->changePage(3));
     QCOMPARE(doc().design.lines[1].text[0], QStringLiteral("«ООО»"));
     QCOMPARE(doc().design.centreLines[1].text, QStringLiteral("«центр»"));
@@ -445,23 +470,23 @@ void LineEditorsTest::quotesOfRowsNotShownChangeWhenShown()
 void LineEditorsTest::starTwoShownAndStoredAsOne()
 {
     QVERIFY(window->changePage(1));
-    QLineEdit *box = find<QLineEdit>("Edit22");
+    QLineEdit *box = find<QLineEdit>(control::kRowSettings[0].star.box);
     QCOMPARE(box->text(), starText(0)); // the star of the Symbol font at start
     QCOMPARE(box->font().family(), starFamily(0));
     QVERIFY(box->isReadOnly());
 
-    find<UpDown>("UpDown14")->click(UpDown::Button::Up);
-    QCOMPARE(position("UpDown14"), 2);
+    find<UpDown>(control::kRowSettings[0].star.stepper)->click(UpDown::Button::Up);
+    QCOMPARE(position(control::kRowSettings[0].star.stepper), 2);
     QCOMPARE(box->text(), QString(QChar(0x2605))); // Wingdings 0xAB, the black star
     QCOMPARE(box->font().family(), starFamily(1));
     QVERIFY(QFontMetrics(box->font()).inFont(QChar(0x2605)));
 
     // Paged away and back, the row keeps star 1 and shows it again.
-    click("SpeedButton10");
+    click(control::kParamsPageForward);
     QCOMPARE(doc().design.lines[1].star, 1);
-    QCOMPARE(text("Edit22"), starText(0)); // row 2 has the first star
-    click("SpeedButton11");
-    QCOMPARE(position("UpDown14"), 2);
+    QCOMPARE(text(control::kRowSettings[0].star.box), starText(0)); // row 2 has the first star
+    click(control::kParamsPageBack);
+    QCOMPARE(position(control::kRowSettings[0].star.stepper), 2);
     QCOMPARE(box->text(), QString(QChar(0x2605)));
     QCOMPARE(box->font().family(), starFamily(1));
     QVERIFY(window->changePage(4));
@@ -473,91 +498,95 @@ void LineEditorsTest::fontPreviewFollowsListsAndStyles()
     const QStringList families = QFontDatabase::families();
     const QString other = families.contains(QStringLiteral("DejaVu Serif")) ? QStringLiteral("DejaVu Serif")
                                                                             : families.value(0);
-    QCOMPARE(find<QLineEdit>("Edit1")->font().family(), resolveFamily(QStringLiteral("Arial")));
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->font().family(), resolveFamily(QStringLiteral("Arial")));
 
-    find<QComboBox>("ComboBox2")->setCurrentText(other);
-    QCOMPARE(find<QLineEdit>("Edit2")->font().family(), resolveFamily(other));
-    find<QCheckBox>("CheckBox10")->setChecked(true); // bold, lower line of the second row
-    QVERIFY(find<QLineEdit>("Edit5")->font().bold());
-    QVERIFY(!find<QLineEdit>("Edit2")->font().bold());
+    find<QComboBox>(control::kRingLines[0][1].font)->setCurrentText(other);
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][1].text)->font().family(), resolveFamily(other));
+    find<QCheckBox>(control::kRingLines[1][1].bold)->setChecked(true); // bold, lower line of the second row
+    QVERIFY(find<QLineEdit>(control::kRingLines[1][1].text)->font().bold());
+    QVERIFY(!find<QLineEdit>(control::kRingLines[0][1].text)->font().bold());
 
-    find<QComboBox>("ComboBox10")->setCurrentText(other);
-    find<QCheckBox>("CheckBox25")->setChecked(true); // italic, second centre line
-    QCOMPARE(find<QLineEdit>("Edit28")->font().family(), resolveFamily(other));
-    QVERIFY(find<QLineEdit>("Edit27")->font().italic());
-    QCOMPARE(find<QLineEdit>("Edit27")->font().pixelSize(), 13); // only face and style change
+    find<QComboBox>(control::kCentreLines[2].font)->setCurrentText(other);
+    find<QCheckBox>(control::kCentreLines[1].italic)->setChecked(true); // italic, second centre line
+    QCOMPARE(find<QLineEdit>(control::kCentreLines[2].text)->font().family(), resolveFamily(other));
+    QVERIFY(find<QLineEdit>(control::kCentreLines[1].text)->font().italic());
+    QCOMPARE(find<QLineEdit>(control::kCentreLines[1].text)->font().pixelSize(), 13); // only face and style change
 
     // Paging shows the preview of the rows now shown, and stores the fonts.
-    click("SpeedButton9");
-    QCOMPARE(find<QLineEdit>("Edit1")->font().family(), resolveFamily(other));
-    QVERIFY(find<QLineEdit>("Edit4")->font().bold());
-    QVERIFY(!find<QLineEdit>("Edit5")->font().bold());
+    click(control::kLinesPageForward);
+    QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->font().family(), resolveFamily(other));
+    QVERIFY(find<QLineEdit>(control::kRingLines[1][0].text)->font().bold());
+    QVERIFY(!find<QLineEdit>(control::kRingLines[1][1].text)->font().bold());
     QCOMPARE(doc().design.lines[2].font[0], other);
     QVERIFY(window->changePage(2));
-    click("SpeedButton12");
-    QCOMPARE(find<QLineEdit>("Edit27")->font().family(), resolveFamily(other));
-    QVERIFY(find<QLineEdit>("Edit26")->font().italic());
-    QVERIFY(!find<QLineEdit>("Edit27")->font().italic());
+    click(control::kCentrePageForward);
+    QCOMPARE(find<QLineEdit>(control::kCentreLines[1].text)->font().family(), resolveFamily(other));
+    QVERIFY(find<QLineEdit>(control::kCentreLines[0].text)->font().italic());
+    QVERIFY(!find<QLineEdit>(control::kCentreLines[1].text)->font().italic());
 }
 
 void LineEditorsTest::clearButtons()
 {
-    typeInto("Edit1", "первая");
-    typeInto("Edit6", "шестая");
-    find<QSpinBox>("SpinEdit1")->setValue(12);
+    typeInto(control::kRingLines[0][0].text, "первая");
+    typeInto(control::kRingLines[1][2].text, "шестая");
+    find<QSpinBox>(control::kRingLines[0][0].size)->setValue(12);
     doc().design.lines[40].text = {QStringLiteral("сороковая"), QStringLiteral("низ")};
     doc().design.lines[40].font[1] = QStringLiteral("Courier New");
     doc().design.lines[40].angle = 33;
     doc().design.centreLines[50].text = QStringLiteral("центр");
-    typeInto("Edit27", "вторая центр");
+    typeInto(control::kCentreLines[1].text, "вторая центр");
 
-    click("SpeedButton34");
-    for (int n = 1; n <= 6; ++n)
-        QCOMPARE(text(QStringLiteral("Edit%1").arg(n)), QString());
+    click(control::kClearRingTextsButton);
+    for (const auto &line : control::kRingLines)
+        for (const control::RingLineControls &slot : line)
+            QCOMPARE(text(slot.text), QString());
     for (int r = 1; r <= 50; ++r)
         QVERIFY(doc().design.lines[r].text[0].isEmpty() && doc().design.lines[r].text[1].isEmpty());
     QCOMPARE(doc().design.lines[40].font[1], QStringLiteral("Courier New"));
     QCOMPARE(doc().design.lines[40].angle, 33);
-    QCOMPARE(find<QSpinBox>("SpinEdit1")->value(), 12);
-    QCOMPARE(text("Edit27"), QStringLiteral("вторая центр")); // the centre lines stay
+    QCOMPARE(find<QSpinBox>(control::kRingLines[0][0].size)->value(), 12);
+    QCOMPARE(text(control::kCentreLines[1].text), QStringLiteral("вторая центр")); // the centre lines stay
     QCOMPARE(doc().design.centreLines[50].text, QStringLiteral("центр"));
 
     QVERIFY(window->changePage(2));
-    click("SpeedButton35");
-    QCOMPARE(text("Edit27"), QString());
+    click(control::kClearCentreTextsButton);
+    QCOMPARE(text(control::kCentreLines[1].text), QString());
     for (int c = 1; c <= 50; ++c)
         QVERIFY(doc().design.centreLines[c].text.isEmpty());
-    QCOMPARE(label("Label36"), QStringLiteral("1:"));
+    QCOMPARE(label(control::kCentreLines[0].number), QStringLiteral("1:"));
 }
 
 // The nine text boxes take at most 255 characters in any script some installed
 // face draws, and refuse characters no face draws; other boxes are not limited.
 void LineEditorsTest::textBoxesLimitLengthAndCodePage()
 {
-    for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit26", "Edit27", "Edit28"}) {
+    for (QLatin1String name :
+         {control::kRingLines[0][0].text, control::kRingLines[0][1].text, control::kRingLines[0][2].text,
+          control::kRingLines[1][0].text, control::kRingLines[1][1].text, control::kRingLines[1][2].text,
+          control::kCentreLines[0].text, control::kCentreLines[1].text, control::kCentreLines[2].text}) {
         QLineEdit *box = find<QLineEdit>(name);
         QCOMPARE(box->maxLength(), kMaxLineText);
-        QVERIFY2(box->validator(), name);
+        QVERIFY2(box->validator(), name.data());
     }
-    QVERIFY(!find<QLineEdit>("Edit13")->validator());
+    QVERIFY(!find<QLineEdit>(control::kRowSettings[0].underline.box)->validator());
 
-    find<QLineEdit>("Edit4")->insert(QString(300, QLatin1Char('x')));
-    QCOMPARE(text("Edit4").size(), 255);
-    typeCharacter(find<QLineEdit>("Edit4"), QLatin1Char('y'));
-    QCOMPARE(text("Edit4").size(), 255);
+    find<QLineEdit>(control::kRingLines[1][0].text)->insert(QString(300, QLatin1Char('x')));
+    QCOMPARE(text(control::kRingLines[1][0].text).size(), 255);
+    typeCharacter(find<QLineEdit>(control::kRingLines[1][0].text), QLatin1Char('y'));
+    QCOMPARE(text(control::kRingLines[1][0].text).size(), 255);
 
-    typeInto("Edit26", QStringLiteral("№ 5 — „Ёлка“ €"));
-    QCOMPARE(text("Edit26"), QStringLiteral("№ 5 — „Ёлка“ €"));
-    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x0378)); // unassigned: no face draws it
-    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x0530)); // unassigned in the Armenian block
-    QCOMPARE(text("Edit26"), QStringLiteral("№ 5 — „Ёлка“ €"));
-    find<QLineEdit>("Edit26")->insert(QStringLiteral("ab") + QChar(0x0378));
-    QCOMPARE(text("Edit26"), QStringLiteral("№ 5 — „Ёлка“ €"));
+    typeInto(control::kCentreLines[0].text, QStringLiteral("№ 5 — „Ёлка“ €"));
+    QCOMPARE(text(control::kCentreLines[0].text), QStringLiteral("№ 5 — „Ёлка“ €"));
+    typeCharacter(find<QLineEdit>(control::kCentreLines[0].text), QChar(0x0378)); // unassigned: no face draws it
+    typeCharacter(find<QLineEdit>(control::kCentreLines[0].text), QChar(0x0530)); // unassigned in the Armenian block
+    QCOMPARE(text(control::kCentreLines[0].text), QStringLiteral("№ 5 — „Ёлка“ €"));
+    find<QLineEdit>(control::kCentreLines[0].text)->insert(QStringLiteral("ab") + QChar(0x0378));
+    QCOMPARE(text(control::kCentreLines[0].text), QStringLiteral("№ 5 — „Ёлка“ €"));
     // Letters outside the code page that installed faces draw are taken.
-    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x04D9)); // ә
-    typeCharacter(find<QLineEdit>("Edit26"), QChar(0x10E5)); // ქ
-    find<QLineEdit>("Edit26")->insert(QStringLiteral("ğ→"));
-    QCOMPARE(text("Edit26"), QStringLiteral("№ 5 — „Ёлка“ €әქğ→"));
+    typeCharacter(find<QLineEdit>(control::kCentreLines[0].text), QChar(0x04D9)); // ә
+    typeCharacter(find<QLineEdit>(control::kCentreLines[0].text), QChar(0x10E5)); // ქ
+    find<QLineEdit>(control::kCentreLines[0].text)->insert(QStringLiteral("ğ→"));
+    QCOMPARE(text(control::kCentreLines[0].text), QStringLiteral("№ 5 — „Ёлка“ €әქğ→"));
 
     QVERIFY(window->changePage(3));
     QCOMPARE(doc().design.lines[1].text[1].size(), 255);
@@ -566,15 +595,15 @@ void LineEditorsTest::textBoxesLimitLengthAndCodePage()
 
 void LineEditorsTest::jsonDumpShowsStoredPages()
 {
-    click("SpeedButton9"); // "Строки" at rows 2-4
-    typeInto("Edit2", "верх 3");
-    find<QCheckBox>("CheckBox9")->setChecked(true); // italic, lower line of row 2
+    click(control::kLinesPageForward); // "Строки" at rows 2-4
+    typeInto(control::kRingLines[0][1].text, "верх 3");
+    find<QCheckBox>(control::kRingLines[1][0].italic)->setChecked(true); // italic, lower line of row 2
     QVERIFY(window->changePage(1));
-    typeInto("Edit11", "-20");
-    find<UpDown>("UpDown16")->click(UpDown::Button::Up); // row 3 gets star 1
+    typeInto(control::kRowSettings[1].angle.box, "-20");
+    find<UpDown>(control::kRowSettings[2].star.stepper)->click(UpDown::Button::Up); // row 3 gets star 1
     QVERIFY(window->changePage(2));
-    typeInto("Edit28", "центр 3");
-    typeInto("Edit30", "1,25");
+    typeInto(control::kCentreLines[2].text, "центр 3");
+    typeInto(control::kCentreLines[1].indent.box, "1,25");
     QVERIFY(window->changePage(3));
 
     const QJsonObject json = documentToJson(doc());
@@ -600,25 +629,26 @@ int saveShots(const QString &dir)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 2;
-    auto box = [&window](const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); };
-    window.findChild<QCheckBox *>(QStringLiteral("CheckBox31"))->setChecked(true);
-    box("Edit1")->setText(QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ"));
-    box("Edit2")->setText(QStringLiteral("\"Рога и копыта\" * г. Москва *"));
-    box("Edit3")->setText(QStringLiteral("ИНН 7701234567"));
-    box("Edit4")->setText(QStringLiteral("ОГРН 1027700000000"));
-    box("Edit5")->setText(QStringLiteral("Для документов"));
-    window.findChild<QCheckBox *>(QStringLiteral("CheckBox4"))->setChecked(true);
-    window.findChild<QCheckBox *>(QStringLiteral("CheckBox9"))->setChecked(true);
-    window.findChild<QComboBox *>(QStringLiteral("ComboBox3"))->setCurrentText(QStringLiteral("Times New Roman"));
-    box("Edit26")->setText(QStringLiteral("ДЛЯ"));
-    box("Edit27")->setText(QStringLiteral("ДОКУМЕНТОВ"));
-    box("Edit28")->setText(QStringLiteral("№ 1"));
-    window.findChild<QCheckBox *>(QStringLiteral("CheckBox24"))->setChecked(true);
+    auto box = [&window](QLatin1String name) { return window.findChild<QLineEdit *>(name); };
+    window.findChild<QCheckBox *>(QString(control::kAngleQuotesBox))->setChecked(true);
+    box(control::kRingLines[0][0].text)->setText(QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ"));
+    box(control::kRingLines[0][1].text)->setText(QStringLiteral("\"Рога и копыта\" * г. Москва *"));
+    box(control::kRingLines[0][2].text)->setText(QStringLiteral("ИНН 7701234567"));
+    box(control::kRingLines[1][0].text)->setText(QStringLiteral("ОГРН 1027700000000"));
+    box(control::kRingLines[1][1].text)->setText(QStringLiteral("Для документов"));
+    window.findChild<QCheckBox *>(QString(control::kRingLines[0][1].bold))->setChecked(true);
+    window.findChild<QCheckBox *>(QString(control::kRingLines[1][0].italic))->setChecked(true);
+    window.findChild<QComboBox *>(QString(control::kRingLines[0][2].font))
+        ->setCurrentText(QStringLiteral("Times New Roman"));
+    box(control::kCentreLines[0].text)->setText(QStringLiteral("ДЛЯ"));
+    box(control::kCentreLines[1].text)->setText(QStringLiteral("ДОКУМЕНТОВ"));
+    box(control::kCentreLines[2].text)->setText(QStringLiteral("№ 1"));
+    window.findChild<QCheckBox *>(QString(control::kCentreLines[1].bold))->setChecked(true);
     for (int k = 0; k < 3; ++k)
         for (int i = 0; i < 1 + 5 * k; ++i)
-            window.findChild<UpDown *>(QStringLiteral("UpDown%1").arg(14 + k))->click(UpDown::Button::Up);
-    box("Edit11")->setText(QStringLiteral("-15"));
-    box("Edit14")->setText(QStringLiteral("0,5"));
+            window.findChild<UpDown *>(QString(control::kRowSettings[k].star.stepper))->click(UpDown::Button::Up);
+    box(control::kRowSettings[1].angle.box)->setText(QStringLiteral("-15"));
+    box(control::kRowSettings[1].underline.box)->setText(QStringLiteral("0,5"));
     for (int page = 0; page < 3; ++page) {
         window.changePage(page);
         QTest::qWait(50);

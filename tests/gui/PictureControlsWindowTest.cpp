@@ -4,6 +4,7 @@
 // start-up. File names come from a replaced dialog.
 
 #include "WindowTestKit.h"
+#include "gui/ControlNames.h"
 #include "core/document/SealDocument.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
@@ -42,11 +43,11 @@ private:
     {
         return windowtest::shownWindow();
     }
-    template <typename T = QWidget> T *find(const char *name) const
+    template <typename T = QWidget> T *find(const QString &name) const
     {
-        return windowtest::control<T>(window.get(), QString::fromLatin1(name));
+        return windowtest::control<T>(window.get(), name);
     }
-    void click(const char *button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+    void click(const QString &button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
     void answerDialog(const QString &name)
     {
         setFileNameAsker([name](QWidget *, const FileQuestion &) { return name; });
@@ -103,42 +104,42 @@ void PictureControlsWindowTest::missingPicturesGiveOneMessage()
     QVERIFY(messages.first().contains(QStringLiteral("rusgerb.bmp")));
     QVERIFY(messages.first().contains(QStringLiteral("r1.bmp")));
     // The rest of the start-up happened: defaults in place, and a build works.
-    QCOMPARE(find<QLineEdit>("Edit7")->text(), QStringLiteral("19,1"));
+    QCOMPARE(find<QLineEdit>(control::kRadiusXBox)->text(), QStringLiteral("19,1"));
     QVERIFY(window->changePage(4));
-    click("SpeedButton2");
+    click(control::kCreateButton);
     QCOMPARE(messages.size(), 1);
 }
 
 void PictureControlsWindowTest::choosingASuppliedFrameSetsThePresets()
 {
-    find<UpDown>("UpDown18")->click(UpDown::Button::Up);
+    find<UpDown>(control::kFramePictureChooser)->click(UpDown::Button::Up);
     QCOMPARE(doc().design.settings.framePictureChoice, 2);
     QVERIFY(doc().design.framePicName.endsWith(QStringLiteral("r2.bmp")));
-    QCOMPARE(find<QLineEdit>("Edit9")->text(), QStringLiteral("0,3"));
-    QCOMPARE(find<QSpinBox>("SpinEdit10")->value(), 10);
-    QVERIFY(!find<QCheckBox>("CheckBox14")->isChecked());
-    QVERIFY(find<QCheckBox>("CheckBox15")->isChecked());
-    QVERIFY(!find<QCheckBox>("CheckBox16")->isChecked());
-    find<UpDown>("UpDown18")->click(UpDown::Button::Up);
-    QCOMPARE(find<QLineEdit>("Edit9")->text(), QStringLiteral("1,5"));
-    QCOMPARE(find<QSpinBox>("SpinEdit10")->value(), 40);
-    QVERIFY(find<QCheckBox>("CheckBox14")->isChecked());
-    QVERIFY(find<QCheckBox>("CheckBox16")->isChecked());
+    QCOMPARE(find<QLineEdit>(control::kFrameThickness.box)->text(), QStringLiteral("0,3"));
+    QCOMPARE(find<QSpinBox>(control::kFramePictureCountBox)->value(), 10);
+    QVERIFY(!find<QCheckBox>(control::kFrameOutsideBox)->isChecked());
+    QVERIFY(find<QCheckBox>(control::kFrameEvenBox)->isChecked());
+    QVERIFY(!find<QCheckBox>(control::kFrameBySideBox)->isChecked());
+    find<UpDown>(control::kFramePictureChooser)->click(UpDown::Button::Up);
+    QCOMPARE(find<QLineEdit>(control::kFrameThickness.box)->text(), QStringLiteral("1,5"));
+    QCOMPARE(find<QSpinBox>(control::kFramePictureCountBox)->value(), 40);
+    QVERIFY(find<QCheckBox>(control::kFrameOutsideBox)->isChecked());
+    QVERIFY(find<QCheckBox>(control::kFrameBySideBox)->isChecked());
     QCOMPARE(messages, QStringList());
 }
 
 void PictureControlsWindowTest::thicknessStepperNeverGoesBelowZero()
 {
-    auto *edit = find<QLineEdit>("Edit9");
+    auto *edit = find<QLineEdit>(control::kFrameThickness.box);
     edit->setText(QStringLiteral("0,15"));
-    find<UpDown>("UpDown1")->click(UpDown::Button::Up);
+    find<UpDown>(control::kFrameThickness.stepper)->click(UpDown::Button::Up);
     QCOMPARE(edit->text(), QStringLiteral("0,25"));
     for (int i = 0; i < 4; ++i)
-        find<UpDown>("UpDown1")->click(UpDown::Button::Down);
+        find<UpDown>(control::kFrameThickness.stepper)->click(UpDown::Button::Down);
     QCOMPARE(edit->text(), QStringLiteral("0"));
     QCOMPARE(doc().design.settings.frameThicknessText, QStringLiteral("0"));
     edit->setText(QStringLiteral("abc"));
-    find<UpDown>("UpDown1")->click(UpDown::Button::Up);
+    find<UpDown>(control::kFrameThickness.stepper)->click(UpDown::Button::Up);
     QCOMPARE(messages, QStringList{QStringLiteral("'abc' is not a valid floating point value")});
 }
 
@@ -149,14 +150,14 @@ void PictureControlsWindowTest::unreadableFramePictureKeepsThePrevious()
     const QString bad = dir.filePath(QStringLiteral("bad.bmp"));
     writeFileAtomically(bad, QByteArray("not a bitmap at all"));
     answerDialog(bad);
-    click("SpeedButton1");
+    click(control::kLoadFramePictureButton);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(doc().pictures.framePicture, before);
     QCOMPARE(doc().design.framePicName, name);
 
     messages.clear();
     answerDialog(writePicture(QStringLiteral("tile.bmp"), 30, 20, qRgb(0, 0, 0)));
-    click("SpeedButton1");
+    click(control::kLoadFramePictureButton);
     QCOMPARE(messages, QStringList());
     QCOMPARE(doc().pictures.framePicture.size(), QSize(30, 20));
     // A dark picture gives a grey thumbnail.
@@ -166,13 +167,13 @@ void PictureControlsWindowTest::unreadableFramePictureKeepsThePrevious()
 void PictureControlsWindowTest::centrePictureLoadedAndPreviewed()
 {
     answerDialog(writePicture(QStringLiteral("emblem.bmp"), 40, 40, qRgb(10, 10, 10)));
-    click("SpeedButton14");
+    click(control::kLoadCentrePictureButton);
     QCOMPARE(messages, QStringList());
     QCOMPARE(doc().pictures.centrePicture.size(), QSize(40, 40));
     QCOMPARE(doc().editor.centrePictureInk.pixel(44, 44), qRgb(0, 0, 0));
     // Cancelling the dialog changes nothing.
     answerDialog(QString());
-    click("SpeedButton14");
+    click(control::kLoadCentrePictureButton);
     QCOMPARE(doc().pictures.centrePicture.size(), QSize(40, 40));
 }
 

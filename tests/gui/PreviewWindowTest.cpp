@@ -8,7 +8,7 @@
 #include "core/lang/Translation.h"
 #include "core/session/CreateSeal.h"
 #include "gui/ControlNames.h"
-#include "gui/CreatePageReactions.h"
+#include "gui/pages/CreatePageReactions.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
 #include "gui/demo/DemoController.h"

@@ -3,6 +3,7 @@
 
 #include "core/document/SealDocument.h"
 #include "WindowTestKit.h"
+#include "gui/ControlNames.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
@@ -51,7 +52,7 @@ bool isInk(const QImage &view, int x, int y)
 class ShapeUser {
 public:
     explicit ShapeUser(MainWindow &window)
-        : window_(window), view_(window.findChild<ModelViewWidget *>(QStringLiteral("Image2")))
+        : window_(window), view_(window.findChild<ModelViewWidget *>(QString(control::kModelView)))
     {
     }
     QPoint at(int x, int y) const
@@ -109,7 +110,7 @@ private slots:
 
 private:
     SealDocument &doc() { return window->document(); }
-    QWidget *widget(const char *name) { return window->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QWidget *widget(const QString &name) { return window->findChild<QWidget *>(name); }
 
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ShapeUser> user;
@@ -143,7 +144,7 @@ void ShapeEditorWindowTest::statusShowsPointerInMillimetres()
     user->move(0, 132);
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("X=-20 mm    Y=20 mm"));
     // No tool chosen: the radius boxes keep their texts.
-    QCOMPARE(user->text("Edit7"), QStringLiteral("19,1"));
+    QCOMPARE(user->text(control::kRadiusXBox), QStringLiteral("19,1"));
 }
 
 void ShapeEditorWindowTest::toolsShowTheirControls_data()
@@ -168,12 +169,14 @@ void ShapeEditorWindowTest::toolsShowTheirControls()
     user->tool(4); // first another tool, so that every control must change
     user->tool(button == 4 ? 3 : button);
     user->tool(button);
-    for (const char *name : {"Edit7", "Edit8", "Label19", "Label20", "SpinButton1", "SpinButton2"})
-        QVERIFY2(widget(name)->isHidden() != radii, name);
-    for (const char *name : {"SpinEdit9", "Label18"})
-        QVERIFY2(widget(name)->isHidden() != sides, name);
-    for (const char *name : {"CheckBox1", "CheckBox30", "CheckBox15", "CheckBox16"})
-        QVERIFY2(widget(name)->isHidden() != segments, name);
+    for (QLatin1String name : {control::kRadiusXBox, control::kRadiusYBox, control::kRadiusXLabel,
+                               control::kRadiusYLabel, control::kRadiusXStepper, control::kRadiusYStepper})
+        QVERIFY2(widget(name)->isHidden() != radii, name.data());
+    for (QLatin1String name : {control::kPolygonSidesBox, control::kPolygonSidesLabel})
+        QVERIFY2(widget(name)->isHidden() != sides, name.data());
+    for (QLatin1String name :
+         {control::kSplitBySidesBox, control::kCornerStarsBox, control::kFrameEvenBox, control::kFrameBySideBox})
+        QVERIFY2(widget(name)->isHidden() != segments, name.data());
     QVERIFY(window->findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(button))->isChecked());
 }
 
@@ -182,8 +185,8 @@ void ShapeEditorWindowTest::circleDragLimitedToHalfTheSeal()
     user->tool(6);
     user->move(66 + 64, 66 + 48); // 80 model units from the centre
     QCOMPARE(doc().editor.dragRadius, 66);
-    QCOMPARE(user->text("Edit7"), QStringLiteral("20"));
-    QCOMPARE(user->text("Edit8"), QStringLiteral("20"));
+    QCOMPARE(user->text(control::kRadiusXBox), QStringLiteral("20"));
+    QCOMPARE(user->text(control::kRadiusYBox), QStringLiteral("20"));
     QVERIFY(doc().editor.dragging);
     // The rubber band is on the view; moving back inside erases it and draws the smaller one.
     QVERIFY(isInk(doc().editor.modelView, 0, 66));
@@ -199,9 +202,12 @@ void ShapeEditorWindowTest::typedRadiusFixedCircle_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("reachPx"); // 0: the contour is left as it was
     QTest::addColumn<QString>("message");
-    QTest::newRow("beyond half the seal") << "Edit7" << "25" << "20" << 66 * 768 / 132.0 << "";
-    QTest::newRow("negative, in Y") << "Edit8" << "-7" << "-7" << 7 * 132 / 40.0 * 768 / 132.0 << "";
-    QTest::newRow("not a number") << "Edit7" << "abc" << "abc" << 0.0 << "'abc' is not a valid floating point value";
+    QTest::newRow("beyond half the seal") << QString(control::kRadiusXBox) << "25"
+                                          << "20" << 66 * 768 / 132.0 << "";
+    QTest::newRow("negative, in Y") << QString(control::kRadiusYBox) << "-7"
+                                    << "-7" << 7 * 132 / 40.0 * 768 / 132.0 << "";
+    QTest::newRow("not a number") << QString(control::kRadiusXBox) << "abc"
+                                  << "abc" << 0.0 << "'abc' is not a valid floating point value";
 }
 
 void ShapeEditorWindowTest::typedRadiusFixedCircle()
@@ -220,7 +226,7 @@ void ShapeEditorWindowTest::typedRadiusFixedCircle()
     QCOMPARE(user->text(box), shown);
     if (message.isEmpty()) {
         QCOMPARE(messages, QStringList());
-        QCOMPARE(user->text("Edit7"), user->text("Edit8")); // a circle: both boxes alike
+        QCOMPARE(user->text(control::kRadiusXBox), user->text(control::kRadiusYBox)); // a circle: both boxes alike
         QVERIFY2(std::abs(pathReach(doc()) - reachPx) < 1.5, qPrintable(QString::number(pathReach(doc()))));
         QCOMPARE(doc().design.pathShape, int(ShapeCircle));
     } else {
@@ -238,37 +244,37 @@ void ShapeEditorWindowTest::leavingARadiusBoxAppliesIt()
     user->click(100, 66);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    auto *x = window->findChild<QLineEdit *>(QStringLiteral("Edit7"));
+    auto *x = window->findChild<QLineEdit *>(QString(control::kRadiusXBox));
     x->setFocus(Qt::MouseFocusReason);
     x->selectAll();
     x->insert(QStringLiteral("25"));
-    QCOMPARE(user->text("Edit8"), QStringLiteral("10,3")); // nothing until the box is left
-    window->findChild<QLineEdit *>(QStringLiteral("Edit8"))->setFocus(Qt::TabFocusReason);
-    QCOMPARE(user->text("Edit7"), QStringLiteral("20"));
-    QCOMPARE(user->text("Edit8"), QStringLiteral("20"));
+    QCOMPARE(user->text(control::kRadiusYBox), QStringLiteral("10,3")); // nothing until the box is left
+    window->findChild<QLineEdit *>(QString(control::kRadiusYBox))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(user->text(control::kRadiusXBox), QStringLiteral("20"));
+    QCOMPARE(user->text(control::kRadiusYBox), QStringLiteral("20"));
     QCOMPARE(messages, QStringList());
 }
 
 void ShapeEditorWindowTest::steppingButtonsMoveTheFixedRadius()
 {
     user->tool(6);
-    auto *stepper = window->findChild<UpDown *>(QStringLiteral("SpinButton1"));
+    auto *stepper = window->findChild<UpDown *>(QString(control::kRadiusXStepper));
     user->move(100, 66);
     stepper->click(UpDown::Button::Up); // while the circle follows the mouse: nothing
-    QCOMPARE(user->text("Edit7"), QStringLiteral("10,3"));
+    QCOMPARE(user->text(control::kRadiusXBox), QStringLiteral("10,3"));
     user->click(100, 66);
     stepper->click(UpDown::Button::Up);
-    QCOMPARE(user->text("Edit7"), QStringLiteral("10,4"));
-    QCOMPARE(user->text("Edit8"), QStringLiteral("10,4"));
-    window->findChild<UpDown *>(QStringLiteral("SpinButton2"))->click(UpDown::Button::Down);
-    QCOMPARE(user->text("Edit8"), QStringLiteral("10,3"));
+    QCOMPARE(user->text(control::kRadiusXBox), QStringLiteral("10,4"));
+    QCOMPARE(user->text(control::kRadiusYBox), QStringLiteral("10,4"));
+    window->findChild<UpDown *>(QString(control::kRadiusYStepper))->click(UpDown::Button::Down);
+    QCOMPARE(user->text(control::kRadiusYBox), QStringLiteral("10,3"));
     QVERIFY(std::abs(pathReach(doc()) - 10.3 * 132 / 40 * doc().design.modelScale) < 1.5);
 }
 
 void ShapeEditorWindowTest::typedRadiusRebuildsPolygonAndPath()
 {
     user->tool(4);
-    window->findChild<QSpinBox *>(QStringLiteral("SpinEdit9"))->setValue(6);
+    window->findChild<QSpinBox *>(QString(control::kPolygonSidesBox))->setValue(6);
     user->move(90, 90);
     user->click(100, 66);
     const int corners = doc().design.vertexCount; // the six corners, the first once more at the end
@@ -276,8 +282,8 @@ void ShapeEditorWindowTest::typedRadiusRebuildsPolygonAndPath()
     QVERIFY(std::abs(pathReach(doc()) - 34 * doc().design.modelScale) < 2);
     QVERIFY(isInk(doc().editor.modelView, 66, 32)); // its top corner
 
-    user->typeRadius("Edit7", "5");
-    QCOMPARE(user->text("Edit8"), QStringLiteral("5"));
+    user->typeRadius(control::kRadiusXBox, "5");
+    QCOMPARE(user->text(control::kRadiusYBox), QStringLiteral("5"));
     QCOMPARE(doc().design.pathShape, int(ShapePolygon));
     QCOMPARE(doc().design.vertexCount, corners);
     // 16.5 model units; the corners stand on whole model units, so the path may
@@ -373,7 +379,7 @@ int saveShots(const QString &dir)
     user.click(25, 35);
     shot("rectangle");
     user.tool(4);
-    window.findChild<QSpinBox *>(QStringLiteral("SpinEdit9"))->setValue(7);
+    window.findChild<QSpinBox *>(QString(control::kPolygonSidesBox))->setValue(7);
     user.click(120, 66);
     shot("polygon");
     user.tool(3);

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <QToolButton>
 
 namespace tamblor {
 
@@ -21,7 +22,7 @@ constexpr int kNumberX = 8, kTextX = 28, kTextWidth = 220, kFontX = 254, kFontWi
               kSizeWidth = 52, kBoldX = 454, kBoldWidth = 36, kItalicX = 494, kItalicWidth = 40, kIndentX = 540;
 constexpr int kFirstRowY = 36, kRowStep = 26;
 
-void centreLines(QWidget *parent)
+void centreLines(CentrePage *parent)
 {
     QGroupBox *group = kit::group(parent, uiText("CentrePage", "Строки:"), control::kCentreLinesGroup, QRect(6, 6, 612, 120));
     kit::headings(group, {{untranslated("№"), {}, kNumberX, 18},
@@ -38,30 +39,35 @@ void centreLines(QWidget *parent)
     for (int k = 0; k < 3; ++k) {
         const control::CentreLineControls &names = control::kCentreLines[k];
         const int y = kFirstRowY + k * kRowStep;
-        kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number, QRect(kNumberX, y, 18, kit::kBoxHeight));
-        QLineEdit *text = kit::edit(group, names.text, QRect(kTextX, y, kTextWidth, kit::kBoxHeight));
-        text->setFont(arial);
-        makeLineTextBox(text);
-        kit::fontCombo(group, names.font, QRect(kFontX, y, kFontWidth, kit::kBoxHeight));
-        kit::spin(group, names.size, QRect(kSizeX, y, kSizeWidth, kit::kBoxHeight));
-        kit::bareCheck(group, names.bold, kBoldX, kBoldWidth - 8, y);
-        kit::bareCheck(group, names.italic, kItalicX, kItalicWidth - 8, y);
+        CentrePage::Line &line = parent->lines[static_cast<std::size_t>(k)];
+        line.number =
+            kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number, QRect(kNumberX, y, 18, kit::kBoxHeight));
+        line.text = kit::edit(group, names.text, QRect(kTextX, y, kTextWidth, kit::kBoxHeight));
+        line.text->setFont(arial);
+        makeLineTextBox(line.text);
+        line.font = kit::fontCombo(group, names.font, QRect(kFontX, y, kFontWidth, kit::kBoxHeight));
+        line.size = kit::spin(group, names.size, QRect(kSizeX, y, kSizeWidth, kit::kBoxHeight));
+        line.bold = kit::bareCheck(group, names.bold, kBoldX, kBoldWidth - 8, y);
+        line.italic = kit::bareCheck(group, names.italic, kItalicX, kItalicWidth - 8, y);
         kit::numberPair(group, names.indent.box, names.indent.stepper, {kIndentX, y});
     }
 }
 
-void centrePicture(QWidget *parent)
+void centrePicture(CentrePage *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 134, 612, 144));
     auto *preview = new ImageView(control::kCentrePicturePreview, QSize(89, 89), 1, group);
     preview->move(28, 8);
     setHint(preview, uiText("CentrePage", "Картинка для центра печати"));
-    kit::speedButton(group, control::kLoadCentrePictureButton, uiText("CentrePage", "Загрузить картинку"),
-                     QRect(8, 104, 130, kit::kButtonHeight));
+    parent->picturePreview = preview;
+    parent->loadPicture =
+        kit::speedButton(group, control::kLoadCentrePictureButton, uiText("CentrePage", "Загрузить картинку"),
+                         QRect(8, 104, 130, kit::kButtonHeight));
     (new ImageView(control::kCentrePictureFullSize, QSize(89, 89), 1, group))->hide();
     // The library of pictures (PictureLibraryPicker), in the group's free top-right corner.
-    kit::speedButton(group, control::kPictureLibraryButton, uiText("CentrePage", "Из библиотеки..."),
-                     QRect(472, 8, 132, kit::kButtonHeight));
+    parent->pictureLibrary =
+        kit::speedButton(group, control::kPictureLibraryButton, uiText("CentrePage", "Из библиотеки..."),
+                         QRect(472, 8, 132, kit::kButtonHeight));
 
     const int x = 156, captionWidth = 96, controlX = x + captionWidth + 4;
     const int h = kit::kBoxHeight;
@@ -87,9 +93,12 @@ void centrePicture(QWidget *parent)
 CentrePage::CentrePage(QWidget *parent) : QWidget(parent)
 {
     centreLines(this);
-    kit::pagingButtons(this, control::kCentrePageBack, control::kCentrePageForward, {630, 12});
-    kit::speedButton(this, control::kClearCentreTextsButton, uiText("CentrePage", "Очистка"),
-                     QRect(624, 100, 76, kit::kButtonHeight));
+    const kit::PagingButtons paging =
+        kit::pagingButtons(this, control::kCentrePageBack, control::kCentrePageForward, {630, 12});
+    back = paging.back;
+    forward = paging.forward;
+    clear = kit::speedButton(this, control::kClearCentreTextsButton, uiText("CentrePage", "Очистка"),
+                             QRect(624, 100, 76, kit::kButtonHeight));
     centrePicture(this);
     kit::label(this, uiText("CentrePage", "Толщина обвода:"), control::kOutlineLabel, QRect(8, 288, 124, kit::kBoxHeight));
     kit::numberPair(this, control::kOutline.box, control::kOutline.stepper, {136, 288});

@@ -24,25 +24,29 @@ namespace {
 
 constexpr int kPreviewFrame = kPreviewSize * CreatePage::kPreviewZoom + 4;
 
-void previewColumn(QWidget *parent)
+void previewColumn(CreatePage *parent)
 {
     QToolButton *create = kit::speedButton(parent, control::kCreateButton, uiText("CreatePage", "Создать"),
                                            QRect(8, 6, kPreviewFrame, kit::kButtonHeight));
     QFont bold = create->font();
     bold.setBold(true);
     create->setFont(bold);
+    parent->create = create;
 
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(8, 34, kPreviewFrame, kPreviewFrame);
-    (new ImageView(control::kPreview, QSize(kPreviewSize, kPreviewSize), CreatePage::kPreviewZoom, frame))
-        ->move(2, 2);
+    parent->preview =
+        new ImageView(control::kPreview, QSize(kPreviewSize, kPreviewSize), CreatePage::kPreviewZoom, frame);
+    parent->preview->move(2, 2);
     auto *vertical = new QScrollBar(Qt::Vertical, parent);
     vertical->setObjectName(control::kPreviewScrollY);
     vertical->setGeometry(8 + kPreviewFrame, 34, 16, kPreviewFrame);
     auto *horizontal = new QScrollBar(Qt::Horizontal, parent);
     horizontal->setObjectName(control::kPreviewScrollX);
     horizontal->setGeometry(8, 34 + kPreviewFrame, kPreviewFrame, 16);
+    parent->scrollX = horizontal;
+    parent->scrollY = vertical;
     for (QScrollBar *bar : {horizontal, vertical}) {
         bar->setRange(0, 617);
         bar->hide();
@@ -55,27 +59,28 @@ void previewColumn(QWidget *parent)
         SourceText caption;
         int x;
         int width;
+        QToolButton *&placed;
     };
-    const Button buttons[] = {{control::kZoomButton, untranslated("+"), 8, 28},
-                              {control::kFullScreenButton, untranslated("Full scr"), 40, 64},
-                              {control::kSaveButton, uiText("CreatePage", "Сохранить"), 108, 84},
-                              {control::kUndoButton, untranslated("Undo"), 196, 60}};
-    for (const Button &b : buttons)
-        kit::speedButton(parent, b.name, b.caption,
-                         QRect(b.x, y, b.width, kit::kButtonHeight))
-            ->hide();
+    const Button buttons[] = {{control::kZoomButton, untranslated("+"), 8, 28, parent->zoom},
+                              {control::kFullScreenButton, untranslated("Full scr"), 40, 64, parent->fullScreen},
+                              {control::kSaveButton, uiText("CreatePage", "Сохранить"), 108, 84, parent->save},
+                              {control::kUndoButton, untranslated("Undo"), 196, 60, parent->undo}};
+    for (const Button &b : buttons) {
+        b.placed = kit::speedButton(parent, b.name, b.caption, QRect(b.x, y, b.width, kit::kButtonHeight));
+        b.placed->hide();
+    }
 }
 
 constexpr int kRightX = 8 + kPreviewFrame + 24;
 
-void colourGroup(QWidget *parent)
+void colourGroup(CreatePage *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(kRightX, 6, 180, 110));
     const char *channels[] = {"R:", "G:", "B:"};
     const QLatin1String sliders[] = {control::kRedSlider, control::kGreenSlider, control::kBlueSlider};
     for (int i = 0; i < 3; ++i) {
         kit::label(group, QString::fromLatin1(channels[i]), QString(), QRect(8, 6 + 22 * i, 18, 20));
-        kit::track(group, sliders[i], QRect(26, 6 + 22 * i, 90, 20));
+        parent->sliders[static_cast<std::size_t>(i)] = kit::track(group, sliders[i], QRect(26, 6 + 22 * i, 90, 20));
     }
     auto *swatch = new QFrame(group);
     swatch->setObjectName(control::kInkSwatch);
@@ -85,16 +90,20 @@ void colourGroup(QWidget *parent)
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, Qt::black);
     swatch->setPalette(palette);
-    kit::speedButton(group, control::kColourButton, uiText("CreatePage", "Цвет"), QRect(120, 48, 52, kit::kButtonHeight));
-    kit::button(group, control::kNegativeButton, uiText("CreatePage", "Негатив"), QRect(8, 78, 164, kit::kButtonHeight));
+    parent->inkSwatch = swatch;
+    parent->colour = kit::speedButton(group, control::kColourButton, uiText("CreatePage", "Цвет"),
+                                      QRect(120, 48, 52, kit::kButtonHeight));
+    parent->negative = kit::button(group, control::kNegativeButton, uiText("CreatePage", "Негатив"),
+                                   QRect(8, 78, 164, kit::kButtonHeight));
 }
 
-void rotationGroup(QWidget *parent)
+void rotationGroup(CreatePage *parent)
 {
     QGroupBox *group = kit::group(parent, uiText("CreatePage", "Угол поворота"), control::kRotationGroup,
                                   QRect(kRightX, 122, 180, 58));
     kit::spin(group, control::kRotationAngleBox, QRect(8, 26, 62, kit::kBoxHeight));
-    kit::speedButton(group, control::kRotateButton, uiText("CreatePage", "Повернуть"), QRect(76, 25, 94, kit::kButtonHeight));
+    parent->rotate = kit::speedButton(group, control::kRotateButton, uiText("CreatePage", "Повернуть"),
+                                      QRect(76, 25, 94, kit::kButtonHeight));
 }
 
 // An arrow from the centre towards (dx, dy), each -1, 0 or 1; a dot for (0, 0).
@@ -122,7 +131,7 @@ QIcon directionIcon(int dx, int dy)
     return QIcon(pixmap);
 }
 
-void ageingGroup(QWidget *parent)
+void ageingGroup(CreatePage *parent)
 {
     QGroupBox *group = kit::group(parent, uiText("CreatePage", "Редактирование:"), control::kEditingGroup,
                                   QRect(kRightX, 188, 366, 138));
@@ -139,6 +148,7 @@ void ageingGroup(QWidget *parent)
         b->setCheckable(true);
         b->setChecked(i == 4);
         buttons->addButton(b, 18 + i);
+        parent->directions[static_cast<std::size_t>(i)] = b;
     }
 
     const int x = 86, h = kit::kBoxHeight;
@@ -147,17 +157,22 @@ void ageingGroup(QWidget *parent)
     kit::label(group, uiText("CreatePage", "Допуск:"), control::kAgeingToleranceLabel, QRect(x, 50, 100, h));
     kit::spin(group, control::kAgeingToleranceBox, QRect(x + 104, 50, 70, h));
     const int w = 92, b = kit::kButtonHeight;
-    kit::speedButton(group, control::kSmudgeButton, uiText("CreatePage", "Размазать"), QRect(x, 80, w, b));
-    kit::speedButton(group, control::kInexactButton, uiText("CreatePage", "Неточность"), QRect(x + w + 4, 80, w, b));
-    kit::speedButton(group, control::kAutoAgeingButton, uiText("CreatePage", "Авто"), QRect(x, 80 + b + 4, w, b));
-    kit::speedButton(group, control::kSpoilButton, uiText("CreatePage", "Испортить"), QRect(x + w + 4, 80 + b + 4, w, b));
+    parent->smudge =
+        kit::speedButton(group, control::kSmudgeButton, uiText("CreatePage", "Размазать"), QRect(x, 80, w, b));
+    parent->inexact = kit::speedButton(group, control::kInexactButton, uiText("CreatePage", "Неточность"),
+                                       QRect(x + w + 4, 80, w, b));
+    parent->autoAgeing =
+        kit::speedButton(group, control::kAutoAgeingButton, uiText("CreatePage", "Авто"), QRect(x, 80 + b + 4, w, b));
+    parent->spoil = kit::speedButton(group, control::kSpoilButton, uiText("CreatePage", "Испортить"),
+                                     QRect(x + w + 4, 80 + b + 4, w, b));
 }
 
-void printGroup(QWidget *parent)
+void printGroup(CreatePage *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(kRightX + 188, 6, 178, 174));
     kit::label(group, uiText("CreatePage", "Расположение:"), control::kPrintPlaceLabel, QRect(8, 6, 160, 18));
-    kit::speedButton(group, control::kPrintButton, uiText("CreatePage", "Распечатать"), QRect(8, 28, 94, kit::kButtonHeight));
+    parent->print = kit::speedButton(group, control::kPrintButton, uiText("CreatePage", "Распечатать"),
+                                     QRect(8, 28, 94, kit::kButtonHeight));
 
     // The sheet: 63 x 82 pixels, 3 pixels to 10 mm; two bars draw the cross.
     auto *sheet = new QFrame(group);
@@ -165,13 +180,16 @@ void printGroup(QWidget *parent)
     sheet->setGeometry(106, 60, 63, 82);
     sheet->setFrameShape(QFrame::Panel);
     sheet->setFrameShadow(QFrame::Raised);
+    parent->sheet = sheet;
     auto *caption = new QLabel(sheet);
     setCaption(caption, uiText("CreatePage", "Лист A4"));
     caption->setGeometry(0, 0, 63, 82);
     caption->setAlignment(Qt::AlignCenter);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (QLatin1String name : {control::kPrintMarkerVertical, control::kPrintMarkerHorizontal}) {
+    for (auto [name, placed] : {std::pair{control::kPrintMarkerVertical, &parent->markerVertical},
+                                std::pair{control::kPrintMarkerHorizontal, &parent->markerHorizontal}}) {
         auto *bar = new QFrame(sheet);
+        *placed = bar;
         bar->setObjectName(name);
         bar->setAttribute(Qt::WA_TransparentForMouseEvents); // a click on the cross is a click on the sheet
         bar->setAutoFillBackground(true);

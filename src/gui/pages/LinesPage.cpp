@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace tamblor {
 
@@ -20,8 +21,10 @@ constexpr QSize kBlockSize(630, 120);
 // One block of three lines, the upper (line 0) or the lower ones (line 1). The
 // block's title is the caption titleName; both blocks head their columns with
 // the same captions, so both headings take the same English texts.
-void lineBlock(QWidget *parent, QPoint at, SourceText title, const QString &titleName, int line)
+std::array<LinesPage::Line, 3> lineBlock(QWidget *parent, QPoint at, SourceText title, const QString &titleName,
+                                         int line)
 {
+    std::array<LinesPage::Line, 3> lines{};
     QGroupBox *group = kit::group(parent, title, titleName, QRect(at, kBlockSize));
     kit::headings(group, {{untranslated("№"), {}, kNumberX, 18},
                           {uiText("LinesPage", "Текст:"), control::kLinesTextHeading, kTextX, 120},
@@ -33,24 +36,31 @@ void lineBlock(QWidget *parent, QPoint at, SourceText title, const QString &titl
     for (int k = 0; k < 3; ++k) {
         const control::RingLineControls &names = control::kRingLines[line][k];
         const int y = kFirstRowY + k * kRowStep;
-        kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number, QRect(kNumberX, y, 18, kit::kBoxHeight));
-        makeLineTextBox(kit::edit(group, names.text, QRect(kTextX, y, kTextWidth, kit::kBoxHeight)));
-        kit::fontCombo(group, names.font, QRect(kFontX, y, kFontWidth, kit::kBoxHeight));
-        kit::spin(group, names.size, QRect(kSizeX, y, kSizeWidth, kit::kBoxHeight));
-        kit::bareCheck(group, names.bold, kBoldX, kBoldWidth - 8, y);
-        kit::bareCheck(group, names.italic, kItalicX, kItalicWidth - 8, y);
+        LinesPage::Line &l = lines[static_cast<std::size_t>(k)];
+        l.number =
+            kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number, QRect(kNumberX, y, 18, kit::kBoxHeight));
+        l.text = kit::edit(group, names.text, QRect(kTextX, y, kTextWidth, kit::kBoxHeight));
+        makeLineTextBox(l.text);
+        l.font = kit::fontCombo(group, names.font, QRect(kFontX, y, kFontWidth, kit::kBoxHeight));
+        l.size = kit::spin(group, names.size, QRect(kSizeX, y, kSizeWidth, kit::kBoxHeight));
+        l.bold = kit::bareCheck(group, names.bold, kBoldX, kBoldWidth - 8, y);
+        l.italic = kit::bareCheck(group, names.italic, kItalicX, kItalicWidth - 8, y);
     }
+    return lines;
 }
 
 } // namespace
 
 LinesPage::LinesPage(QWidget *parent) : QWidget(parent)
 {
-    lineBlock(this, {6, 6}, uiText("LinesPage", "Верхние строки:"), control::kUpperLinesGroup, 0);
-    lineBlock(this, {6, 134}, uiText("LinesPage", "Нижние строки:"), control::kLowerLinesGroup, 1);
-    kit::pagingButtons(this, control::kLinesPageBack, control::kLinesPageForward, {648, 12});
-    kit::speedButton(this, control::kClearRingTextsButton, uiText("LinesPage", "Очистка"),
-                     QRect(624, 354, 76, kit::kButtonHeight));
+    lines[0] = lineBlock(this, {6, 6}, uiText("LinesPage", "Верхние строки:"), control::kUpperLinesGroup, 0);
+    lines[1] = lineBlock(this, {6, 134}, uiText("LinesPage", "Нижние строки:"), control::kLowerLinesGroup, 1);
+    const kit::PagingButtons paging =
+        kit::pagingButtons(this, control::kLinesPageBack, control::kLinesPageForward, {648, 12});
+    back = paging.back;
+    forward = paging.forward;
+    clear = kit::speedButton(this, control::kClearRingTextsButton, uiText("LinesPage", "Очистка"),
+                             QRect(624, 354, 76, kit::kButtonHeight));
 }
 
 } // namespace tamblor

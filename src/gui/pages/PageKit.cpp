@@ -140,20 +140,21 @@ QGroupBox *group(QWidget *parent, SourceText title, const QString &name, QRect g
     return g;
 }
 
-void numberPair(QWidget *parent, const QString &editName, const QString &upDownName, QPoint at, int editWidth)
+NumberPair numberPair(QWidget *parent, const QString &editName, const QString &upDownName, QPoint at, int editWidth)
 {
-    edit(parent, editName, QRect(at, QSize(editWidth, kBoxHeight)));
-    upDown(parent, upDownName, at + QPoint(editWidth + 1, 0));
+    QLineEdit *box = edit(parent, editName, QRect(at, QSize(editWidth, kBoxHeight)));
+    return {box, upDown(parent, upDownName, at + QPoint(editWidth + 1, 0))};
 }
 
-void pagingButtons(QWidget *parent, const QString &backName, const QString &forwardName, QPoint at)
+PagingButtons pagingButtons(QWidget *parent, const QString &backName, const QString &forwardName, QPoint at)
 {
     auto arrow = [parent](const QString &name, Qt::ArrowType type, QPoint where) {
         auto *b = placed(new QToolButton(parent), name, QRect(where, QSize(24, 22)));
         b->setArrowType(type);
+        return b;
     };
-    arrow(backName, Qt::UpArrow, at);
-    arrow(forwardName, Qt::DownArrow, at + QPoint(0, 24));
+    QToolButton *back = arrow(backName, Qt::UpArrow, at);
+    return {back, arrow(forwardName, Qt::DownArrow, at + QPoint(0, 24))};
 }
 
 void headings(QWidget *parent, const QList<Heading> &columns, int y, int height)

@@ -61,10 +61,19 @@ QGroupBox *group(QWidget *parent, const QString &title, const QString &name, QRe
 QGroupBox *group(QWidget *parent, SourceText title, const QString &name, QRect geometry);
 
 // A number box editWidth wide with its up-down counter just right of it.
-void numberPair(QWidget *parent, const QString &editName, const QString &upDownName, QPoint at, int editWidth = 44);
+struct NumberPair {
+    QLineEdit *box;
+    UpDown *stepper;
+};
+NumberPair numberPair(QWidget *parent, const QString &editName, const QString &upDownName, QPoint at,
+                      int editWidth = 44);
 
 // Two arrow buttons, one above the other, that move a page's row window back and forward.
-void pagingButtons(QWidget *parent, const QString &backName, const QString &forwardName, QPoint at);
+struct PagingButtons {
+    QToolButton *back;
+    QToolButton *forward;
+};
+PagingButtons pagingButtons(QWidget *parent, const QString &backName, const QString &forwardName, QPoint at);
 
 // One column heading of a table of rows.
 struct Heading {

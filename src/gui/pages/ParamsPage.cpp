@@ -20,7 +20,7 @@ constexpr int kNumberX = 8, kUnderlineX = 30, kTopX = 150, kBottomX = 270, kInve
 constexpr int kFirstRowY = 40, kRowStep = 30;
 
 // A read-only box shows the star of the row; the stepper beside it picks it.
-void starChooser(QWidget *parent, const control::NumberPairControls &names, int y)
+void starChooser(QWidget *parent, const control::NumberPairControls &names, int y, ParamsPage::Row &row)
 {
     QLineEdit *glyph = kit::edit(parent, names.box, QRect(kStarX, y - 2, 30, 26));
     glyph->setReadOnly(true);
@@ -29,10 +29,12 @@ void starChooser(QWidget *parent, const control::NumberPairControls &names, int 
     large.setPixelSize(17);
     glyph->setFont(large);
     UpDown *counter = kit::upDown(parent, names.stepper, {kStarX + 31, y});
+    row.star = glyph;
+    row.starChooser = counter;
     setHint(counter, uiText("ParamsPage", "Переключение \"звёздочек\""));
 }
 
-void rowParameters(QWidget *parent)
+void rowParameters(QWidget *parent, std::array<ParamsPage::Row, 3> &rows)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 6, 640, 134));
     // The heading of the underline column: two captions, one under the other.
@@ -52,17 +54,19 @@ void rowParameters(QWidget *parent)
         auto pair = [group, y](const control::NumberPairControls &pairNames, int x) {
             kit::numberPair(group, pairNames.box, pairNames.stepper, {x, y});
         };
-        kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number, QRect(kNumberX, y, 18, kit::kBoxHeight));
+        ParamsPage::Row &row = rows[static_cast<std::size_t>(k)];
+        row.number =
+            kit::label(group, QStringLiteral("%1:").arg(k + 1), names.number, QRect(kNumberX, y, 18, kit::kBoxHeight));
         pair(names.underline, kUnderlineX);
         pair(names.topIndent, kTopX);
         pair(names.bottomIndent, kBottomX);
         kit::bareCheck(group, names.inverse, kInverseX, 50, y);
-        starChooser(group, names.star, y);
+        starChooser(group, names.star, y, row);
         pair(names.angle, kAngleX);
     }
 }
 
-void allRowSettings(QWidget *parent)
+void allRowSettings(ParamsPage *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 148, 640, 86));
     const int checkWidth = 200;
@@ -71,19 +75,23 @@ void allRowSettings(QWidget *parent)
     kit::check(group, control::kAngleQuotesBox, uiText("ParamsPage", "Угловые кавычки"), QRect(8, 56, checkWidth, 20));
     kit::label(group, uiText("ParamsPage", "Отступ в строке"), control::kLetterGapLabel, QRect(230, 7, 120, kit::kBoxHeight));
     kit::numberPair(group, control::kLetterGap.box, control::kLetterGap.stepper, {354, 7});
-    kit::check(group, control::kSplitBySidesBox, uiText("ParamsPage", "Разбиение по сторонам"),
-               QRect(230, 32, checkWidth, 20))
-        ->hide();
-    kit::check(group, control::kCornerStarsBox, uiText("ParamsPage", "\"Звёздочки\" в улах"), QRect(230, 56, checkWidth, 20))
-        ->hide();
+    parent->splitBySides = kit::check(group, control::kSplitBySidesBox, uiText("ParamsPage", "Разбиение по сторонам"),
+                                      QRect(230, 32, checkWidth, 20));
+    parent->cornerStars = kit::check(group, control::kCornerStarsBox, uiText("ParamsPage", "\"Звёздочки\" в улах"),
+                                     QRect(230, 56, checkWidth, 20));
+    parent->splitBySides->hide();
+    parent->cornerStars->hide();
 }
 
 } // namespace
 
 ParamsPage::ParamsPage(QWidget *parent) : QWidget(parent)
 {
-    rowParameters(this);
-    kit::pagingButtons(this, control::kParamsPageBack, control::kParamsPageForward, {656, 12});
+    rowParameters(this, rows);
+    const kit::PagingButtons paging =
+        kit::pagingButtons(this, control::kParamsPageBack, control::kParamsPageForward, {656, 12});
+    back = paging.back;
+    forward = paging.forward;
     allRowSettings(this);
 }
 

@@ -51,7 +51,7 @@ QIcon shapeIcon(ShapeIcon kind)
     return QIcon(pixmap);
 }
 
-void shapeTools(QWidget *parent)
+std::array<QToolButton *, 5> shapeTools(QWidget *parent)
 {
     struct Tool {
         QLatin1String name;
@@ -68,8 +68,10 @@ void shapeTools(QWidget *parent)
     auto *group = new QButtonGroup(parent);
     group->setObjectName(control::kShapeTools);
     group->setExclusive(true);
+    std::array<QToolButton *, 5> buttons{};
     int x = 8;
-    for (const Tool &tool : tools) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Tool &tool = tools[i];
         auto *b = new QToolButton(parent);
         b->setObjectName(tool.name);
         b->setGeometry(x, 6, 28, 28);
@@ -78,15 +80,19 @@ void shapeTools(QWidget *parent)
         b->setCheckable(true);
         setHint(b, tool.hint);
         group->addButton(b);
+        buttons[i] = b;
         x += 30;
     }
+    return buttons;
 }
 
 // A radius box with its stepper; the stepper is a plain up-down pair of arrows whose clicks the shape tools handle.
-void radiusBox(QWidget *parent, const QString &editName, const QString &spinName, QPoint at)
+ShapePage::Radius radiusBox(QWidget *parent, QLabel *label, const QString &editName, const QString &spinName, QPoint at)
 {
-    kit::edit(parent, editName, QRect(at, QSize(50, kit::kBoxHeight)));
-    (new UpDown(spinName, -1000000, 1000000, 0, parent))->move(at + QPoint(51, 0));
+    QLineEdit *box = kit::edit(parent, editName, QRect(at, QSize(50, kit::kBoxHeight)));
+    auto *stepper = new UpDown(spinName, -1000000, 1000000, 0, parent);
+    stepper->move(at + QPoint(51, 0));
+    return {label, box, stepper};
 }
 
 // Captions at x = 8, their controls at kControlX, one row every 26 pixels.
@@ -97,7 +103,7 @@ QRect captionAt(int y)
     return QRect(8, y, kCaptionWidth, kit::kBoxHeight);
 }
 
-void sizeAndRadii(QWidget *parent)
+void sizeAndRadii(ShapePage *parent)
 {
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(300, 6, 300, 142));
     const int h = kit::kBoxHeight;
@@ -114,41 +120,54 @@ void sizeAndRadii(QWidget *parent)
         hidden->hide();
     pixelsLabel->setBuddy(pixels);
     sidesLabel->setBuddy(sides);
-    kit::label(group, uiText("ShapePage", "Радиус X:"), control::kRadiusXLabel, captionAt(8 + 3 * kRowStep));
-    radiusBox(group, control::kRadiusXBox, control::kRadiusXStepper, {kControlX, 8 + 3 * kRowStep});
-    kit::label(group, uiText("ShapePage", "Радиус Y:"), control::kRadiusYLabel, captionAt(8 + 4 * kRowStep));
-    radiusBox(group, control::kRadiusYBox, control::kRadiusYStepper, {kControlX, 8 + 4 * kRowStep});
+    parent->polygonSidesLabel = sidesLabel;
+    parent->polygonSides = sides;
+    QLabel *xLabel =
+        kit::label(group, uiText("ShapePage", "Радиус X:"), control::kRadiusXLabel, captionAt(8 + 3 * kRowStep));
+    parent->radiusX =
+        radiusBox(group, xLabel, control::kRadiusXBox, control::kRadiusXStepper, {kControlX, 8 + 3 * kRowStep});
+    QLabel *yLabel =
+        kit::label(group, uiText("ShapePage", "Радиус Y:"), control::kRadiusYLabel, captionAt(8 + 4 * kRowStep));
+    parent->radiusY =
+        radiusBox(group, yLabel, control::kRadiusYBox, control::kRadiusYStepper, {kControlX, 8 + 4 * kRowStep});
 }
 
-void frame(QWidget *parent)
+void frame(ShapePage *parent)
 {
     QGroupBox *group = kit::group(parent, uiText("ShapePage", "Рамка:"), control::kFrameGroup, QRect(300, 156, 300, 176));
-    (new ImageView(control::kFrameThumbnail, QSize(60, 39), 1, group))->move(8, 22);
-    kit::upDown(group, control::kFramePictureChooser, {70, 30});
-    kit::speedButton(group, control::kLoadFramePictureButton, uiText("ShapePage", "Загрузить"),
-                     QRect(90, 29, 90, kit::kButtonHeight));
+    parent->frameThumbnail = new ImageView(control::kFrameThumbnail, QSize(60, 39), 1, group);
+    parent->frameThumbnail->move(8, 22);
+    parent->framePictureChooser = kit::upDown(group, control::kFramePictureChooser, {70, 30});
+    parent->loadFramePicture =
+        kit::speedButton(group, control::kLoadFramePictureButton, uiText("ShapePage", "Загрузить"),
+                         QRect(90, 29, 90, kit::kButtonHeight));
     (new ImageView(control::kFramePictureFullSize, QSize(60, 39), 1, group))->hide();
 
     kit::label(group, uiText("ShapePage", "Кол-во картинок:"), control::kFramePictureCountLabel, captionAt(70));
     kit::spin(group, control::kFramePictureCountBox, QRect(kControlX, 70, 60, kit::kBoxHeight));
     kit::label(group, uiText("ShapePage", "Толщина рамки в мм:"), control::kFrameThicknessLabel, captionAt(96));
-    kit::numberPair(group, control::kFrameThickness.box, control::kFrameThickness.stepper, {kControlX, 96});
+    parent->frameThicknessStepper =
+        kit::numberPair(group, control::kFrameThickness.box, control::kFrameThickness.stepper, {kControlX, 96}).stepper;
     kit::check(group, control::kFrameOutsideBox, uiText("ShapePage", "Выпуклость"), QRect(8, 124, 200, 20));
-    kit::check(group, control::kFrameEvenBox, uiText("ShapePage", "Равномерность"), QRect(8, 148, 130, 20))->hide();
-    kit::check(group, control::kFrameBySideBox, uiText("ShapePage", "Распр-ние по стороне"), QRect(140, 148, 156, 20))
-        ->hide();
+    parent->frameEven =
+        kit::check(group, control::kFrameEvenBox, uiText("ShapePage", "Равномерность"), QRect(8, 148, 130, 20));
+    parent->frameEven->hide();
+    parent->frameBySide = kit::check(group, control::kFrameBySideBox, uiText("ShapePage", "Распр-ние по стороне"),
+                                     QRect(140, 148, 156, 20));
+    parent->frameBySide->hide();
 }
 
 } // namespace
 
-ShapePage::ShapePage(const QImage *modelView, QWidget *parent) : QWidget(parent)
+ShapePage::ShapePage(const QImage *modelImage, QWidget *parent) : QWidget(parent)
 {
-    shapeTools(this);
+    tools = shapeTools(this);
     kit::label(this, uiText("ShapePage", "Макет формы:"), control::kModelLabel, QRect(8, 40, 200, 16));
     auto *border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
     border->setGeometry(8, 58, 270, 270);
-    (new ModelViewWidget(modelView, 2, border))->move(2, 2);
+    modelView = new ModelViewWidget(modelImage, 2, border);
+    modelView->move(2, 2);
     sizeAndRadii(this);
     frame(this);
 }

@@ -8,10 +8,9 @@
 #include "core/templates/SealTemplate.h"
 #include "core/util/Error.h"
 #include "gui/ControlNames.h"
-#include "gui/MainWindow.h"
+#include "gui/WindowServices.h"
 #include "gui/MessageReport.h"
 #include "gui/PageTabs.h"
-#include "gui/PictureReactions.h"
 #include "gui/templates/SaveTemplateDialog.h"
 #include "gui/templates/TemplateDialog.h"
 
@@ -49,13 +48,14 @@ FitTargets shownTargets(const SealDocument &doc, EditorPage page)
 
 } // namespace
 
-TemplateCommands::TemplateCommands(SealDocument &doc, MainWindow &window) : QObject(&window), doc_(doc), window_(window)
+TemplateCommands::TemplateCommands(WindowServices &window)
+    : QObject(window.dialogOwner()), doc_(window.document()), window_(window)
 {
     setObjectName(QStringLiteral("TemplateCommands"));
-    auto action = [&window](QLatin1String name) { return window.findChild<QAction *>(name); };
-    connect(action(control::kNewFromTemplateItem), &QAction::triggered, this, &TemplateCommands::newFromTemplate);
-    connect(action(control::kSaveTemplateItem), &QAction::triggered, this, &TemplateCommands::saveAsTemplate);
-    connect(action(control::kFitSizeItem), &QAction::triggered, this, &TemplateCommands::fitSizes);
+    const FileMenuItems &menu = window.fileMenu();
+    connect(menu.newFromTemplate, &QAction::triggered, this, &TemplateCommands::newFromTemplate);
+    connect(menu.saveTemplate, &QAction::triggered, this, &TemplateCommands::saveAsTemplate);
+    connect(menu.fitSize, &QAction::triggered, this, &TemplateCommands::fitSizes);
 }
 
 QString TemplateCommands::dataDir() const
@@ -66,7 +66,7 @@ QString TemplateCommands::dataDir() const
 
 void TemplateCommands::newFromTemplate()
 {
-    TemplateDialog dialog(dataDir(), doc_.session.english, &window_);
+    TemplateDialog dialog(dataDir(), doc_.session.english, window_.dialogOwner());
     if (dialog.exec() != QDialog::Accepted)
         return;
     openMadeDocument(dialog.documentJson());
@@ -75,20 +75,21 @@ void TemplateCommands::newFromTemplate()
 bool TemplateCommands::openMadeDocument(const QJsonObject &json)
 {
     if (json.isEmpty()) {
-        reportMessage(&window_, text(QT_TRANSLATE_NOOP("TemplateCommands", "Печать по образцу не получилась")));
+        reportMessage(window_.dialogOwner(),
+                      text(QT_TRANSLATE_NOOP("TemplateCommands", "Печать по образцу не получилась")));
         return false;
     }
     const bool opened =
-        runReported(&window_, [&] { openJsonObject(doc_, json, window_.pictureReactions()->reloadHooks()); });
+        runReported(window_.dialogOwner(), [&] { openJsonObject(doc_, json, window_.pictureReload()); });
     window_.refreshFromDocument();
     return opened;
 }
 
 void TemplateCommands::saveAsTemplate()
 {
-    if (!runReported(&window_, [&] { storeAllPages(doc_); }))
+    if (!runReported(window_.dialogOwner(), [&] { storeAllPages(doc_); }))
         return;
-    SaveTemplateDialog dialog(doc_.design, &window_);
+    SaveTemplateDialog dialog(doc_.design, window_.dialogOwner());
     if (dialog.exec() != QDialog::Accepted)
         return;
     saveChosen(dialog.title(), dialog.chosenFields());
@@ -97,19 +98,20 @@ void TemplateCommands::saveAsTemplate()
 QString TemplateCommands::saveChosen(const QString &title, const QList<ChosenField> &fields)
 {
     if (title.isEmpty() || fields.isEmpty()) {
-        reportMessage(&window_, text(QT_TRANSLATE_NOOP("TemplateCommands",
-                                                       "Дайте образцу название и отметьте хотя бы одно поле")));
+        reportMessage(
+            window_.dialogOwner(),
+            text(QT_TRANSLATE_NOOP("TemplateCommands", "Дайте образцу название и отметьте хотя бы одно поле")));
         return QString();
     }
     QString path;
-    runReported(&window_, [&] { path = saveUserTemplate(doc_, title, fields, userTemplateDir()); });
+    runReported(window_.dialogOwner(), [&] { path = saveUserTemplate(doc_, title, fields, userTemplateDir()); });
     return path;
 }
 
 void TemplateCommands::fitSizes()
 {
     const auto page = static_cast<EditorPage>(window_.pages()->currentIndex());
-    runReported(&window_, [&] {
+    runReported(window_.dialogOwner(), [&] {
         storeAllPages(doc_);
         fitDocument(doc_, shownTargets(doc_, page));
     });

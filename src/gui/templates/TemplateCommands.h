@@ -14,12 +14,12 @@
 namespace tamblor {
 
 struct SealDocument;
-class MainWindow;
+class WindowServices;
 
 class TemplateCommands : public QObject {
     Q_OBJECT
 public:
-    TemplateCommands(SealDocument &doc, MainWindow &window);
+    explicit TemplateCommands(WindowServices &window);
 
     void newFromTemplate();
     void saveAsTemplate();
@@ -35,7 +35,7 @@ public:
 
 private:
     SealDocument &doc_;
-    MainWindow &window_;
+    WindowServices &window_;
 };
 
 } // namespace tamblor

@@ -55,7 +55,7 @@ TEST(DefaultContour, CircleOf63ModelUnits)
     EXPECT_EQ(doc.design.pathAngle[720], 720);
 }
 
-TEST(Circling, CircleAgainstEllipse)
+TEST(RoundContour, CircleAgainstEllipse)
 {
     SealDocument doc = freshDocument();
     buildRoundContour(doc.design, 63, 62.9);
@@ -71,7 +71,7 @@ TEST(Circling, CircleAgainstEllipse)
     EXPECT_GT(doc.design.pathLast, 100);
 }
 
-TEST(Mrect, TriangleAndDiamond)
+TEST(RegularPolygon, TriangleAndDiamond)
 {
     SealDocument doc = freshDocument();
     buildRegularPolygon(doc.design, 3, 60, 60, nullptr);
@@ -95,7 +95,7 @@ TEST(Mrect, TriangleAndDiamond)
     EXPECT_EQ(doc.design.vertexY(5), -349);
 }
 
-TEST(Liningt, PieceThroughCentre)
+TEST(SampledSide, PieceThroughCentre)
 {
     SealDocument doc = freshDocument();
     doc.design.pathLast = -1;
@@ -111,7 +111,7 @@ TEST(Liningt, PieceThroughCentre)
     EXPECT_FALSE(doc.design.contourRound);
 }
 
-TEST(Liningt, DirectionCodesOfTheFoot)
+TEST(SampledSide, DirectionCodesOfTheFoot)
 {
     struct Case {
         int x1, y1, x2, y2, code;
@@ -134,7 +134,7 @@ TEST(Liningt, DirectionCodesOfTheFoot)
     }
 }
 
-TEST(Liningt, ZeroLengthAddsNothingAndFullPathRefuses)
+TEST(SampledSide, ZeroLengthAddsNothingAndFullPathRefuses)
 {
     SealDocument doc = freshDocument();
     doc.design.pathLast = -1;

@@ -132,7 +132,7 @@ TEST(GlyphFonts, BoldDrawsHeavierAndItalicLeans)
 }
 
 // Where the ink of "H" lands relative to its anchor (200, 200).
-TEST(Putchar, GlyphStandsOnOrHangsFromItsAnchor)
+TEST(GlyphPainter, GlyphStandsOnOrHangsFromItsAnchor)
 {
     SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);
@@ -186,7 +186,7 @@ TEST(Putchar, GlyphStandsOnOrHangsFromItsAnchor)
     }
 }
 
-TEST(Putchar, InkIsAndedIntoTheTargetWithoutAntialiasing)
+TEST(GlyphPainter, InkIsAndedIntoTheTargetWithoutAntialiasing)
 {
     SealDocument doc = freshDocument();
     doc.design.inkColour = 0x000FFFF0;
@@ -204,7 +204,7 @@ TEST(Putchar, InkIsAndedIntoTheTargetWithoutAntialiasing)
     EXPECT_EQ(countPixels(coloured.image, 0x0000F000), inked);
 }
 
-TEST(Putchar, InverseIsWhiteOnInkAndInvisibleOnPaper)
+TEST(GlyphPainter, InverseIsWhiteOnInkAndInvisibleOnPaper)
 {
     SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);
@@ -228,7 +228,7 @@ TEST(Putchar, InverseIsWhiteOnInkAndInvisibleOnPaper)
     EXPECT_GT(whites, 50);
 }
 
-TEST(Putchar, LargeTextsAreNotClipped)
+TEST(GlyphPainter, LargeTextsAreNotClipped)
 {
     SealDocument doc = freshDocument();
     doc.design.imageSize = 2000;
@@ -248,7 +248,7 @@ TEST(Putchar, LargeTextsAreNotClipped)
     EXPECT_GE(ink.right(), 1990);
 }
 
-TEST(Putchar, EmptyOrOffImageTextsChangeNothing)
+TEST(GlyphPainter, EmptyOrOffImageTextsChangeNothing)
 {
     SealDocument doc = freshDocument();
     GlyphPainter glyphs(doc.design);

@@ -1,4 +1,4 @@
-#include "gui/PictureReactions.h"
+#include "gui/pages/PictureReactions.h"
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
@@ -11,8 +11,9 @@
 #include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
 #include "gui/DocumentChanges.h"
-#include "gui/FileCommands.h"
-#include "gui/MainWindow.h"
+#include "gui/WindowServices.h"
+#include "gui/pages/CentrePage.h"
+#include "gui/pages/ShapePage.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ImageView.h"
 #include "gui/templates/PictureLibraryPicker.h"
@@ -20,36 +21,33 @@
 #include "gui/widgets/UpDown.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 #include <QTimer>
 
 namespace tamblor {
 
-PictureReactions::PictureReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
-    : QObject(&window), doc_(doc), binder_(binder), window_(window)
+PictureReactions::PictureReactions(WindowServices &window, ControlBinder &binder, ShapePage &shape, CentrePage &centre)
+    : QObject(window.dialogOwner()), doc_(window.document()), binder_(binder), window_(window), shape_(shape),
+      centre_(centre)
 {
-    auto button = [&window](QLatin1String name) { return window.findChild<QAbstractButton *>(name); };
-    connect(button(control::kLoadFramePictureButton), &QAbstractButton::clicked, this,
-            &PictureReactions::loadFramePicture);
-    connect(button(control::kLoadCentrePictureButton), &QAbstractButton::clicked, this,
-            &PictureReactions::loadCentrePicture);
-    connect(button(control::kPictureLibraryButton), &QAbstractButton::clicked, this,
-            &PictureReactions::chooseLibraryPicture);
-    auto *choice = window.findChild<UpDown *>(control::kFramePictureChooser);
-    connect(choice, &UpDown::valueChanged, this, &PictureReactions::chooseFramePicture);
-    auto *thickness = window.findChild<UpDown *>(control::kFrameThickness.stepper);
-    connect(thickness, &UpDown::clicked, this,
+    connect(shape.loadFramePicture, &QAbstractButton::clicked, this, &PictureReactions::loadFramePicture);
+    connect(centre.loadPicture, &QAbstractButton::clicked, this, &PictureReactions::loadCentrePicture);
+    connect(centre.pictureLibrary, &QAbstractButton::clicked, this, &PictureReactions::chooseLibraryPicture);
+    connect(shape.framePictureChooser, &UpDown::valueChanged, this, &PictureReactions::chooseFramePicture);
+    connect(shape.frameThicknessStepper, &UpDown::clicked, this,
             [this](UpDown::Button b) { stepThickness(b == UpDown::Button::Up ? +1 : -1); });
+    window.changes()->subscribe(Aspect::Pictures, this, [this] { refresh(); });
 }
 
 // Pictures are asked with the window's dialog for opening bitmaps.
 QString PictureReactions::pictureFilter() const
 {
-    return window_.fileCommands()->dialogFilter(control::kOpenPictureDialog);
+    return window_.dialogFilter(control::kOpenPictureDialog);
 }
 
 bool PictureReactions::run(const std::function<void()> &command)
 {
-    const bool done = runReported(&window_, command);
+    const bool done = runReported(window_.dialogOwner(), command);
     window_.changes()->announce(Aspect::Pictures);
     return done;
 }
@@ -57,12 +55,12 @@ bool PictureReactions::run(const std::function<void()> &command)
 void PictureReactions::loadStartupPictures()
 {
     const PictureFailures failures = tamblor::loadStartupPictures(doc_, window_.progress());
-    refresh();
+    window_.changes()->announce(Aspect::Pictures);
     QStringList messages;
     for (const TamblorError &failure : failures)
         messages << failure.message();
     if (!messages.isEmpty())
-        reportMessage(&window_, messages.join(QLatin1Char('\n')));
+        reportMessage(window_.dialogOwner(), messages.join(QLatin1Char('\n')));
 }
 
 PictureReload PictureReactions::reloadHooks()
@@ -75,19 +73,16 @@ PictureReload PictureReactions::reloadHooks()
 
 void PictureReactions::refresh()
 {
-    if (auto *thumb = window_.findChild<ImageView *>(control::kFrameThumbnail))
-        thumb->setImage(doc_.editor.frameThumbnail);
-    if (auto *preview = window_.findChild<ImageView *>(control::kCentrePicturePreview))
-        preview->setImage(doc_.editor.centrePictureInk);
+    shape_.frameThumbnail->setImage(doc_.editor.frameThumbnail);
+    centre_.picturePreview->setImage(doc_.editor.centrePictureInk);
 }
 
 void PictureReactions::loadFramePicture()
 {
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Open, pictureFilter()});
+    const QString name = askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, pictureFilter()});
     if (name.isEmpty())
         return;
     run([&] { openFramePicture(doc_, name); });
-    refresh();
 }
 
 void PictureReactions::chooseFramePicture(int position)
@@ -95,7 +90,6 @@ void PictureReactions::chooseFramePicture(int position)
     if (run([&] { tamblor::chooseFramePicture(doc_, position); }))
         binder_.refresh({control::kFrameThickness.box, control::kFrameThickness.stepper, control::kFramePictureCountBox,
                          control::kFrameOutsideBox, control::kFrameEvenBox, control::kFrameBySideBox});
-    refresh();
 }
 
 void PictureReactions::stepThickness(int direction)
@@ -106,17 +100,17 @@ void PictureReactions::stepThickness(int direction)
 
 void PictureReactions::loadCentrePicture()
 {
-    const QString name = askFileName(&window_, {FileQuestion::Mode::Open, pictureFilter()});
+    const QString name = askFileName(window_.dialogOwner(), {FileQuestion::Mode::Open, pictureFilter()});
     if (!name.isEmpty())
         openCentrePictureFile(name);
 }
 
 void PictureReactions::chooseLibraryPicture()
 {
-    const auto *commands = window_.findChild<TemplateCommands *>();
+    const auto *commands = window_.dialogOwner()->findChild<TemplateCommands *>();
     if (commands == nullptr)
         return;
-    PictureLibraryPicker picker(pictureLibraryDir(commands->dataDir()), doc_.session.english, &window_);
+    PictureLibraryPicker picker(pictureLibraryDir(commands->dataDir()), doc_.session.english, window_.dialogOwner());
     if (picker.exec() == QDialog::Accepted && !picker.chosenPath().isEmpty())
         openCentrePictureFile(picker.chosenPath());
 }
@@ -128,7 +122,6 @@ void PictureReactions::openCentrePictureFile(const QString &name)
     const bool wasActive = timer->isActive();
     timer->stop();
     const bool ok = run([&] { openCentrePicture(doc_, name, window_.progress()); });
-    refresh();
     if (ok && wasActive)
         timer->start();
 }

@@ -1,15 +1,20 @@
-#include "gui/EditorReactions.h"
+#include "gui/pages/EditorReactions.h"
 
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
+#include "gui/DocumentChanges.h"
 #include "gui/MessageReport.h"
+#include "gui/pages/CentrePage.h"
+#include "gui/pages/LinesPage.h"
+#include "gui/pages/ParamsPage.h"
 #include "core/text/Fonts.h"
 #include "core/util/Numbers.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
@@ -26,20 +31,6 @@ const QStringList kQuoteBoxes = {kRingLines[0][0].text, kRingLines[0][1].text, k
                                  kRingLines[1][0].text, kRingLines[1][1].text, kRingLines[1][2].text,
                                  kCentreLines[2].text,  kCentreLines[1].text,  kCentreLines[0].text};
 
-bool isLinesFontControl(const QString &name)
-{
-    static const QStringList names = [] {
-        QStringList list;
-        for (const auto &line : kRingLines)
-            for (const control::RingLineControls &slot : line)
-                list << slot.font << slot.bold << slot.italic;
-        for (const control::CentreLineControls &line : kCentreLines)
-            list << line.font << line.bold << line.italic;
-        return list;
-    }();
-    return names.contains(name);
-}
-
 // The box shows its text in the face the seal will draw the line with (the
 // list's name resolved to an installed face), with the bold and italic flags
 // of its boxes; the other style flags and the size stay.
@@ -54,17 +45,19 @@ void setBoxFont(QWidget *box, const QString &name, bool bold, bool italic)
     box->setFont(font);
 }
 
-void setLabel(QWidget *root, const QString &label, int row)
+void setRowNumber(QLabel *label, int row)
 {
-    if (auto *l = root->findChild<QLabel *>(label))
-        l->setText(QStringLiteral("%1:").arg(row));
+    label->setText(QStringLiteral("%1:").arg(row));
 }
 
 } // namespace
 
-EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, QWidget *root, QObject *parent)
-    : QObject(parent), doc_(doc), binder_(binder), root_(root)
+EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, DocumentChanges &changes, RowPages pages,
+                                 QWidget *owner)
+    : QObject(owner), doc_(doc), binder_(binder), pages_(pages), owner_(owner)
 {
+    changes.subscribe(Aspect::Rows, this, [this] { showRows(); });
+    changes.subscribe(Aspect::CentreLines, this, [this] { showCentreLines(); });
     for (const NumberBox &b : numberBoxes()) {
         const ControlSlot &counter = controlSlot(b.upDown);
         pairs_.push_back({b.box, b.upDown, counter.minimum, counter.maximum, b.wholeNumber});
@@ -72,37 +65,25 @@ EditorReactions::EditorReactions(SealDocument &doc, ControlBinder &binder, QWidg
 
     connect(&binder_, &ControlBinder::changed, this, &EditorReactions::onChanged);
 
-    connectButton(control::kLinesPageBack, [](SealDocument &d) { pageLines(d, -1); });
-    connectButton(control::kLinesPageForward, [](SealDocument &d) { pageLines(d, +1); });
-    connectButton(control::kParamsPageBack, [](SealDocument &d) { pageParams(d, -1); });
-    connectButton(control::kParamsPageForward, [](SealDocument &d) { pageParams(d, +1); });
-    connectButton(control::kCentrePageBack, [](SealDocument &d) { pageCentre(d, -1); });
-    connectButton(control::kCentrePageForward, [](SealDocument &d) { pageCentre(d, +1); });
-    connectButton(control::kClearRingTextsButton, clearRingTexts);
-    connectButton(control::kClearCentreTextsButton, clearCentreTexts);
+    connectButton(pages_.lines->back, [](SealDocument &d) { pageLines(d, -1); });
+    connectButton(pages_.lines->forward, [](SealDocument &d) { pageLines(d, +1); });
+    connectButton(pages_.params->back, [](SealDocument &d) { pageParams(d, -1); });
+    connectButton(pages_.params->forward, [](SealDocument &d) { pageParams(d, +1); });
+    connectButton(pages_.centre->back, [](SealDocument &d) { pageCentre(d, -1); });
+    connectButton(pages_.centre->forward, [](SealDocument &d) { pageCentre(d, +1); });
+    connectButton(pages_.lines->clear, clearRingTexts);
+    connectButton(pages_.centre->clear, clearCentreTexts);
 }
 
-void EditorReactions::connectButton(const QString &name, void (*action)(SealDocument &))
+void EditorReactions::connectButton(QAbstractButton *button, void (*action)(SealDocument &))
 {
-    auto *button = root_->findChild<QAbstractButton *>(name);
-    if (!button)
-        return;
     connect(button, &QAbstractButton::clicked, this, [this, action] {
-        runReported(root_, [&] { action(doc_); });
+        runReported(owner_, [&] { action(doc_); });
         // A failed store may have changed nothing on screen, but paging or
         // clearing changes the slots: show them either way.
         binder_.refreshAll();
-        refreshDerived();
         emit slotsChanged();
     });
-}
-
-void EditorReactions::refreshDerived()
-{
-    numberRows();
-    previewFonts();
-    for (int k = 0; k < 3; ++k)
-        showStar(k);
 }
 
 void EditorReactions::onChanged(const QString &name)
@@ -118,8 +99,6 @@ void EditorReactions::onChanged(const QString &name)
             starChanged(k);
     if (kQuoteBoxes.contains(name) || name == control::kAngleQuotesBox)
         convertQuotes();
-    if (isLinesFontControl(name))
-        previewFonts();
 }
 
 int EditorReactions::fieldInt(const QString &name) const
@@ -134,7 +113,7 @@ void EditorReactions::boxChanged(const NumberPair &pair)
 {
     const QString text = *std::get<QString *>(controlField(doc_, *findControlSlot(pair.box)));
     int &counter = *std::get<int *>(controlField(doc_, *findControlSlot(pair.upDown)));
-    runReported(root_, [&] {
+    runReported(owner_, [&] {
         if (pair.wholeNumber) {
             if (!text.isEmpty())
                 counter = std::clamp(parseIntText(text), pair.minimum, pair.maximum);
@@ -154,23 +133,20 @@ void EditorReactions::upDownChanged(const NumberPair &pair)
     binder_.refresh(pair.box);
 }
 
-// A star chosen: the star box takes the star's face, then its character.
+// A star chosen: its character (the box shows it in the star's face with the rows announced).
 void EditorReactions::starChanged(int k)
 {
     RowSlotControls &slot = doc_.editor.rowSlots.at(static_cast<std::size_t>(k));
     slot.starText = starGlyphText(slot.starPosition);
-    showStar(k);
 }
 
 void EditorReactions::showStar(int k)
 {
-    const QString name = control::kRowSettings[k].star.box;
-    if (QWidget *box = binder_.widget(name)) {
-        QFont font = box->font();
-        font.setFamily(starFamily(doc_.editor.rowSlots.at(static_cast<std::size_t>(k)).starPosition - 1));
-        box->setFont(font);
-    }
-    binder_.refresh(name);
+    QLineEdit *box = pages_.params->rows.at(static_cast<std::size_t>(k)).star;
+    QFont font = box->font();
+    font.setFamily(starFamily(doc_.editor.rowSlots.at(static_cast<std::size_t>(k)).starPosition - 1));
+    box->setFont(font);
+    binder_.refresh(control::kRowSettings[k].star.box);
 }
 
 void EditorReactions::convertQuotes()
@@ -179,26 +155,30 @@ void EditorReactions::convertQuotes()
     binder_.refresh(kQuoteBoxes);
 }
 
-// The text boxes show their text in the font and style their row will get.
-void EditorReactions::previewFonts()
+// The text boxes show their text in the font and style their row will get, the
+// labels the numbers of the rows shown.
+void EditorReactions::showRows()
 {
-    for (int k = 0; k < 3; ++k) {
-        const RowSlotControls &slot = doc_.editor.rowSlots.at(static_cast<std::size_t>(k));
-        for (int line = 0; line < 2; ++line)
-            setBoxFont(binder_.widget(kRingLines[line][k].text), slot.font.at(line),
-                       slot.bold.at(line), slot.italic.at(line));
-        const CentreSlotControls &centre = doc_.editor.centreSlots.at(static_cast<std::size_t>(k));
-        setBoxFont(binder_.widget(kCentreLines[k].text), centre.font, centre.bold, centre.italic);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const RowSlotControls &slot = doc_.editor.rowSlots.at(k);
+        const int number = doc_.editor.linesPageRow + static_cast<int>(k);
+        for (std::size_t line = 0; line < 2; ++line) {
+            const LinesPage::Line &shown = pages_.lines->lines.at(line).at(k);
+            setBoxFont(shown.text, slot.font.at(line), slot.bold.at(line), slot.italic.at(line));
+            setRowNumber(shown.number, number);
+        }
+        setRowNumber(pages_.params->rows.at(k).number, doc_.editor.paramsPageRow + static_cast<int>(k));
+        showStar(static_cast<int>(k));
     }
 }
 
-void EditorReactions::numberRows()
+void EditorReactions::showCentreLines()
 {
-    for (int k = 0; k < 3; ++k) {
-        setLabel(root_, kRingLines[0][k].number, doc_.editor.linesPageRow + k);
-        setLabel(root_, kRingLines[1][k].number, doc_.editor.linesPageRow + k);
-        setLabel(root_, control::kRowSettings[k].number, doc_.editor.paramsPageRow + k);
-        setLabel(root_, kCentreLines[k].number, doc_.editor.centreRow + k);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const CentreSlotControls &slot = doc_.editor.centreSlots.at(k);
+        const CentrePage::Line &shown = pages_.centre->lines.at(k);
+        setBoxFont(shown.text, slot.font, slot.bold, slot.italic);
+        setRowNumber(shown.number, doc_.editor.centreRow + static_cast<int>(k));
     }
 }
 

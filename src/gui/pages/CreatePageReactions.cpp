@@ -1,4 +1,4 @@
-#include "gui/CreatePageReactions.h"
+#include "gui/pages/CreatePageReactions.h"
 
 #include "core/progress/Progress.h"
 #include "core/document/SealDocument.h"
@@ -6,7 +6,8 @@
 #include "gui/ControlNames.h"
 #include "gui/Dialogs.h"
 #include "gui/DocumentChanges.h"
-#include "gui/MainWindow.h"
+#include "gui/WindowServices.h"
+#include "gui/pages/CreatePage.h"
 #include "gui/MessageReport.h"
 #include "gui/output/FullScreenView.h"
 #include "core/output/Printing.h"
@@ -17,7 +18,10 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QFrame>
+#include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 #include <QTimer>
 
 namespace tamblor {
@@ -37,45 +41,47 @@ void paintWith(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 
 } // namespace
 
-CreatePageReactions::CreatePageReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
-    : QObject(&window), doc_(doc), binder_(binder), window_(window),
-      sheet_(window.findChild<QWidget *>(control::kPrintSheet))
+CreatePageReactions::CreatePageReactions(WindowServices &window, ControlBinder &binder, CreatePage &page)
+    : QObject(window.dialogOwner()), doc_(window.document()), binder_(binder), window_(window), page_(page)
 {
-    for (int number = 18; number <= 26; ++number)
-        connect(findControl<QAbstractButton>(control::smudgeDirectionButton(number)), &QAbstractButton::clicked, this,
-                [this, number] { setSmudgeDirection(doc_, directionOfButton(number)); });
-    connectEffect(control::kSmudgeButton, smear);
-    connectEffect(control::kInexactButton, inexact);
-    connectEffect(control::kAutoAgeingButton, autoAge);
-    connectEffect(control::kSpoilButton, spoil);
+    for (std::size_t i = 0; i < page.directions.size(); ++i) {
+        const int number = 18 + static_cast<int>(i);
+        connect(page.directions[i], &QAbstractButton::clicked, this, [this, number] {
+            setSmudgeDirection(doc_, directionOfButton(number));
+            window_.changes()->announce(Aspect::Editing);
+        });
+    }
+    connectEffect(page.smudge, smear);
+    connectEffect(page.inexact, inexact);
+    connectEffect(page.autoAgeing, autoAge);
+    connectEffect(page.spoil, spoil);
 
     connect(&binder_, &ControlBinder::changed, this, &CreatePageReactions::sliderMoved);
-    connect(findControl<QAbstractButton>(control::kColourButton), &QAbstractButton::clicked, this,
-            &CreatePageReactions::colourDialog);
-    connect(findControl<QAbstractButton>(control::kNegativeButton), &QAbstractButton::clicked, this,
-            &CreatePageReactions::negativeCommand);
+    connect(page.colour, &QAbstractButton::clicked, this, &CreatePageReactions::colourDialog);
+    connect(page.negative, &QAbstractButton::clicked, this, &CreatePageReactions::negativeCommand);
 
-    sheet_->installEventFilter(this);
-    connect(findControl<QAbstractButton>(control::kPrintButton), &QAbstractButton::clicked, this,
-            [this] { run([this] { printSeal(doc_, &window_); }); });
-    connect(findControl<QAbstractButton>(control::kFullScreenButton), &QAbstractButton::clicked, this,
-            [this] { window_.fullScreenView()->open(doc_.image.workImage, window_.screen()); });
-}
+    page.sheet->installEventFilter(this);
+    connect(page.print, &QAbstractButton::clicked, this,
+            [this] { run([this] { printSeal(doc_, window_.dialogOwner()); }); });
+    connect(page.fullScreen, &QAbstractButton::clicked, this,
+            [this] { window_.fullScreenView()->open(doc_.image.workImage, window_.dialogOwner()->screen()); });
 
-template <typename T> T *CreatePageReactions::findControl(const QString &name) const
-{
-    return window_.findChild<T *>(name);
+    // The swatch and the cross take the ink; the cross's place and the direction follow the editing settings.
+    window.changes()->subscribe(Aspect::Ink, this, [this] { showInkColour(); });
+    window.changes()->subscribe(Aspect::Editing, this, [this] {
+        showPrintMarker();
+        showDirection();
+    });
 }
 
 bool CreatePageReactions::run(const std::function<void()> &command)
 {
-    return runReported(&window_, command);
+    return runReported(window_.dialogOwner(), command);
 }
 
-void CreatePageReactions::connectEffect(const QString &button, Effect effect)
+void CreatePageReactions::connectEffect(QAbstractButton *button, Effect effect)
 {
-    connect(findControl<QAbstractButton>(button), &QAbstractButton::clicked, this,
-            [this, effect] { runEffect(effect); });
+    connect(button, &QAbstractButton::clicked, this, [this, effect] { runEffect(effect); });
 }
 
 // The demonstration tick pauses while an effect works.
@@ -91,13 +97,13 @@ void CreatePageReactions::runEffect(Effect effect)
 
 void CreatePageReactions::sliderMoved(const QString &name)
 {
-    if (kSliders.contains(name) && setInkFromTrackBars(doc_))
-        showInkColour();
+    if (kSliders.contains(name))
+        setInkFromTrackBars(doc_); // the sliders announce the ink
 }
 
 void CreatePageReactions::colourDialog()
 {
-    if (const std::optional<QColor> colour = askColour(&window_, QColor(toQRgb(doc_.design.inkColour))))
+    if (const std::optional<QColor> colour = askColour(window_.dialogOwner(), QColor(toQRgb(doc_.design.inkColour))))
         chooseColour(*colour);
 }
 
@@ -106,11 +112,11 @@ void CreatePageReactions::chooseColour(const QColor &colour)
     // The sliders move as if dragged; settingColour keeps their change from
     // replacing the exact colour by the limited slider positions.
     setInkFromDialog(doc_, fromQRgb(colour.rgb()), [this] {
-        const int positions[] = {doc_.design.settings.trackRed, doc_.design.settings.trackGreen, doc_.design.settings.trackBlue};
-        for (int i = 0; i < 3; ++i)
-            findControl<QSlider>(kSliders[i])->setValue(positions[i]);
+        const int positions[] = {doc_.design.settings.trackRed, doc_.design.settings.trackGreen,
+                                 doc_.design.settings.trackBlue};
+        for (std::size_t i = 0; i < page_.sliders.size(); ++i)
+            page_.sliders[i]->setValue(positions[i]);
     });
-    showInkColour();
     window_.changes()->announce(Aspect::Ink); // the exact colour, beyond what the sliders hold
 }
 
@@ -118,29 +124,21 @@ void CreatePageReactions::chooseColour(const QColor &colour)
 void CreatePageReactions::showInkColour()
 {
     const QColor ink(toQRgb(doc_.design.inkColour));
-    paintWith(findControl<QWidget>(control::kInkSwatch), QPalette::Window, ink);
-    paintWith(findControl<QWidget>(control::kPrintMarkerVertical), QPalette::Window, ink);
-    paintWith(findControl<QWidget>(control::kPrintMarkerHorizontal), QPalette::Window, ink);
+    for (QWidget *w : std::initializer_list<QWidget *>{page_.inkSwatch, page_.markerVertical, page_.markerHorizontal})
+        paintWith(w, QPalette::Window, ink);
 }
 
 void CreatePageReactions::showPrintMarker()
 {
     const PrintMarker marker = printMarker(doc_.design.printPosX, doc_.design.printPosY);
-    findControl<QWidget>(control::kPrintMarkerVertical)->setGeometry(marker.vertical);
-    findControl<QWidget>(control::kPrintMarkerHorizontal)->setGeometry(marker.horizontal);
+    page_.markerVertical->setGeometry(marker.vertical);
+    page_.markerHorizontal->setGeometry(marker.horizontal);
 }
 
 void CreatePageReactions::showDirection()
 {
     const int number = buttonOfDirection({doc_.design.smudgeDx, doc_.design.smudgeDy});
-    findControl<QAbstractButton>(control::smudgeDirectionButton(number))->setChecked(true);
-}
-
-void CreatePageReactions::refresh()
-{
-    showInkColour();
-    showPrintMarker();
-    showDirection();
+    page_.directions.at(static_cast<std::size_t>(number - 18))->setChecked(true);
 }
 
 void CreatePageReactions::negativeCommand()
@@ -153,13 +151,13 @@ void CreatePageReactions::negativeCommand()
 // A button released over the sheet (any button) places the seal there.
 bool CreatePageReactions::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == sheet_) {
+    if (watched == page_.sheet) {
         if (event->type() == QEvent::MouseButtonPress)
             return true;
         if (event->type() == QEvent::MouseButtonRelease) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
             placeFromPanel(doc_, at.x(), at.y());
-            showPrintMarker();
+            window_.changes()->announce(Aspect::Editing);
             return true;
         }
     }

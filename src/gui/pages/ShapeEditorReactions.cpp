@@ -1,26 +1,27 @@
-#include "gui/ShapeEditorReactions.h"
+#include "gui/pages/ShapeEditorReactions.h"
 
 #include "core/document/SealDocument.h"
 #include "gui/ControlBinder.h"
 #include "gui/ControlNames.h"
 #include "gui/DocumentChanges.h"
-#include "gui/MainWindow.h"
+#include "gui/WindowServices.h"
+#include "gui/pages/ParamsPage.h"
+#include "gui/pages/ShapePage.h"
 #include "gui/MessageReport.h"
 #include "gui/widgets/ModelViewWidget.h"
 #include "gui/widgets/UpDown.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
 
 namespace tamblor {
 
 namespace {
-
-const QStringList kRadiusBoxes = {control::kRadiusXBox, control::kRadiusYBox};
-const QStringList kToolButtons = {control::kBrokenLineTool, control::kPolygonTool,
-                                  control::kEllipseTool, control::kCircleTool,
-                                  control::kRectangleTool};
 
 MouseButton modelButton(Qt::MouseButton button)
 {
@@ -33,20 +34,18 @@ MouseButton modelButton(Qt::MouseButton button)
 
 } // namespace
 
-ShapeEditorReactions::ShapeEditorReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window)
-    : QObject(&window), doc_(doc), binder_(binder), window_(window), model_(doc.editor.modelView),
-      view_(window.findChild<ModelViewWidget *>(control::kModelView)),
-      radiusX_(window.findChild<QLineEdit *>(control::kRadiusXBox)),
-      radiusY_(window.findChild<QLineEdit *>(control::kRadiusYBox))
+ShapeEditorReactions::ShapeEditorReactions(WindowServices &window, ControlBinder &binder, ShapePage &shape,
+                                           ParamsPage &params)
+    : QObject(window.dialogOwner()), doc_(window.document()), binder_(binder), window_(window), shape_(shape),
+      params_(params), model_(doc_.editor.modelView), radiusX_(shape.radiusX.box), radiusY_(shape.radiusY.box)
 {
-    connectTool(control::kBrokenLineTool, ShapePolyline);
-    connectTool(control::kPolygonTool, ShapePolygon);
-    connectTool(control::kEllipseTool, ShapeEllipse);
-    connectTool(control::kCircleTool, ShapeCircle);
-    connectTool(control::kRectangleTool, ShapeRectangle);
+    const int shapeTypes[] = {ShapePolyline, ShapePolygon, ShapeEllipse, ShapeCircle, ShapeRectangle};
+    for (std::size_t i = 0; i < shape.tools.size(); ++i)
+        connectTool(shape.tools[i], shapeTypes[i]);
 
-    connect(view_, &ModelViewWidget::modelMouseMoved, this, [this](int x, int y) { mouseMoved(x, y); });
-    connect(view_, &ModelViewWidget::modelMouseReleased, this,
+    ModelViewWidget *view = shape.modelView;
+    connect(view, &ModelViewWidget::modelMouseMoved, this, [this](int x, int y) { mouseMoved(x, y); });
+    connect(view, &ModelViewWidget::modelMouseReleased, this,
             [this](int x, int y, Qt::MouseButton button) { mouseReleased(x, y, button); });
 
     // Leaving a radius box or pressing Enter in it applies the typed radius.
@@ -54,26 +53,21 @@ ShapeEditorReactions::ShapeEditorReactions(SealDocument &doc, ControlBinder &bin
         connect(box, &QLineEdit::returnPressed, this, [this, box] { radiusBoxLeft(box); });
         box->installEventFilter(this);
     }
-    connectStepper(control::kRadiusXStepper, RadiusBox::X);
-    connectStepper(control::kRadiusYStepper, RadiusBox::Y);
+    connectStepper(shape.radiusX.stepper, RadiusBox::X);
+    connectStepper(shape.radiusY.stepper, RadiusBox::Y);
 
     connect(&binder_, &ControlBinder::changed, this, &ShapeEditorReactions::sizeChanged);
+    window.changes()->subscribe(Aspect::Contour, this, [this] { showToolControls(); });
 }
 
-void ShapeEditorReactions::connectTool(const QString &name, int shapeType)
+void ShapeEditorReactions::connectTool(QAbstractButton *button, int shapeType)
 {
-    auto *button = window_.findChild<QAbstractButton *>(name);
-    connect(button, &QAbstractButton::clicked, this, [this, shapeType] {
-        ShapeToolControls controls;
-        run([&] { controls = chooseContourTool(doc_, model_, shapeType); });
-        binder_.refresh(kToolButtons);
-        showToolControls(controls);
-    });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, shapeType] { run([&] { chooseContourTool(doc_, model_, shapeType); }); });
 }
 
-void ShapeEditorReactions::connectStepper(const QString &name, RadiusBox box)
+void ShapeEditorReactions::connectStepper(UpDown *stepper, RadiusBox box)
 {
-    auto *stepper = window_.findChild<UpDown *>(name);
     connect(stepper, &UpDown::clicked, this, [this, box](UpDown::Button button) {
         // The box's text as typed is the one stepped.
         doc_.design.settings.radiusXText = radiusX_->text();
@@ -82,30 +76,18 @@ void ShapeEditorReactions::connectStepper(const QString &name, RadiusBox box)
     });
 }
 
-void ShapeEditorReactions::setVisible(const QStringList &names, bool visible)
+void ShapeEditorReactions::showToolControls()
 {
-    for (const QString &name : names)
-        if (auto *w = window_.findChild<QWidget *>(name))
+    const ShapeToolControls controls = shapeToolControls(doc_.design.shapeType);
+    const auto setVisible = [](std::initializer_list<QWidget *> widgets, bool visible) {
+        for (QWidget *w : widgets)
             w->setVisible(visible);
-}
-
-void ShapeEditorReactions::showToolControls(const ShapeToolControls &controls)
-{
-    setVisible({control::kRadiusXBox, control::kRadiusYBox, control::kRadiusXLabel, control::kRadiusYLabel,
-                control::kRadiusXStepper, control::kRadiusYStepper},
-               controls.radiusGroup);
-    setVisible({control::kPolygonSidesBox, control::kPolygonSidesLabel}, controls.polygonGroup);
-    setVisible({control::kSplitBySidesBox, control::kCornerStarsBox, control::kFrameEvenBox,
-                control::kFrameBySideBox},
+    };
+    const ShapePage::Radius &x = shape_.radiusX, &y = shape_.radiusY;
+    setVisible({x.box, y.box, x.label, y.label, x.stepper, y.stepper}, controls.radiusGroup);
+    setVisible({shape_.polygonSides, shape_.polygonSidesLabel}, controls.polygonGroup);
+    setVisible({params_.splitBySides, params_.cornerStars, shape_.frameEven, shape_.frameBySide},
                controls.segmentOptions);
-}
-
-void ShapeEditorReactions::refresh()
-{
-    showToolControls(shapeToolControls(doc_.design.shapeType));
-    binder_.refresh(kToolButtons);
-    binder_.refresh(kRadiusBoxes);
-    view_->update();
 }
 
 void ShapeEditorReactions::mouseMoved(int x, int y)
@@ -162,7 +144,7 @@ void ShapeEditorReactions::sizeChanged(const QString &name)
 
 void ShapeEditorReactions::run(const std::function<void()> &handler)
 {
-    runReported(&window_, handler);
+    runReported(window_.dialogOwner(), handler);
     window_.changes()->announce(Aspect::Contour); // the model view and the radius boxes follow
 }
 

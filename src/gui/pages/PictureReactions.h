@@ -14,35 +14,40 @@
 namespace tamblor {
 
 struct SealDocument;
+class CentrePage;
 class ControlBinder;
-class MainWindow;
+class ShapePage;
+class WindowServices;
 
 class PictureReactions : public QObject {
     Q_OBJECT
 public:
-    PictureReactions(SealDocument &doc, ControlBinder &binder, MainWindow &window);
+    // The frame's controls are on shape, the centre picture's on centre.
+    PictureReactions(WindowServices &window, ControlBinder &binder, ShapePage &shape, CentrePage &centre);
 
     // Start-up: "rusgerb.bmp" and "r1.bmp" from the start directory; a picture
     // that cannot be read is reported once and start-up goes on.
     void loadStartupPictures();
     // The loaders that opening a parameter file runs after the document is read.
     PictureReload reloadHooks();
-    // The frame thumbnail and the centre picture preview from the document.
-    void refresh();
 
 private:
-    void loadFramePicture();          // "Загрузить" of the frame
-    void chooseFramePicture(int pos); // one of the supplied pictures r1..r4
+    // The frame thumbnail and the centre picture preview follow the pictures announced.
+    void refresh();
+    void loadFramePicture();           // "Загрузить" of the frame
+    void chooseFramePicture(int pos);  // one of the supplied pictures r1..r4
     void stepThickness(int direction); // "Толщина рамки в мм:" stepped
-    void loadCentrePicture();         // "Загрузить картинку"
-    void chooseLibraryPicture();      // "Из библиотеки...": a picture of the library, opened the same way
+    void loadCentrePicture();          // "Загрузить картинку"
+    void chooseLibraryPicture();       // "Из библиотеки...": a picture of the library, opened the same way
     void openCentrePictureFile(const QString &name);
     QString pictureFilter() const;
     bool run(const std::function<void()> &command);
 
     SealDocument &doc_;
     ControlBinder &binder_;
-    MainWindow &window_;
+    WindowServices &window_;
+    ShapePage &shape_;
+    CentrePage &centre_;
 };
 
 } // namespace tamblor
