@@ -7,6 +7,8 @@
 #include "core/production/VectorForm.h"
 #include "core/util/Error.h"
 
+#include <cstdio>
+
 namespace tamblor {
 
 namespace {
@@ -103,10 +105,16 @@ void runPreflight(const SealDocument &doc, bool openedBitmap, const ProductionRe
     if (!request.preflight)
         return;
     QStringList lines;
-    for (const PreflightBreach &breach : preflight(vectorFormOf(doc, openedBitmap), request.settings, request.limits))
+    bool breached = false;
+    for (const PreflightBreach &breach : preflight(vectorFormOf(doc, openedBitmap), request.settings, request.limits)) {
         lines << describeBreach(breach);
-    if (!lines.isEmpty())
+        breached = breached || !breach.accepted;
+    }
+    if (breached)
         throw PreflightBreaches(lines);
+    // Thin lines accepted on purpose are told of and fail nothing.
+    for (const QString &line : lines)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
 }
 
 QString productionUsage()
