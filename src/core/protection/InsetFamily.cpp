@@ -12,6 +12,7 @@ namespace {
 
 // Points of the round contour: chords stay within a thousandth of a pixel of the curve.
 constexpr int kRoundSamples = 2048;
+constexpr double kSameCornerPx = 4.0;
 
 double cross(QPointF a, QPointF b)
 {
@@ -32,11 +33,12 @@ double signedArea(const std::vector<QPointF> &points)
     return sum;
 }
 
-double distanceToLine(QPointF p, QPointF a, QPointF b)
+double distanceToPiece(QPointF p, QPointF a, QPointF b)
 {
     const QPointF ab = b - a;
-    const double l = norm(ab);
-    return l > 0 ? std::abs(cross(ab, p - a)) / l : norm(p - a);
+    const double l2 = ab.x() * ab.x() + ab.y() * ab.y();
+    const double t = l2 > 0 ? std::clamp(((p - a).x() * ab.x() + (p - a).y() * ab.y()) / l2, 0.0, 1.0) : 0.0;
+    return norm(p - (a + ab * t));
 }
 
 } // namespace
@@ -65,13 +67,14 @@ InsetFamily::InsetFamily(const SealDesign &design)
         }
         return;
     }
+    // Vertices a few pixels apart (a contour closed by hand near its start) are one corner.
     std::vector<QPointF> points;
     for (int k = 1; k <= design.vertexCount; ++k) {
         const QPointF p(design.vertexX(k) + c, design.vertexY(k) + c);
-        if (points.empty() || p != points.back())
+        if (points.empty() || norm(p - points.back()) > kSameCornerPx)
             points.push_back(p);
     }
-    while (points.size() > 1 && points.front() == points.back())
+    while (points.size() > 1 && norm(points.front() - points.back()) <= kSameCornerPx)
         points.pop_back();
     addPolygon(std::move(points));
 }
@@ -92,7 +95,7 @@ void InsetFamily::addPolygon(std::vector<QPointF> points)
         const double join = 1 + n1.x() * n2.x() + n1.y() * n2.y();
         base_.push_back(here);
         move_.push_back(join > 1e-6 ? (n1 + n2) / join : n1);
-        deepest_ = std::min(deepest_, distanceToLine(centre_, here, next));
+        deepest_ = std::min(deepest_, distanceToPiece(centre_, here, next));
     }
 }
 

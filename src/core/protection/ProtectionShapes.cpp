@@ -26,6 +26,13 @@ double degrees(double d)
     return d * std::numbers::pi / 180.0;
 }
 
+// Points enough for a curve moving speed pixels per unit of its parameter
+// (over 0..2 pi): a step of a quarter pixel at most.
+int samplesFor(double speed)
+{
+    return static_cast<int>(std::clamp(std::ceil(kTwoPi * speed / 0.25), 720.0, 400000.0));
+}
+
 double curvePhase(const ProtectiveElement &e, int k)
 {
     return degrees(e.phaseDeg) + kTwoPi * k / (std::max(1, e.petals) * std::max(1, e.curves));
@@ -206,6 +213,25 @@ QPainterPath concentricScreen(const InsetFamily &contour, const ProtectiveElemen
     return lines;
 }
 
+// The semi-axes of the largest ellipse like the contour (a circle in a polygon)
+// about the centre that stays within the inset at depth inset: the rosette's
+// curves never leave it.
+QPointF rosetteAxes(const InsetFamily &contour, double inset)
+{
+    if (!contour.round())
+        return {contour.deepestPx() - inset, contour.deepestPx() - inset};
+    const QPointF axes = contour.semiAxes() - QPointF(inset, inset);
+    if (axes.x() <= 0 || axes.y() <= 0)
+        return {};
+    // An ellipse's inset is not an ellipse: shrink to where the inset comes closest.
+    double reach = 1;
+    for (const QPointF &q : contour.inset(inset)) {
+        const QPointF v = q - contour.centre();
+        reach = std::min(reach, std::hypot(v.x() / axes.x(), v.y() / axes.y()));
+    }
+    return axes * reach;
+}
+
 } // namespace
 
 QPointF rosettePoint(const ProtectiveElement &e, int k, double t)
@@ -232,13 +258,13 @@ std::vector<QPolygonF> guillocheCurves(const InsetFamily &contour, const Protect
     if (contour.empty())
         return curves;
     const double ppm = contour.pixelsPerMm();
-    const int samples = std::max(720, 64 * e.petals);
     if (e.kind == ProtectionKind::GuillocheRosette) {
         const double inset = e.insetMm * ppm;
-        const QPointF axes = contour.round() ? contour.semiAxes() - QPointF(inset, inset)
-                                             : QPointF(contour.deepestPx() - inset, contour.deepestPx() - inset);
+        const QPointF axes = rosetteAxes(contour, inset);
         if (axes.x() <= 0 || axes.y() <= 0)
             return curves;
+        const double d = e.amplitude / 2;
+        const int samples = samplesFor(std::max(axes.x(), axes.y()) * ((1 - d) + d * (e.petals - 1)));
         for (int k = 0; k < e.curves; ++k) {
             QPolygonF curve;
             for (int i = 0; i < samples; ++i) {
@@ -251,6 +277,7 @@ std::vector<QPolygonF> guillocheCurves(const InsetFamily &contour, const Protect
     }
     const double from = e.insetMm * ppm, width = e.widthMm * ppm, middle = from + width / 2;
     const RunWalker walk(contour.inset(middle));
+    const int samples = samplesFor(walk.length() / kTwoPi + e.amplitude / 2 * (e.petals + 1) * width);
     for (int k = 0; k < e.curves; ++k) {
         QPolygonF curve;
         for (int i = 0; i < samples; ++i) {
