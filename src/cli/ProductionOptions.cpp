@@ -5,7 +5,7 @@
 #include "core/document/SealDocument.h"
 #include "core/production/ProductionFile.h"
 #include "core/production/VectorForm.h"
-#include "core/protection/GostCheck.h"
+#include "core/production/GostCheck.h"
 #include "core/util/Error.h"
 
 #include <cstdio>

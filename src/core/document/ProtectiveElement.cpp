@@ -61,18 +61,14 @@ ProtectiveElement defaultProtectiveElement(ProtectionKind kind)
         e.widthMm = 1.3;
         e.negative = true;
         break;
-    case ProtectionKind::GuillocheRosette:
-        e.insetMm = 12.0;
-        break;
+    case ProtectionKind::GuillocheRosette: e.insetMm = 12.0; break;
     case ProtectionKind::GuillocheBorder:
         e.insetMm = 6.0;
         e.widthMm = 1.5;
         e.petals = 48;
         e.curves = 3;
         break;
-    case ProtectionKind::HairlineScreen:
-        e.insetMm = 12.0;
-        break;
+    case ProtectionKind::HairlineScreen: e.insetMm = 12.0; break;
     case ProtectionKind::HairlineRing:
         e.insetMm = 1.5;
         e.widthMm = 0.08;

@@ -309,7 +309,9 @@ QString describeElement(const ShapeElement &e)
     case Kind::Protection: {
         ProtectionKind kind = ProtectionKind::HairlineRing;
         protectionKindFromKey(e.text, kind);
-        return translated(QT_TRANSLATE_NOOP("Preflight", "элемент защиты %1 (%2)")).arg(e.row).arg(protectionKindName(kind));
+        return translated(QT_TRANSLATE_NOOP("Preflight", "элемент защиты %1 (%2)"))
+            .arg(e.row)
+            .arg(protectionKindName(kind));
     }
     case Kind::Traced: break;
     }

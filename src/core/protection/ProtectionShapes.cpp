@@ -297,9 +297,7 @@ std::vector<ProtectionPiece> protectionPieces(const InsetFamily &contour, const 
     const double ppm = contour.pixelsPerMm();
     const double from = e.insetMm * ppm, to = (e.insetMm + e.widthMm) * ppm;
     switch (e.kind) {
-    case ProtectionKind::MicrotextRing:
-        addMicrotext(contour, e, pieces);
-        break;
+    case ProtectionKind::MicrotextRing: addMicrotext(contour, e, pieces); break;
     case ProtectionKind::GuillocheRosette:
     case ProtectionKind::GuillocheBorder:
         for (const QPolygonF &curve : guillocheCurves(contour, e))
@@ -308,14 +306,12 @@ std::vector<ProtectionPiece> protectionPieces(const InsetFamily &contour, const 
     case ProtectionKind::HairlineScreen: {
         const double deepest = e.centreArea ? contour.deepestPx() : to;
         const double end = e.centreArea ? 0.0 : to;
-        const QPainterPath lines = e.concentric ? concentricScreen(contour, e, from, deepest)
-                                                : parallelScreen(contour, e, from, end);
+        const QPainterPath lines =
+            e.concentric ? concentricScreen(contour, e, from, deepest) : parallelScreen(contour, e, from, end);
         pieces.push_back({lines, false, 0});
         break;
     }
-    case ProtectionKind::HairlineRing:
-        pieces.push_back({contour.ring(from, to), false, 0});
-        break;
+    case ProtectionKind::HairlineRing: pieces.push_back({contour.ring(from, to), false, 0}); break;
     }
     return pieces;
 }

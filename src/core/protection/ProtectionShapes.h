@@ -13,9 +13,9 @@ namespace tamblor {
 class InsetFamily;
 
 struct ProtectionPiece {
-    QPainterPath area;     // filled by its own fill rule
-    bool cut = false;      // cut out of the ink drawn before it (white letters)
-    double capHeight = 0;  // a letter's capital height in pixels; 0 for other pieces
+    QPainterPath area;    // filled by its own fill rule
+    bool cut = false;     // cut out of the ink drawn before it (white letters)
+    double capHeight = 0; // a letter's capital height in pixels; 0 for other pieces
 };
 
 // The pieces of element over the contour, in the order they are drawn.

@@ -90,18 +90,17 @@ TEST(ProtectionShapes, RingsAndMicrotextLieAtTheirDepthsOnEveryContour)
     const double tolerance = 0.015; // mm: under three dots at 4800 dpi
     for (const char *example : kContours) {
         SCOPED_TRACE(example);
-        const SealDocument doc =
-            withElements(example, {element("hairlineRing", {{"insetMm", 1.0}, {"widthMm", 0.1}}),
-                                   element("microtextRing", {{"insetMm", 2.0},
-                                                             {"widthMm", 1.0},
-                                                             {"letterMm", 0.6},
-                                                             {"negative", false},
-                                                             {"text", QStringLiteral("НННН")}}),
-                                   element("microtextRing", {{"insetMm", 3.5},
-                                                             {"widthMm", 1.3},
-                                                             {"letterMm", 0.7},
-                                                             {"negative", true},
-                                                             {"text", QStringLiteral("НОЛЬ")}})});
+        const SealDocument doc = withElements(example, {element("hairlineRing", {{"insetMm", 1.0}, {"widthMm", 0.1}}),
+                                                        element("microtextRing", {{"insetMm", 2.0},
+                                                                                  {"widthMm", 1.0},
+                                                                                  {"letterMm", 0.6},
+                                                                                  {"negative", false},
+                                                                                  {"text", QStringLiteral("НННН")}}),
+                                                        element("microtextRing", {{"insetMm", 3.5},
+                                                                                  {"widthMm", 1.3},
+                                                                                  {"letterMm", 0.7},
+                                                                                  {"negative", true},
+                                                                                  {"text", QStringLiteral("НОЛЬ")}})});
         const VectorForm form = buildVectorForm(doc.design, doc.pictures).form;
         const Probe probe = probeOf(doc.design);
 
@@ -130,12 +129,13 @@ TEST(ProtectionShapes, RingsAndMicrotextLieAtTheirDepthsOnEveryContour)
 TEST(ProtectionShapes, MicrotextRepeatsEvenlyAtTheLettersOwnAdvance)
 {
     // On a circle the middle of the ring has a closed-form length.
-    const SealDocument doc = withElements("round-company.json", {element("microtextRing", {{"insetMm", 2.0},
-                                                                                           {"widthMm", 1.0},
-                                                                                           {"letterMm", 0.5},
-                                                                                           {"gapMm", 0.8},
-                                                                                           {"negative", false},
-                                                                                           {"text", QStringLiteral("НН")}})});
+    const SealDocument doc =
+        withElements("round-company.json", {element("microtextRing", {{"insetMm", 2.0},
+                                                                      {"widthMm", 1.0},
+                                                                      {"letterMm", 0.5},
+                                                                      {"gapMm", 0.8},
+                                                                      {"negative", false},
+                                                                      {"text", QStringLiteral("НН")}})});
     const VectorForm form = buildVectorForm(doc.design, doc.pictures).form;
     std::vector<QPointF> centres;
     for (const VectorShape &s : form.shapes())
@@ -202,11 +202,12 @@ TEST(ProtectionShapes, BorderOnACircleIsTheEpitrochoidsSwingAcrossItsRing)
 {
     const int petals = 40, curves = 3;
     const double amplitude = 0.8, inset = 3, width = 1.5;
-    const SealDocument doc = withElements("round-company.json", {element("guillocheBorder", {{"insetMm", inset},
-                                                                                            {"widthMm", width},
-                                                                                            {"petals", petals},
-                                                                                            {"curves", curves},
-                                                                                            {"amplitude", amplitude}})});
+    const SealDocument doc =
+        withElements("round-company.json", {element("guillocheBorder", {{"insetMm", inset},
+                                                                        {"widthMm", width},
+                                                                        {"petals", petals},
+                                                                        {"curves", curves},
+                                                                        {"amplitude", amplitude}})});
     const InsetFamily contour(doc.design);
     const double ppm = contour.pixelsPerMm();
     const std::vector<QPolygonF> lines = guillocheCurves(contour, doc.design.protection.front());
@@ -233,12 +234,13 @@ TEST(ProtectionShapes, ScreensKeepTheirPitchAngleAndLineWidth)
     };
     for (const char *example : kContours)
         for (const Case c : {Case{false, 30}, Case{false, -75}, Case{true, 0}}) {
-            SCOPED_TRACE(std::string(example) + (c.concentric ? " concentric" : " parallel ") + std::to_string(c.angle));
+            SCOPED_TRACE(std::string(example) + (c.concentric ? " concentric" : " parallel ") +
+                         std::to_string(c.angle));
             const SealDocument doc = withElements(example, {element("hairlineScreen", {{"insetMm", 2.0},
-                                                                                      {"concentric", c.concentric},
-                                                                                      {"linesPerCm", 80},
-                                                                                      {"angleDeg", c.angle},
-                                                                                      {"lineMm", lineMm}})});
+                                                                                       {"concentric", c.concentric},
+                                                                                       {"linesPerCm", 80},
+                                                                                       {"angleDeg", c.angle},
+                                                                                       {"lineMm", lineMm}})});
             const VectorForm form = buildVectorForm(doc.design, doc.pictures).form;
             const Probe probe = probeOf(doc.design);
             // Across the lines: along the inward normal for concentric lines, else
@@ -258,9 +260,7 @@ TEST(ProtectionShapes, ScreensKeepTheirPitchAngleAndLineWidth)
             if (!c.concentric) {
                 // Along a line the ink does not break.
                 const QPointF along(std::cos(a), -std::sin(a));
-                const QPointF onLine(runs[4].first + runs[4].second, runs[4].first + runs[4].second);
                 const QPointF start = centre - across * count / 2.0 + across * (runs[4].first + runs[4].second) / 2.0;
-                (void)onLine;
                 const auto line = inkRuns(image, start - along * 50.0, along, 100);
                 EXPECT_EQ(line.size(), 1u);
             }

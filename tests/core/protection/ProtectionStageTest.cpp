@@ -60,13 +60,12 @@ TEST(ProtectionStage, ElementsChangeOnlyTheirOwnPixelsAndComeLast)
         EXPECT_GT(changed, 1000);
 
         const VectorForm form = buildVectorForm(guarded.design, guarded.pictures).form;
-        const auto firstGuard =
-            std::find_if(form.shapes().begin(), form.shapes().end(),
-                         [](const VectorShape &s) { return s.element.kind == ShapeElement::Kind::Protection; });
-        ASSERT_NE(firstGuard, form.shapes().end());
-        EXPECT_TRUE(std::all_of(firstGuard, form.shapes().end(), [](const VectorShape &s) {
+        const auto firstGuard = std::find_if(form.shapes().begin(), form.shapes().end(), [](const VectorShape &s) {
             return s.element.kind == ShapeElement::Kind::Protection;
-        }));
+        });
+        ASSERT_NE(firstGuard, form.shapes().end());
+        EXPECT_TRUE(std::all_of(firstGuard, form.shapes().end(),
+                                [](const VectorShape &s) { return s.element.kind == ShapeElement::Kind::Protection; }));
         EXPECT_EQ(static_cast<std::size_t>(firstGuard - form.shapes().begin()),
                   buildVectorForm(plain.design, plain.pictures).form.shapes().size());
     }

@@ -22,9 +22,9 @@ namespace {
 ProtectiveElements everyKind()
 {
     ProtectiveElements all;
-    for (ProtectionKind kind : {ProtectionKind::MicrotextRing, ProtectionKind::GuillocheRosette,
-                                ProtectionKind::GuillocheBorder, ProtectionKind::HairlineScreen,
-                                ProtectionKind::HairlineRing}) {
+    for (ProtectionKind kind :
+         {ProtectionKind::MicrotextRing, ProtectionKind::GuillocheRosette, ProtectionKind::GuillocheBorder,
+          ProtectionKind::HairlineScreen, ProtectionKind::HairlineRing}) {
         ProtectiveElement e = defaultProtectiveElement(kind);
         e.insetMm = 2.25;
         e.widthMm = 0.75;
@@ -72,17 +72,18 @@ TEST(ProtectionStorage, OutOfRangeParametersAreRefusedNamingTheField)
         QJsonValue value;
     };
     const Case cases[] = {
-        {"letterMm", 0.2},      {"letterMm", 1.5},   {"lineMm", 0.04},     {"widthMm", 0.01},
-        {"insetMm", -1},        {"petals", 1},       {"petals", 2.5},      {"curves", 0},
-        {"amplitude", 0},       {"linesPerCm", 300}, {"angleDeg", 200},    {"gapMm", -0.1},
-        {"negative", 1},        {"text", 5},         {"kind", "sunburst"}, {"text", QString(201, QLatin1Char('x'))},
+        {"letterMm", 0.2}, {"letterMm", 1.5},   {"lineMm", 0.04},     {"widthMm", 0.01},
+        {"insetMm", -1},   {"petals", 1},       {"petals", 2.5},      {"curves", 0},
+        {"amplitude", 0},  {"linesPerCm", 300}, {"angleDeg", 200},    {"gapMm", -0.1},
+        {"negative", 1},   {"text", 5},         {"kind", "sunburst"}, {"text", QString(201, QLatin1Char('x'))},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.key));
         QJsonObject element{{QStringLiteral("kind"), QStringLiteral("microtextRing")}, {QStringLiteral("insetMm"), 1}};
         element[QLatin1String(c.key)] = c.value;
         QJsonObject json = exampleJson("round-company.json");
-        json[QStringLiteral("protection")] = QJsonArray{QJsonObject{{QStringLiteral("kind"), QStringLiteral("hairlineRing")}}, element};
+        json[QStringLiteral("protection")] =
+            QJsonArray{QJsonObject{{QStringLiteral("kind"), QStringLiteral("hairlineRing")}}, element};
         SealDocument doc = openJson(exampleJson("round-company.json"));
         try {
             applyJson(doc, json);

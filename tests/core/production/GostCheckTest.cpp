@@ -1,9 +1,9 @@
 // The check against GOST R 51511-2001: the shipped emblem template (its sample
 // texts) passes, and a design breaking one rule fails that rule and no other.
 
-#include "ProtectionTestSupport.h"
+#include "protection/ProtectionTestSupport.h"
 
-#include "core/protection/GostCheck.h"
+#include "core/production/GostCheck.h"
 
 #include <QJsonArray>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "core/protection/GostCheck.h"
+#include "core/production/GostCheck.h"
 
 #include "core/document/SealDesign.h"
 #include "core/production/Preflight.h"
@@ -105,8 +105,8 @@ QString mm(double value)
 
 std::vector<GostRule> checkGost(const SealDesign &design, const VectorForm &form)
 {
-    return {shapeRule(design),    diameterRule(form), rimRule(design),         microtextRule(design),
-            lettersRule(form),    strokesRule(form),  elementsRule(design)};
+    return {shapeRule(design), diameterRule(form), rimRule(design),     microtextRule(design),
+            lettersRule(form), strokesRule(form),  elementsRule(design)};
 }
 
 std::vector<GostRule> checkGost(const SealDesign &design, const SealPictures &pictures)

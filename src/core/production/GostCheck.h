@@ -17,7 +17,7 @@ struct GostRule {
     enum class Id { Shape, Diameter, Rim, Microtext, Letters, Strokes, Elements };
     Id id = Id::Shape;
     bool met = false;
-    double measured = 0; // mm, or a count (Microtext, Elements); Shape: 1 for round
+    double measured = 0;     // mm, or a count (Microtext, Elements); Shape: 1 for round
     bool measuredAny = true; // false when there was nothing to measure (no rim, no letters)
 };
 
