@@ -181,8 +181,9 @@ TEST(ProtectionShapes, RosettePointsFollowTheirClosedForm)
             for (qsizetype i = 0; i < line.size(); ++i) {
                 const QPointF step = line[(i + 1) % line.size()] - line[i];
                 ASSERT_LT(std::hypot(step.x(), step.y()), 1.0) << "a gap in curve " << k; // continuous
-                if (i % 16 == 0)
+                if (i % 16 == 0) {
                     ASSERT_TRUE(area.containsPoint(line[i], Qt::OddEvenFill)) << "outside its area";
+                }
                 if (!contour.round() || doc.design.radiusXPx != doc.design.radiusYPx)
                     continue; // an ellipse's rosette is shrunk to fit its inset
                 const double t = 2 * kPi * double(i) / double(line.size());
