@@ -225,6 +225,77 @@
     </message>
 </context>
 <context>
+    <name>GostCheck</name>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>форма круглая</source>
+        <translation>round shape</translation>
+    </message>
+    <message>
+        <source>круг</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>не круг</source>
+        <translation>not round</translation>
+    </message>
+    <message>
+        <source>диаметр от 40 до 50 мм</source>
+        <translation>diameter 40 to 50 mm</translation>
+    </message>
+    <message>
+        <source>внешний ободок 1,3 мм</source>
+        <translation>outer rim 1.3 mm</translation>
+    </message>
+    <message>
+        <source>нет ободка</source>
+        <translation>no rim</translation>
+    </message>
+    <message>
+        <source>негативный микротекст в ободке</source>
+        <translation>negative microtext in the rim</translation>
+    </message>
+    <message>
+        <source>колец микротекста: %1</source>
+        <translation>microtext rings: %1</translation>
+    </message>
+    <message>
+        <source>высота букв не менее 1,5 мм</source>
+        <translation>letters at least 1.5 mm high</translation>
+    </message>
+    <message>
+        <source>нет букв</source>
+        <translation>no letters</translation>
+    </message>
+    <message>
+        <source>толщина штрихов не менее 0,1 мм</source>
+        <translation>strokes at least 0.1 mm thick</translation>
+    </message>
+    <message>
+        <source>тоньше нет</source>
+        <translation>none thinner</translation>
+    </message>
+    <message>
+        <source>тончайший %1</source>
+        <translation>thinnest %1</translation>
+    </message>
+    <message>
+        <source>не менее четырёх элементов защиты</source>
+        <translation>at least four protective elements</translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>не выполнено</source>
+        <translation>not met</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>Помощь</source>
@@ -295,6 +366,13 @@
     <message>
         <source>Вид</source>
         <translation>View</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterFile</name>
+    <message>
+        <source>Файл параметров (.t73) не хранит элементы защиты: сохраните документ как JSON (*.json)</source>
+        <translation>The parameter file (.t73) cannot hold protective elements: save the document as JSON (*.json)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +496,14 @@
         <source> в точке (%1; %2) мм от центра</source>
         <translation> at (%1; %2) mm from the centre</translation>
     </message>
+    <message>
+        <source>элемент защиты %1 (%2)</source>
+        <translation>protective element %1 (%2)</translation>
+    </message>
+    <message>
+        <source> (принято намеренно)</source>
+        <translation> (accepted on purpose)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -475,6 +561,29 @@
     <message>
         <source>Печать на PDF: </source>
         <translation>Stamping the PDF: </translation>
+    </message>
+</context>
+<context>
+    <name>Protection</name>
+    <message>
+        <source>кольцо микротекста</source>
+        <translation>microtext ring</translation>
+    </message>
+    <message>
+        <source>гильоширная розетка</source>
+        <translation>guilloche rosette</translation>
+    </message>
+    <message>
+        <source>гильоширный бордюр</source>
+        <translation>guilloche border</translation>
+    </message>
+    <message>
+        <source>растр тонких линий</source>
+        <translation>hairline screen</translation>
+    </message>
+    <message>
+        <source>тонкое кольцо</source>
+        <translation>hairline ring</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,10 @@
 #include "core/document/SealDocument.h"
 #include "core/production/ProductionFile.h"
 #include "core/production/VectorForm.h"
+#include "core/production/GostCheck.h"
 #include "core/util/Error.h"
+
+#include <cstdio>
 
 namespace tamblor {
 
@@ -59,6 +62,8 @@ bool parseProductionOption(const QStringList &args, int &i, ProductionRequest &r
         s.marginMm = millimetres(a, takeValue(args, i), 0, kMaxMarginMm);
     } else if (a == QLatin1String("--preflight")) {
         request.preflight = true;
+    } else if (a == QLatin1String("--check-gost")) {
+        request.checkGost = true;
     } else if (a == QLatin1String("--min-line")) {
         request.limits.lineMm = millimetres(a, takeValue(args, i), 0, kMaxLimitMm);
     } else if (a == QLatin1String("--min-gap")) {
@@ -103,10 +108,31 @@ void runPreflight(const SealDocument &doc, bool openedBitmap, const ProductionRe
     if (!request.preflight)
         return;
     QStringList lines;
-    for (const PreflightBreach &breach : preflight(vectorFormOf(doc, openedBitmap), request.settings, request.limits))
+    bool breached = false;
+    for (const PreflightBreach &breach : preflight(vectorFormOf(doc, openedBitmap), request.settings, request.limits)) {
         lines << describeBreach(breach);
-    if (!lines.isEmpty())
+        breached = breached || !breach.accepted;
+    }
+    if (breached)
         throw PreflightBreaches(lines);
+    // Thin lines accepted on purpose are told of and fail nothing.
+    for (const QString &line : lines)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+void runGostCheck(const SealDocument &doc, const ProductionRequest &request)
+{
+    if (!request.checkGost)
+        return;
+    const std::vector<GostRule> rules = checkGost(doc.design, doc.pictures);
+    int broken = 0;
+    for (const GostRule &rule : rules) {
+        std::printf("%s\n", describeGostRule(rule).toUtf8().constData());
+        broken += rule.met ? 0 : 1;
+    }
+    std::fflush(stdout);
+    if (broken > 0)
+        throw TamblorError(QStringLiteral("GOST R 51511-2001: %1 rule(s) not met").arg(broken));
 }
 
 QString productionUsage()
@@ -121,7 +147,10 @@ QString productionUsage()
         "       --preflight: checks the seal for the stamp maker (measured at 2400 dpi): ink lines of at least\n"
         "       --min-line MM (0.1), white gaps of --min-gap MM (0.2), capitals --min-letter MM (1.5) high, ink\n"
         "       --min-edge MM (0.5) clear of the edge (the cut contour, or the outline plus the margin); one\n"
-        "       line for each breach on standard output, exit status 1 when there is one\n");
+        "       line for each breach on standard output, exit status 1 when there is one\n"
+        "       --check-gost: checks an emblem seal against GOST R 51511-2001 (round, 40..50 mm across, a 1.3 mm\n"
+        "       rim carrying negative microtext, letters of 1.5 mm, strokes of 0.1 mm, four protective elements);\n"
+        "       one line a rule with the figure measured, exit status 1 when a rule is not met\n");
 }
 
 } // namespace tamblor

@@ -22,6 +22,7 @@ struct ProductionRequest {
     std::optional<int> dpi;      // --dpi, the TIFF's resolution when given
     bool preflight = false;      // --preflight
     PreflightLimits limits;      // --min-line, --min-gap, --min-letter, --min-edge
+    bool checkGost = false;      // --check-gost
 };
 
 // A preflight that found breaches: one line for each; the run's status is 1.
@@ -49,6 +50,10 @@ void writeProduction(const SealDocument &doc, bool openedBitmap, const Productio
 // Runs the preflight the request asks for on doc; throws PreflightBreaches when
 // a limit is broken.
 void runPreflight(const SealDocument &doc, bool openedBitmap, const ProductionRequest &request);
+
+// The check against GOST R 51511-2001 when asked for: one line a rule on
+// standard output; throws TamblorError when a rule is not met.
+void runGostCheck(const SealDocument &doc, const ProductionRequest &request);
 
 QString productionUsage();
 

@@ -390,7 +390,8 @@ RenderOptions parseRenderArguments(const QStringList &args)
         }
     }
     if (!options.dump && options.output.isEmpty() && options.pdfOutput.isEmpty() &&
-        options.production.output.isEmpty() && !options.production.preflight && !options.templating.list)
+        options.production.output.isEmpty() && !options.production.preflight && !options.production.checkGost &&
+        !options.templating.list)
         throw TamblorError(QStringLiteral("Nothing to do: give -o OUT, --pdf OUT, --production OUT or --dump"));
     if (isParameterFile(options.output) && !options.production.output.isEmpty())
         throw TamblorError(QStringLiteral("A parameter file output builds nothing: --production needs no -o OUT.t73"));
@@ -433,9 +434,10 @@ QStringList renderDocument(const RenderOptions &options, const RenderSetting &se
         throw;
     }
     outputs.writeAll();
-    if (options.production.preflight && setting.setLanguage)
+    if ((options.production.preflight || options.production.checkGost) && setting.setLanguage)
         useLanguage(languageCode(doc.session.english)); // the breaches speak the document's language
     runPreflight(doc, isFinishedSeal(options.input), options.production);
+    runGostCheck(doc, options.production);
     return warnings + notes;
 }
 

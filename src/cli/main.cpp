@@ -12,6 +12,7 @@
 #ifdef __GLIBC__
 #include <cstdint>
 #include <malloc.h>
+#include <unistd.h>
 #include <sys/mman.h>
 #endif
 
@@ -105,7 +106,17 @@ int main(int argc, char **argv)
         return 0;
     }
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        std::fputs(tamblor::renderUsage().toUtf8().constData(), stdout);
+        // One write of the whole text: a reader that stops at the first line it
+        // wants (grep -q) then cannot meet a later write with a closed pipe.
+        const QByteArray usage = tamblor::renderUsage().toUtf8();
+        std::fflush(stdout);
+        for (qsizetype done = 0; done < usage.size();) {
+            const ssize_t n =
+                ::write(STDOUT_FILENO, usage.constData() + done, static_cast<std::size_t>(usage.size() - done));
+            if (n <= 0)
+                return 1;
+            done += n;
+        }
         return 0;
     }
     tamblor::RenderOptions options;

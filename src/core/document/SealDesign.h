@@ -4,6 +4,8 @@
 // and the pictures it names. The drawing code reads these alone, never the
 // editor's or the session's state (document/SealDocument.h).
 
+#include "core/document/ProtectiveElement.h"
+
 #include <QImage>
 #include <QString>
 #include <array>
@@ -156,6 +158,9 @@ struct SealDesign {
     int ringInset = 0;
     int textCharTotal = 0;
     int textCharDone = 0;
+
+    // Protective elements, drawn after every other stage in this order; none by default.
+    ProtectiveElements protection;
 
     // Bitmap coordinate of working-image coordinate 0.
     int imageHalf() const { return imageSize / 2; }

@@ -1,6 +1,7 @@
 #include "core/files/JsonDocument.h"
 
 #include "core/editor/EditorPages.h"
+#include "core/files/ProtectionJson.h"
 #include "core/io/InputFile.h"
 #include "core/io/JsonDuplicateKeys.h"
 #include "core/document/SealDocument.h"
@@ -430,6 +431,8 @@ void readDocument(SealDocument &doc, const QJsonObject &json, InputOrigin *origi
                                                          top.member(QStringLiteral("inkColour")))) & 0xFFFFFFu;
     readField(json, top, "centrePicName", doc.design.centrePicName, toText);
     readField(json, top, "framePicName", doc.design.framePicName, toText);
+    if (json.contains(QStringLiteral("protection")))
+        doc.design.protection = protectionFromJson(json.value(QStringLiteral("protection")));
 
     const bool haveVertices = readVertices(json, doc);
     const bool havePath = readPath(json, doc);
@@ -509,6 +512,8 @@ QJsonObject documentToJson(const SealDocument &doc)
     o[QStringLiteral("printPosX")] = doc.design.printPosX;
     o[QStringLiteral("printPosY")] = doc.design.printPosY;
     o[QStringLiteral("controls")] = controlsToJson(doc);
+    if (!doc.design.protection.empty())
+        o[QStringLiteral("protection")] = protectionToJson(doc.design.protection);
     return o;
 }
 
@@ -553,7 +558,11 @@ void applyJson(SealDocument &doc, const QJsonObject &json, InputOrigin *origin)
     readDocument(read, json, origin);
     if (origin) {
         // Every key a document is written with: the same for every document, made once.
-        static const QJsonObject known = documentToJson(SealDocument());
+        static const QJsonObject known = [] {
+            SealDocument sample; // with an element, so that its keys are known too
+            sample.design.protection.emplace_back();
+            return documentToJson(sample);
+        }();
         collectUnknownKeys(json, known, {}, *origin);
     }
     doc = std::move(read);

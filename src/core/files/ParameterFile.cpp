@@ -12,6 +12,7 @@
 #include "core/raster/Colour.h"
 #include "core/util/Error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -750,6 +751,10 @@ QString parameterFileName(const QString &chosenName)
 
 QByteArray encodeParameterFile(const SealDocument &doc, QStringList *notes)
 {
+    // The parameter file has no place for protective elements: refused rather than lost.
+    if (!doc.design.protection.empty())
+        throw TamblorError(QCoreApplication::translate(
+            "ParameterFile", "Файл параметров (.t73) не хранит элементы защиты: сохраните документ как JSON (*.json)"));
     ByteWriter out(notes);
     writeRows(out, doc);
     writeCentreLines(out, doc);

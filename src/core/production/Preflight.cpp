@@ -1,5 +1,6 @@
 #include "core/production/Preflight.h"
 
+#include "core/document/ProtectiveElement.h"
 #include "core/production/CairoDrawing.h"
 #include "core/production/DistanceField.h"
 
@@ -228,7 +229,7 @@ private:
         };
         auto it = std::find_if(breaches_.begin(), breaches_.end(), same);
         if (it == breaches_.end()) {
-            breaches_.push_back({kind, element, fromCentre(image), measured, limit});
+            breaches_.push_back({kind, element, fromCentre(image), measured, limit, element.acceptedBelowMinimum});
         } else if (measured < it->measuredMm) {
             it->measuredMm = measured;
             it->atMm = fromCentre(image);
@@ -325,6 +326,13 @@ QString describeElement(const ShapeElement &e)
     case Kind::CentreLine:
         return translated(QT_TRANSLATE_NOOP("Preflight", "центральная строка %1 «%2»")).arg(e.row).arg(e.text);
     case Kind::CentrePicture: return translated(QT_TRANSLATE_NOOP("Preflight", "центральный рисунок"));
+    case Kind::Protection: {
+        ProtectionKind kind = ProtectionKind::HairlineRing;
+        protectionKindFromKey(e.text, kind);
+        return translated(QT_TRANSLATE_NOOP("Preflight", "элемент защиты %1 (%2)"))
+            .arg(e.row)
+            .arg(protectionKindName(kind));
+    }
     case Kind::Traced: break;
     }
     return translated(QT_TRANSLATE_NOOP("Preflight", "оттиск"));
@@ -351,7 +359,8 @@ QString describeBreach(const PreflightBreach &b)
     return translated(what).arg(measured, QString::number(b.limitMm, 'g', 3)) + QStringLiteral(": ") +
            describeElement(b.element) +
            translated(QT_TRANSLATE_NOOP("Preflight", " в точке (%1; %2) мм от центра"))
-               .arg(QString::number(b.atMm.x(), 'f', 1), QString::number(b.atMm.y(), 'f', 1));
+               .arg(QString::number(b.atMm.x(), 'f', 1), QString::number(b.atMm.y(), 'f', 1)) +
+           (b.accepted ? translated(QT_TRANSLATE_NOOP("Preflight", " (принято намеренно)")) : QString());
 }
 
 } // namespace tamblor

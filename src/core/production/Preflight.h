@@ -28,6 +28,8 @@ struct PreflightBreach {
     QPointF atMm;         // where: mm from the seal's centre, x to the right, y upward
     double measuredMm = 0;
     double limitMm = 0;
+    // The element was set thinner than the maker's minimum on purpose: reported, not a breach.
+    bool accepted = false;
 };
 
 // Checks form as settings lay it out (its margin and cut contour: the edge is

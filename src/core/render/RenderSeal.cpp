@@ -3,6 +3,7 @@
 #include "core/document/SealDesign.h"
 #include "core/frame/CentrePicture.h"
 #include "core/frame/Frame.h"
+#include "core/protection/ProtectionStage.h"
 #include "core/raster/Canvas.h"
 #include "core/text/CentreLines.h"
 #include "core/raster/DrawingCache.h"
@@ -21,6 +22,7 @@ void runStages(const SealDesign &design, const SealPictures &pictures, Canvas &c
     if (design.settings.centrePicture)
         imposeCentrePicture(design, pictures, canvas, figures.ringInset, progress);
     drawCentreLines(design, canvas, progress, cache);
+    drawProtection(design, canvas);
 }
 
 } // namespace
