@@ -248,8 +248,10 @@ private slots:
         StampPageReader reader;
         std::optional<PageView> view;
         QString failure;
-        connect(&reader, &StampPageReader::pageRead, this, [&](const PageViewRequest &, const PageView &v) { view = v; });
-        connect(&reader, &StampPageReader::failed, this, [&](const PageViewRequest &, const QString &m) { failure = m; });
+        connect(&reader, &StampPageReader::pageRead, this,
+                [&](const PageViewRequest &, const PageView &v) { view = v; });
+        connect(&reader, &StampPageReader::failed, this,
+                [&](const PageViewRequest &, const QString &m) { failure = m; });
         const auto readPage = [&](const PageViewRequest &request) {
             view.reset();
             failure.clear();

@@ -146,8 +146,9 @@ PageView viewPdfPage(const PageViewRequest &request, const QString &program, con
     checkPdfHeader(request.path);
     PageViewReader reader(request.path);
     try {
-        runIsolatedProgram(program, pageViewArguments(request),
-                           [&](char tag, const QByteArray &payload) { reader.take(tag, payload); }, limits);
+        runIsolatedProgram(
+            program, pageViewArguments(request),
+            [&](char tag, const QByteArray &payload) { reader.take(tag, payload); }, limits);
     } catch (const IsolatedFailure &failure) {
         throw damaged(request.path, QStringLiteral("the PDF viewer failed on it: %1").arg(failure.reason()));
     }

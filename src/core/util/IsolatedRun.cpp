@@ -310,7 +310,8 @@ void runIsolatedProgram(const QString &program, const QStringList &arguments,
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    const int error = ::posix_spawn(&pid, file.constData(), &settings.actions, &settings.attributes, argv.data(), environ);
+    const int error =
+        ::posix_spawn(&pid, file.constData(), &settings.actions, &settings.attributes, argv.data(), environ);
     if (error != 0)
         throw TamblorError(
             QStringLiteral("Cannot start %1: %2").arg(program, QString::fromLocal8Bit(::strerror(error))));

@@ -139,7 +139,8 @@ TEST(IsolatedRunProgram, AnswersFailuresAndBadEndsOfAProgram)
             ASSERT_TRUE(c.payloads) << c.name << ": no failure";
             EXPECT_EQ(received.payloads, QByteArray(c.payloads)) << c.name;
         } catch (const IsolatedFailure &failure) {
-            EXPECT_TRUE(c.error && failure.reason().contains(QLatin1String(c.error))) << c.name << ": " << failure.what();
+            EXPECT_TRUE(c.error && failure.reason().contains(QLatin1String(c.error)))
+                << c.name << ": " << failure.what();
         } catch (const TamblorError &e) {
             EXPECT_TRUE(c.error && e.message() == QLatin1String(c.error)) << c.name << ": " << e.what();
         }
