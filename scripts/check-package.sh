@@ -3,7 +3,8 @@
 # empty root and renders an example with the tamblor-render found there,
 # started from "/": the package carries the programs, their pictures and the
 # examples, and the programs find them; it stamps a PDF with the packaged PDF
-# module. Also shows the package's dependencies, which name qpdf's library (only
+# module, and the window's page viewer reads a page with the packaged view module.
+# Also shows the package's dependencies, which name qpdf's library (only
 # the module links it).
 # Usage: scripts/check-package.sh [BUILD_DIR]
 set -euo pipefail
@@ -19,7 +20,7 @@ dpkg-deb --field "$deb" Depends | grep -q 'qt6-translations-l10n' || { echo "the
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-for f in usr/bin/tamblor usr/bin/tamblor-render usr/share/tamblor/rusgerb.bmp usr/share/tamblor/demo \
+for f in usr/bin/tamblor usr/bin/tamblor-render usr/bin/tamblor-pageview usr/share/tamblor/rusgerb.bmp usr/share/tamblor/demo \
          usr/share/applications/org.tamblor.Tamblor.desktop usr/share/metainfo/org.tamblor.Tamblor.metainfo.xml; do
   [ -e "$root/$f" ] || { echo "not in the package: $f"; exit 1; }
 done
@@ -34,3 +35,10 @@ printf '%%!PS\n<< /PageSize [595 842] >> setpagedevice showpage\n' | ps2pdf - "$
   { cat "$root/err"; echo "the packaged renderer did not stamp"; exit 1; }
 qpdf --check "$root/stamped.pdf" >/dev/null || { echo "the packaged stamp is not a sound PDF"; exit 1; }
 echo "stamped from the package: $(find "$root" -name tamblor-pdf.so | sed "s|^$root||")"
+
+# The page viewer answers with the page's picture and ends with the "finished" message (five zero bytes).
+(cd / && "$root/usr/bin/tamblor-pageview" "$root/doc.pdf" 0 20 first) > "$root/page.answer" 2> "$root/err" ||
+  { cat "$root/err"; echo "the packaged page viewer failed"; exit 1; }
+[ "$(tail -c 5 "$root/page.answer" | od -An -tx1 | tr -d ' \n')" = 0000000000 ] ||
+  { cat "$root/err"; echo "the packaged page viewer did not finish its answer"; exit 1; }
+echo "page read from the package: $(stat -c %s "$root/page.answer") bytes"

@@ -4,7 +4,8 @@
 # files where desktops look; started from "/", the installed programs find
 # their pictures there (a render matches the build tree's pixel for pixel).
 # Also --version and --help of both programs, and a PDF stamped by the
-# installed renderer (its module installed apart from the build tree).
+# installed renderer (its module installed apart from the build tree), and a
+# page read by the window's installed page viewer.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 src=$2
@@ -20,7 +21,7 @@ version=$(sed -n 's/^project(Tamblor VERSION \([0-9.]*\).*/\1/p' "$src/CMakeList
 share=$prefix/share/tamblor
 module=$(find "$prefix" -name tamblor-pdf.so)
 [ -n "$module" ] || fail "the PDF stamping module is not installed"
-for f in bin/tamblor bin/tamblor-render share/tamblor/rusgerb.bmp share/tamblor/r1.bmp share/tamblor/r4.bmp \
+for f in bin/tamblor bin/tamblor-render bin/tamblor-pageview share/tamblor/rusgerb.bmp share/tamblor/r1.bmp share/tamblor/r4.bmp \
          share/tamblor/demo share/tamblor/examples/round-company.json \
          share/applications/org.tamblor.Tamblor.desktop share/metainfo/org.tamblor.Tamblor.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.tamblor.Tamblor.svg \
@@ -55,3 +56,15 @@ printf '%%!PS\n<< /PageSize [595 842] >> setpagedevice showpage\n' | ps2pdf - "$
   { cat "$tmp/err"; fail "the installed renderer did not stamp"; }
 "$bin/tamblor-render" "$tmp/installed.bmp" --stamp "$tmp/doc.pdf" -o "$tmp/built.pdf"
 bash "$src/tests/tools/same_pdf.sh" "$tmp/installed.pdf" "$tmp/built.pdf" || fail "installed stamp differs from the build tree's"
+
+# The window's page viewer, installed beside it, reads a page with the installed
+# view module: the same answer as the build tree's, ending with "finished".
+(cd / && "$prefix/bin/tamblor-pageview" "$tmp/doc.pdf" 0 30 first "М.П.") > "$tmp/installed.page" 2> "$tmp/err" ||
+  { cat "$tmp/err"; fail "the installed page viewer failed"; }
+"$bin/tamblor-pageview" "$tmp/doc.pdf" 0 30 first "М.П." > "$tmp/built.page"
+cmp -s "$tmp/installed.page" "$tmp/built.page" || fail "the installed page viewer answers otherwise than the build tree's"
+[ "$(tail -c 5 "$tmp/installed.page" | od -An -tx1 | tr -d ' \n')" = 0000000000 ] ||
+  fail "the installed page viewer did not finish its answer"
+[ "$(stat -c %s "$tmp/installed.page")" -gt 100000 ] || fail "the installed page viewer gave no picture"
+"$bin/tamblor-pageview" "$tmp/doc.pdf" > "$tmp/usage.page" 2> "$tmp/err" && fail "the page viewer took a bad request"
+[ ! -s "$tmp/usage.page" ] || fail "the page viewer wrote to its answer on a bad request"

@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +231,52 @@ private slots:
     }
 
     // The file, rendered, has the seal's ink centred where the preview put it.
+    // The window reads pages with the viewer program built beside it: the picture
+    // and the anchor are those of reading the page here, whatever the path and the
+    // anchor texts hold (spaces, Cyrillic, a text like an option); a document that
+    // cannot be read is told by the program's own message.
+    void pagesAreReadByTheViewerProgram()
+    {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("папка с пробелами")));
+        const QString input = makePdf(dir.filePath(QStringLiteral("папка с пробелами/договор.pdf")));
+        const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\nnot a document at all\n");
+        file.close();
+
+        StampPageReader reader;
+        std::optional<PageView> view;
+        QString failure;
+        connect(&reader, &StampPageReader::pageRead, this,
+                [&](const PageViewRequest &, const PageView &v) { view = v; });
+        connect(&reader, &StampPageReader::failed, this,
+                [&](const PageViewRequest &, const QString &m) { failure = m; });
+        const auto readPage = [&](const PageViewRequest &request) {
+            view.reset();
+            failure.clear();
+            reader.read(request);
+            QTRY_VERIFY_WITH_TIMEOUT(!reader.busy(), 20000);
+        };
+
+        const QStringList anchors{QStringLiteral("--help"), QStringLiteral("М.П.")};
+        readPage({input, 1, 50, anchors, AnchorChoice::Last});
+        QVERIFY2(view, qPrintable(failure));
+        const PdfPages pages(input);
+        QCOMPARE(view->image, pages.render(1, 50));
+        QVERIFY(view->anchorMm);
+        QCOMPARE(view->anchorMm, anchorCentreMm(pages, 1, anchors, AnchorChoice::Last));
+
+        readPage({input, 0, 0, anchors, AnchorChoice::First}); // no picture asked, no anchor there
+        QVERIFY2(view, qPrintable(failure));
+        QVERIFY(view->image.isNull());
+        QVERIFY(!view->anchorMm);
+
+        readPage({damaged, 0, 50, {}, AnchorChoice::First});
+        QVERIFY(!view);
+        QVERIFY2(failure.startsWith(QStringLiteral("The PDF file is damaged: ") + damaged), qPrintable(failure));
+    }
+
     void fileLandsWhereThePreviewShowed()
     {
         const SealDocument doc = inkedSeal();

@@ -37,8 +37,9 @@ QByteArray encoded(QPointF point)
     return bytes;
 }
 
-// The child's side: the document read with Poppler, the answers sent.
-void viewInChild(ChildChannel &channel, const PageViewRequest &request, const pdfview::Functions &module)
+} // namespace
+
+void answerPageView(ChildChannel &channel, const PageViewRequest &request, const pdfview::Functions &module)
 {
     const PdfPages pages(request.path, module);
     if (request.dpi > 0) {
@@ -54,6 +55,8 @@ void viewInChild(ChildChannel &channel, const PageViewRequest &request, const pd
         if (const auto anchor = anchorCentreMm(pages, request.index, request.anchors, request.choice))
             channel.send(kAnchorMessage, encoded(*anchor));
 }
+
+namespace {
 
 // The caller's side: the answers taken in, nothing believed that does not fit.
 class PageViewReader {
@@ -130,12 +133,54 @@ PageView viewPdfPage(const PageViewRequest &request, const pdfview::Functions &m
     checkPdfHeader(request.path);
     PageViewReader reader(request.path);
     try {
-        runIsolated([&](ChildChannel &channel) { viewInChild(channel, request, module); },
+        runIsolated([&](ChildChannel &channel) { answerPageView(channel, request, module); },
                     [&](char tag, const QByteArray &payload) { reader.take(tag, payload); }, limits);
     } catch (const IsolatedFailure &failure) {
         throw damaged(request.path, QStringLiteral("the PDF viewer failed on it: %1").arg(failure.reason()));
     }
     return reader.finished(request.dpi > 0);
+}
+
+PageView viewPdfPage(const PageViewRequest &request, const QString &program, const IsolatedLimits &limits)
+{
+    checkPdfHeader(request.path);
+    PageViewReader reader(request.path);
+    try {
+        runIsolatedProgram(
+            program, pageViewArguments(request),
+            [&](char tag, const QByteArray &payload) { reader.take(tag, payload); }, limits);
+    } catch (const IsolatedFailure &failure) {
+        throw damaged(request.path, QStringLiteral("the PDF viewer failed on it: %1").arg(failure.reason()));
+    }
+    return reader.finished(request.dpi > 0);
+}
+
+// The request as the page viewer's arguments: the document, the page, the dpi,
+// "first" or "last", then the anchor texts. Only positions, so that no text (a
+// file or an anchor starting with "-") is ever taken for an option.
+QStringList pageViewArguments(const PageViewRequest &request)
+{
+    QStringList arguments{request.path, QString::number(request.index), QString::number(request.dpi, 'g', 17),
+                          request.choice == AnchorChoice::Last ? QStringLiteral("last") : QStringLiteral("first")};
+    return arguments + request.anchors;
+}
+
+std::optional<PageViewRequest> pageViewRequest(const QStringList &arguments)
+{
+    if (arguments.size() < 4)
+        return std::nullopt;
+    PageViewRequest request;
+    bool indexRead = false, dpiRead = false;
+    request.path = arguments[0];
+    request.index = arguments[1].toInt(&indexRead);
+    request.dpi = arguments[2].toDouble(&dpiRead);
+    const QString &choice = arguments[3];
+    if (!indexRead || !dpiRead || request.index < 0 || !std::isfinite(request.dpi) || request.dpi < 0 ||
+        (choice != QLatin1String("first") && choice != QLatin1String("last")))
+        return std::nullopt;
+    request.choice = choice == QLatin1String("last") ? AnchorChoice::Last : AnchorChoice::First;
+    request.anchors = arguments.mid(4);
+    return request;
 }
 
 } // namespace tamblor

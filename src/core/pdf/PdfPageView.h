@@ -44,4 +44,21 @@ QSize pagePixels(QSizeF sizeMm, double dpi);
 PageView viewPdfPage(const PageViewRequest &request, const pdfview::Functions &module,
                      const IsolatedLimits &limits = {});
 
+// The same read in the page viewer program (kPageViewProgram, at the path given),
+// started afresh: it shares no lock with the caller's threads, which a forked copy
+// of a program drawing text on other threads may find held. Throws as above, and
+// "Cannot start PROGRAM: REASON".
+PageView viewPdfPage(const PageViewRequest &request, const QString &program, const IsolatedLimits &limits = {});
+
+// The page viewer program's file name; it is installed beside the window's.
+inline constexpr char kPageViewProgram[] = "tamblor-pageview";
+
+// The page viewer's side: reads the page with module and sends the answers.
+void answerPageView(ChildChannel &channel, const PageViewRequest &request, const pdfview::Functions &module);
+
+// A request as the page viewer program's arguments, and back (none when they are
+// not such a request).
+QStringList pageViewArguments(const PageViewRequest &request);
+std::optional<PageViewRequest> pageViewRequest(const QStringList &arguments);
+
 } // namespace tamblor

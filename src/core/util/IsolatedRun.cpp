@@ -9,10 +9,12 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,17 +45,7 @@ bool writeAll(int fd, const char *data, std::size_t size)
 
 [[noreturn]] void runChild(int fd, const std::function<void(ChildChannel &)> &work)
 {
-    ChildChannel channel(fd);
-    try {
-        work(channel);
-        channel.send(kFinished, nullptr, 0);
-    } catch (const TamblorError &e) {
-        channel.send(kFailed, e.message().toUtf8());
-    } catch (const std::exception &e) {
-        channel.send(kFailed, QByteArray(e.what()));
-    } catch (...) {
-        channel.send(kFailed, QByteArrayLiteral("unknown failure"));
-    }
+    serveAsChild(fd, work);
     // No destructor or exit handler of the caller's copy runs in the child.
     ::_exit(0);
 }
@@ -211,6 +203,66 @@ bool ChildChannel::send(char tag, const char *data, std::size_t size)
     return writeAll(fd_, header, sizeof header) && writeAll(fd_, data, size);
 }
 
+namespace {
+
+// Takes the child's messages until it ends and says how it ended, as runIsolated does.
+void awaitChild(pid_t pid, Pipe &pipe, const std::function<void(char, const QByteArray &)> &onMessage,
+                const IsolatedLimits &limits)
+{
+    Child child(pid);
+    pipe.closeWrite();
+    Reader reader(pipe.read, onMessage);
+    const Reader::End end = reader.run(limits);
+    if (end == Reader::End::Silent || end == Reader::End::Stopped) {
+        child.kill();
+        child.wait();
+        if (end == Reader::End::Stopped)
+            throw IsolatedFailure(QStringLiteral("it was stopped"));
+        throw IsolatedFailure(QStringLiteral("it gave no answer for %1 s").arg(limits.silenceMs / 1000.0));
+    }
+    const int status = child.wait();
+    if (end == Reader::End::Failed)
+        throw TamblorError(QString::fromUtf8(reader.failure()));
+    if (end == Reader::End::Closed)
+        throw IsolatedFailure(endReason(status));
+}
+
+// posix_spawn's settings, released whatever happens.
+struct SpawnSettings {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    SpawnSettings()
+    {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+    }
+    ~SpawnSettings()
+    {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    SpawnSettings(const SpawnSettings &) = delete;
+    SpawnSettings &operator=(const SpawnSettings &) = delete;
+};
+
+} // namespace
+
+int serveAsChild(int fd, const std::function<void(ChildChannel &)> &work)
+{
+    ChildChannel channel(fd);
+    try {
+        work(channel);
+        channel.send(kFinished, nullptr, 0);
+    } catch (const TamblorError &e) {
+        channel.send(kFailed, e.message().toUtf8());
+    } catch (const std::exception &e) {
+        channel.send(kFailed, QByteArray(e.what()));
+    } catch (...) {
+        channel.send(kFailed, QByteArrayLiteral("unknown failure"));
+    }
+    return 0;
+}
+
 void runIsolated(const std::function<void(ChildChannel &)> &work,
                  const std::function<void(char, const QByteArray &)> &onMessage, const IsolatedLimits &limits)
 {
@@ -228,22 +280,42 @@ void runIsolated(const std::function<void(ChildChannel &)> &work,
         ::close(pipe.read);
         runChild(pipe.write, work);
     }
-    Child child(pid);
-    pipe.closeWrite();
-    Reader reader(pipe.read, onMessage);
-    const Reader::End end = reader.run(limits);
-    if (end == Reader::End::Silent || end == Reader::End::Stopped) {
-        child.kill();
-        child.wait();
-        if (end == Reader::End::Stopped)
-            throw IsolatedFailure(QStringLiteral("it was stopped"));
-        throw IsolatedFailure(QStringLiteral("it gave no answer for %1 s").arg(limits.silenceMs / 1000.0));
-    }
-    const int status = child.wait();
-    if (end == Reader::End::Failed)
-        throw TamblorError(QString::fromUtf8(reader.failure()));
-    if (end == Reader::End::Closed)
-        throw IsolatedFailure(endReason(status));
+    awaitChild(pid, pipe, onMessage, limits);
+}
+
+void runIsolatedProgram(const QString &program, const QStringList &arguments,
+                        const std::function<void(char, const QByteArray &)> &onMessage, const IsolatedLimits &limits)
+{
+    Pipe pipe;
+    SpawnSettings settings;
+    // The program's standard output is the pipe, its input nothing; every other
+    // descriptor of the caller is closed on exec (all are opened close-on-exec).
+    posix_spawn_file_actions_adddup2(&settings.actions, pipe.write, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&settings.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // No signal blocked or ignored by the calling thread is passed on.
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&settings.attributes, &none);
+    posix_spawnattr_setsigdefault(&settings.attributes, &all);
+    posix_spawnattr_setflags(&settings.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    const QByteArray file = program.toUtf8();
+    std::vector<QByteArray> texts{file};
+    for (const QString &argument : arguments)
+        texts.push_back(argument.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int error =
+        ::posix_spawn(&pid, file.constData(), &settings.actions, &settings.attributes, argv.data(), environ);
+    if (error != 0)
+        throw TamblorError(
+            QStringLiteral("Cannot start %1: %2").arg(program, QString::fromLocal8Bit(::strerror(error))));
+    awaitChild(pid, pipe, onMessage, limits);
 }
 
 } // namespace tamblor

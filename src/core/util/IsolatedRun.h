@@ -8,9 +8,12 @@
 // The child may be forked from any thread of a program with many: the work must
 // not wait for anything another thread holds (no thread pool, no event loop, no
 // library loaded for the first time). Plain computing, files and malloc are safe.
+// Work that needs more (fonts, a library's own threads) runs in a program of its
+// own instead (runIsolatedProgram): started afresh, it holds no lock of the caller's.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 
@@ -57,5 +60,21 @@ private:
 void runIsolated(const std::function<void(ChildChannel &)> &work,
                  const std::function<void(char tag, const QByteArray &payload)> &onMessage,
                  const IsolatedLimits &limits = {});
+
+} // namespace tamblor
+
+namespace tamblor {
+
+// The same with the work in another program, started with arguments: it answers
+// with the messages that serveAsChild(STDOUT_FILENO, ...) writes on its standard
+// output, and fails, dies or falls silent as runIsolated's child does. Throws
+// TamblorError("Cannot start PROGRAM: REASON") when it cannot be started.
+void runIsolatedProgram(const QString &program, const QStringList &arguments,
+                        const std::function<void(char tag, const QByteArray &payload)> &onMessage,
+                        const IsolatedLimits &limits = {});
+
+// The child's side: runs work with a channel on fd, then tells the caller it
+// finished, or failed with the message of what work threw. Returns the exit status.
+int serveAsChild(int fd, const std::function<void(ChildChannel &)> &work);
 
 } // namespace tamblor

@@ -1,7 +1,9 @@
 #include "gui/output/StampPageReader.h"
 
-#include "core/pdf/PdfModuleLoader.h"
 #include "core/util/Error.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace tamblor {
 
@@ -37,22 +39,19 @@ void StampPageReader::start(const PageViewRequest &request)
 {
     const quint64 generation = asked_;
     const pdfview::Functions *module = module_;
-    if (!module) {
-        // Loaded here, on the GUI thread, never in the child (see core/util/IsolatedRun.h).
-        try {
-            module = &pdfViewModule();
-        } catch (const TamblorError &e) {
-            emit failed(request, e.message());
-            return;
-        }
+    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kPageViewProgram);
+    if (!module && !QFileInfo(program).isExecutable()) {
+        emit failed(request, QStringLiteral("Cannot find the PDF viewer: %1").arg(program));
+        return;
     }
     running_ = true;
     stop_ = false;
-    worker_.start([this, generation, request, module, limits = IsolatedLimits{silenceMs_, &stop_}] {
+    worker_.start([this, generation, request, module, program, limits = IsolatedLimits{silenceMs_, &stop_}] {
         PageView view;
         QString error;
         try {
-            view = viewPdfPage(request, *module, limits);
+            // A stand-in module runs in a forked copy; the real one in the viewer program.
+            view = module ? viewPdfPage(request, *module, limits) : viewPdfPage(request, program, limits);
         } catch (const TamblorError &e) {
             error = e.message();
         }

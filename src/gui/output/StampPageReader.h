@@ -1,6 +1,6 @@
 #pragma once
-// Reads the stamp dialog's pages off the GUI thread: each read runs Poppler in a
-// child process (core/pdf/PdfPageView.h), so neither a slow page nor a document
+// Reads the stamp dialog's pages off the GUI thread: each read runs Poppler in the
+// page viewer program beside the window's (core/pdf/PdfPageView.h), so neither a slow page nor a document
 // that crashes the library stops or ends the window. One read runs at a time;
 // asking for another stops the one under way and replaces any still waiting, so
 // that only the newest request is answered.
@@ -40,7 +40,7 @@ private:
 
     QThreadPool worker_;
     std::atomic<bool> stop_ = false;
-    const pdfview::Functions *module_ = nullptr; // none: the loaded view module
+    const pdfview::Functions *module_ = nullptr; // none: the page viewer program
     int silenceMs_ = kSilenceMs;
     bool running_ = false;
     std::optional<PageViewRequest> waiting_;

@@ -112,5 +112,50 @@ TEST(IsolatedRun, AStoppedChildEndsAtOnce)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
+// The same runner with the work in another program (here the shell, writing the
+// messages itself): its answer arrives, its failure message comes back, and each
+// bad end is reported as a forked child's is.
+TEST(IsolatedRunProgram, AnswersFailuresAndBadEndsOfAProgram)
+{
+    struct Case {
+        const char *name;
+        const char *script;
+        const char *payloads; // what arrived, when the program finished
+        const char *error;    // the TamblorError's message, or the failure's reason
+    };
+    const Case cases[] = {
+        {"answers", R"(printf 'a\003\000\000\000one\000\000\000\000\000')", "aone;", nullptr},
+        {"fails", R"(printf '\001\003\000\000\000bad')", nullptr, "bad"},
+        {"killed", "kill -SEGV $$", nullptr, "ended by signal 11"},
+        {"exits early", "exit 3", nullptr, "ended with status 3"},
+        {"silent", "exec sleep 30", nullptr, "no answer for 0.3 s"},
+        {"reads no input", R"(cat; printf '\000\000\000\000\000')", "", nullptr},
+    };
+    for (const Case &c : cases) {
+        Received received;
+        try {
+            runIsolatedProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(c.script)},
+                               std::ref(received), IsolatedLimits{300});
+            ASSERT_TRUE(c.payloads) << c.name << ": no failure";
+            EXPECT_EQ(received.payloads, QByteArray(c.payloads)) << c.name;
+        } catch (const IsolatedFailure &failure) {
+            EXPECT_TRUE(c.error && failure.reason().contains(QLatin1String(c.error)))
+                << c.name << ": " << failure.what();
+        } catch (const TamblorError &e) {
+            EXPECT_TRUE(c.error && e.message() == QLatin1String(c.error)) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST(IsolatedRunProgram, AProgramThatCannotStartIsToldByName)
+{
+    try {
+        runIsolatedProgram(QStringLiteral("/nonexistent/viewer"), {}, [](char, const QByteArray &) {});
+        FAIL() << "no error";
+    } catch (const TamblorError &e) {
+        EXPECT_TRUE(e.message().startsWith(QLatin1String("Cannot start /nonexistent/viewer: "))) << e.what();
+    }
+}
+
 } // namespace
 } // namespace tamblor
