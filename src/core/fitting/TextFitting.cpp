@@ -155,15 +155,6 @@ bool closer(const Ink &a, const Ink &b, double reach)
     return false;
 }
 
-bool anyTwoCloser(const std::vector<Ink> &inks, double reach)
-{
-    for (std::size_t i = 0; i < inks.size(); ++i)
-        for (std::size_t j = i + 1; j < inks.size(); ++j)
-            if (closer(inks[i], inks[j], reach))
-                return true;
-    return false;
-}
-
 // Two ink pixels are gapMm apart when the clear space between them, their
 // centres' distance less one pixel, is at least the gap in pixels.
 double reachOf(const SealDesign &design, double gapMm)
@@ -198,7 +189,29 @@ public:
         startDepth_ = figures.ringInset;
     }
 
-    std::vector<Ink> glyphInks(const std::array<int, 2> &sizes)
+    // Whether the row at sizes keeps reach between the ink of every two of its
+    // glyphs. Each glyph is compared with the ones laid before it as it comes, and
+    // the layout is left at the first two that come closer: a size too large
+    // usually shows it within the first few letters.
+    bool keepsGap(const std::array<int, 2> &sizes, double reach)
+    {
+        struct TooClose {};
+        std::vector<Ink> inks;
+        try {
+            layRow(sizes, [&](Ink ink) {
+                for (const Ink &earlier : inks)
+                    if (closer(earlier, ink, reach))
+                        throw TooClose{};
+                inks.push_back(std::move(ink));
+            });
+        } catch (const TooClose &) {
+            return false;
+        }
+        return true;
+    }
+
+    // Lays the row at sizes, handing the ink of each glyph to take as it is laid.
+    void layRow(const std::array<int, 2> &sizes, const std::function<void(Ink)> &take)
     {
         RingRow &r = design_.lines[static_cast<std::size_t>(row_)];
         r.size = sizes;
@@ -207,10 +220,9 @@ public:
         BuildFigures figures;
         figures.ringInset = startDepth_;
         RingTextLayout layout(design_, canvas, figures, quiet_, &threadDrawingCache());
-        std::vector<Ink> inks;
         layout.setGlyphObserver([&](const LaidGlyph &g) {
             GlyphPainter &painter = layout.painter();
-            // The layout has just drawn the glyph: its mask is in the cache.
+            // The mask the layout then draws the glyph by, from the cache.
             const GlyphPainter::PlacedMask placed = painter.glyphMask(g.text, g.angle, g.x, g.y, g.lower, sheet_);
             Ink ink;
             if (placed.mask) {
@@ -220,10 +232,9 @@ public:
                 ink = takeInk(scratch_, glyphSquare(painter, g.text, g.x, g.y));
             }
             if (!ink.empty())
-                inks.push_back(std::move(ink));
+                take(std::move(ink));
         });
         layout.layRow(row_);
-        return inks;
     }
 
     const SealDesign &design() const { return design_; }
@@ -424,8 +435,7 @@ void fitCentreLines(SealDesign &design, const SealPictures &pictures, const QLis
 bool ringRowKeepsGap(const SealDesign &design, const SealPictures &pictures, int row, double gapMm)
 {
     RingRowProbe probe(design, pictures, row);
-    const RingRow &r = design.lines[static_cast<std::size_t>(row)];
-    return !anyTwoCloser(probe.glyphInks(r.size), reachOf(design, gapMm));
+    return probe.keepsGap(design.lines[static_cast<std::size_t>(row)].size, reachOf(design, gapMm));
 }
 
 bool centreLineKeepsGap(const SealDesign &design, const SealPictures &pictures, int line, double gapMm)
@@ -443,7 +453,7 @@ FittedSize fitRingRow(const SealDesign &design, const SealPictures &pictures, in
     const double reach = reachOf(design, settings.gapMm);
     const int largest = settings.currentIsLargest ? std::max(r.size[0], r.size[1]) : settings.maxSize;
     return largestPassing(std::min(settings.minSize, largest), largest,
-                          [&](int s) { return !anyTwoCloser(probe.glyphInks(rowSizes(r, s)), reach); });
+                          [&](int s) { return probe.keepsGap(rowSizes(r, s), reach); });
 }
 
 FittedSize fitCentreLine(const SealDesign &design, const SealPictures &pictures, int line, const FitSettings &settings)
