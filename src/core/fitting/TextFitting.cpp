@@ -47,6 +47,48 @@ struct Ink {
     bool empty() const { return edge.empty(); }
 };
 
+// The ink whose pixels all lie within bounds, inkAt(x, y) telling them there:
+// its pixels with a blank 4-neighbour, row by row from the left.
+template <typename InkAt> Ink edgeOf(const QRect &bounds, InkAt &&inkAt)
+{
+    const auto inked = [&](int x, int y) { return bounds.contains(x, y) && inkAt(x, y); };
+    Ink ink;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+            if (!inkAt(x, y))
+                continue;
+            if (!inked(x - 1, y) || !inked(x + 1, y) || !inked(x, y - 1) || !inked(x, y + 1)) {
+                ink.edge.emplace_back(x, y);
+                ink.bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The ink of a glyph's mask placed with its corner at topLeft.
+Ink inkOfMask(const PixelMask &mask, QPoint topLeft)
+{
+    QRect bounds;
+    for (const PixelMask::Span &span : mask.spans)
+        bounds |= QRect(span.x, span.row, span.length, 1);
+    if (bounds.isEmpty())
+        return {};
+    const int width = bounds.width();
+    std::vector<unsigned char> inked(static_cast<std::size_t>(width) * static_cast<std::size_t>(bounds.height()), 0);
+    const auto at = [&](int x, int y) {
+        return static_cast<std::size_t>(y - bounds.top()) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x - bounds.left());
+    };
+    for (const PixelMask::Span &span : mask.spans)
+        std::fill_n(inked.begin() + static_cast<std::ptrdiff_t>(at(span.x, span.row)), span.length, 1);
+    Ink ink = edgeOf(bounds, [&](int x, int y) { return inked[at(x, y)] != 0; });
+    for (QPoint &p : ink.edge)
+        p += topLeft;
+    ink.bounds.translate(topLeft);
+    return ink;
+}
+
 // Takes the ink drawn inside area of the scratch sheet and whitens the area again.
 // The ink's bounds are found first, so that the edge test and the whitening only
 // visit the few pixels a glyph covers rather than the whole square it may reach.
@@ -80,19 +122,7 @@ Ink takeInk(QImage &scratch, QRect area)
     if (left > right)
         return ink;
     // All ink of the area lies in the bounds: a neighbour outside them is white.
-    const auto inkAt = [&](int x, int y) {
-        return x >= left && x <= right && y >= top && y <= bottom && isInk(row(y)[x]);
-    };
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            if (!inkAt(x, y))
-                continue;
-            if (!inkAt(x - 1, y) || !inkAt(x + 1, y) || !inkAt(x, y - 1) || !inkAt(x, y + 1)) {
-                ink.edge.emplace_back(x, y);
-                ink.bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
+    ink = edgeOf(QRect(QPoint(left, top), QPoint(right, bottom)), [&](int x, int y) { return isInk(row(y)[x]); });
     for (int y = top; y <= bottom; ++y)
         std::fill(row(y) + left, row(y) + right + 1, 0xFFFFFFFFu);
     return ink;
@@ -122,15 +152,6 @@ bool closer(const Ink &a, const Ink &b, double reach)
                 return true;
         }
     }
-    return false;
-}
-
-bool anyTwoCloser(const std::vector<Ink> &inks, double reach)
-{
-    for (std::size_t i = 0; i < inks.size(); ++i)
-        for (std::size_t j = i + 1; j < inks.size(); ++j)
-            if (closer(inks[i], inks[j], reach))
-                return true;
     return false;
 }
 
@@ -168,7 +189,29 @@ public:
         startDepth_ = figures.ringInset;
     }
 
-    std::vector<Ink> glyphInks(const std::array<int, 2> &sizes)
+    // Whether the row at sizes keeps reach between the ink of every two of its
+    // glyphs. Each glyph is compared with the ones laid before it as it comes, and
+    // the layout is left at the first two that come closer: a size too large
+    // usually shows it within the first few letters.
+    bool keepsGap(const std::array<int, 2> &sizes, double reach)
+    {
+        struct TooClose {};
+        std::vector<Ink> inks;
+        try {
+            layRow(sizes, [&](Ink ink) {
+                for (const Ink &earlier : inks)
+                    if (closer(earlier, ink, reach))
+                        throw TooClose{};
+                inks.push_back(std::move(ink));
+            });
+        } catch (const TooClose &) {
+            return false;
+        }
+        return true;
+    }
+
+    // Lays the row at sizes, handing the ink of each glyph to take as it is laid.
+    void layRow(const std::array<int, 2> &sizes, const std::function<void(Ink)> &take)
     {
         RingRow &r = design_.lines[static_cast<std::size_t>(row_)];
         r.size = sizes;
@@ -177,16 +220,21 @@ public:
         BuildFigures figures;
         figures.ringInset = startDepth_;
         RingTextLayout layout(design_, canvas, figures, quiet_, &threadDrawingCache());
-        std::vector<Ink> inks;
         layout.setGlyphObserver([&](const LaidGlyph &g) {
             GlyphPainter &painter = layout.painter();
-            painter.drawGlyph(g.text, g.angle, g.x, g.y, g.lower, false, scratch);
-            Ink ink = takeInk(scratch_, glyphSquare(painter, g.text, g.x, g.y));
+            // The mask the layout then draws the glyph by, from the cache.
+            const GlyphPainter::PlacedMask placed = painter.glyphMask(g.text, g.angle, g.x, g.y, g.lower, sheet_);
+            Ink ink;
+            if (placed.mask) {
+                ink = inkOfMask(*placed.mask, placed.topLeft);
+            } else {
+                painter.drawGlyph(g.text, g.angle, g.x, g.y, g.lower, false, scratch);
+                ink = takeInk(scratch_, glyphSquare(painter, g.text, g.x, g.y));
+            }
             if (!ink.empty())
-                inks.push_back(std::move(ink));
+                take(std::move(ink));
         });
         layout.layRow(row_);
-        return inks;
     }
 
     const SealDesign &design() const { return design_; }
@@ -195,7 +243,7 @@ private:
     const Progress quiet_; // the layout keeps a reference to its progress
     SealDesign design_;
     int row_;
-    QImage sheet_;   // where the layout draws (not read)
+    QImage sheet_;   // where the layout draws (not read; its size places the glyphs' masks)
     QImage scratch_; // where each glyph is drawn alone to find its ink
     int startDepth_ = 0;
 };
@@ -387,8 +435,7 @@ void fitCentreLines(SealDesign &design, const SealPictures &pictures, const QLis
 bool ringRowKeepsGap(const SealDesign &design, const SealPictures &pictures, int row, double gapMm)
 {
     RingRowProbe probe(design, pictures, row);
-    const RingRow &r = design.lines[static_cast<std::size_t>(row)];
-    return !anyTwoCloser(probe.glyphInks(r.size), reachOf(design, gapMm));
+    return probe.keepsGap(design.lines[static_cast<std::size_t>(row)].size, reachOf(design, gapMm));
 }
 
 bool centreLineKeepsGap(const SealDesign &design, const SealPictures &pictures, int line, double gapMm)
@@ -406,7 +453,7 @@ FittedSize fitRingRow(const SealDesign &design, const SealPictures &pictures, in
     const double reach = reachOf(design, settings.gapMm);
     const int largest = settings.currentIsLargest ? std::max(r.size[0], r.size[1]) : settings.maxSize;
     return largestPassing(std::min(settings.minSize, largest), largest,
-                          [&](int s) { return !anyTwoCloser(probe.glyphInks(rowSizes(r, s)), reach); });
+                          [&](int s) { return probe.keepsGap(rowSizes(r, s), reach); });
 }
 
 FittedSize fitCentreLine(const SealDesign &design, const SealPictures &pictures, int line, const FitSettings &settings)

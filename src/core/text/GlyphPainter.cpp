@@ -369,6 +369,28 @@ GlyphOutline GlyphPainter::glyphOutline(const QString &text) const
     return cache_ ? cache_->outline({fontKey_, text}, make) : make();
 }
 
+// The glyph's mask over area, composed once per font, text, turn and place in the area.
+const PixelMask &GlyphPainter::cachedMask(const QString &text, const GlyphPlacement &p, int x, int y, const QRect &area)
+{
+    const QPoint cell(x + p.dx - area.left(), y + p.dy - area.top());
+    return cache_->mask({fontKey_, text, p.escapement, cell, area.size()}, [&] {
+        composeGlyph(text, cell, p.escapement, area.size());
+        return maskOfInk(scratch_, QRect(QPoint(0, 0), area.size()));
+    });
+}
+
+GlyphPainter::PlacedMask GlyphPainter::glyphMask(const QString &text, int angle, int x, int y, bool lower,
+                                                 const QImage &target)
+{
+    if (text.isEmpty() || !cache_)
+        return {};
+    const GlyphPlacement p = glyphPlacement(angle, lower, textWidth(text), textHeight(text));
+    const QRect area = glyphArea(text, p, x, y, target);
+    if (area.isEmpty())
+        return {};
+    return {&cachedMask(text, p, x, y, area), area.topLeft()};
+}
+
 void GlyphPainter::drawGlyph(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas)
 {
     if (text.isEmpty())
@@ -388,10 +410,7 @@ void GlyphPainter::drawGlyph(const QString &text, int angle, int x, int y, bool 
         combineGlyph(scratch_, area.size(), target, area.topLeft(), inverse, ink_);
         return;
     }
-    const PixelMask &mask = cache_->mask({fontKey_, text, p.escapement, cell, area.size()}, [&] {
-        composeGlyph(text, cell, p.escapement, area.size());
-        return maskOfInk(scratch_, QRect(QPoint(0, 0), area.size()));
-    });
+    const PixelMask &mask = cachedMask(text, p, x, y, area);
     const QRgb inkRgb = toQRgb(ink_);
     applyMask(mask, target, area.topLeft(), [=](QRgb pixel) { return underGlyph(pixel, inkRgb, inverse); });
 }

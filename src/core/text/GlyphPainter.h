@@ -79,6 +79,15 @@ public:
     // (target AND ink), or white on ink when inverse (target OR NOT ink).
     void drawGlyph(const QString &text, int angle, int x, int y, bool lower, bool inverse, Canvas &canvas);
 
+    // The pixels drawGlyph would ink on target, without drawing them: the glyph's
+    // mask and where its top-left corner lands. No mask without a drawing cache,
+    // or when the glyph falls outside the target.
+    struct PlacedMask {
+        const PixelMask *mask = nullptr;
+        QPoint topLeft;
+    };
+    PlacedMask glyphMask(const QString &text, int angle, int x, int y, bool lower, const QImage &target);
+
 private:
     // A font chosen by selectFont or selectStar, remembered when there is a cache.
     struct ChosenFont {
@@ -106,6 +115,7 @@ private:
     QRect glyphArea(const QString &text, const GlyphPlacement &p, int x, int y, const QImage &target) const;
     void prepareScratch(QSize size);
     void composeGlyph(const QString &text, QPoint cell, int escapement, QSize area);
+    const PixelMask &cachedMask(const QString &text, const GlyphPlacement &p, int x, int y, const QRect &area);
 
     const SealDesign &design_;
     DrawingCache *cache_;

@@ -184,18 +184,19 @@ TEST(DrawingCache, EachThreadKeepsItsOwn)
         expectSameRender(r, plain, "on another thread");
 }
 
-// Single glyphs where the composing area is cut by the image's edge: the same
-// glyph at the same turn is drawn whole and cut, so a mask stored for one must
-// not serve the other.
-TEST(DrawingCache, GlyphsCutByTheEdgeDrawTheSame)
+namespace {
+
+// Single glyphs on a 200 x 200 image, some with their composing area cut by its edge.
+struct GlyphDraw {
+    QString text;
+    int angle, x, y;
+    bool lower, inverse;
+};
+
+std::vector<GlyphDraw> glyphsNearTheEdge()
 {
-    struct Draw {
-        QString text;
-        int angle, x, y;
-        bool lower, inverse;
-    };
     const QString georgian = QStringLiteral("ა");
-    const std::vector<Draw> draws = {
+    return {
         {QStringLiteral("Ж"), 0, 100, 100, false, false},
         {QStringLiteral("Ж"), 0, 3, 100, false, false},     // cut on the left
         {QStringLiteral("Ж"), 0, 100, 5, false, false},     // cut at the top
@@ -207,6 +208,15 @@ TEST(DrawingCache, GlyphsCutByTheEdgeDrawTheSame)
         {QStringLiteral("Ab") + georgian, 200, 2, 2, false, false}, // two faces in one text
         {QStringLiteral("Ab") + georgian, 200, 60, 60, false, true},
     };
+}
+
+} // namespace
+
+// The same glyph at the same turn is drawn whole and cut, so a mask stored for
+// one must not serve the other.
+TEST(DrawingCache, GlyphsCutByTheEdgeDrawTheSame)
+{
+    const std::vector<GlyphDraw> draws = glyphsNearTheEdge();
     const SealDocument doc = freshDocument();
     DrawingCache cache;
     QImage plainImage(200, 200, QImage::Format_RGB32), fastImage(200, 200, QImage::Format_RGB32);
@@ -215,7 +225,7 @@ TEST(DrawingCache, GlyphsCutByTheEdgeDrawTheSame)
         fastImage.fill(Qt::white);
         Canvas plainCanvas(plainImage), fastCanvas(fastImage);
         GlyphPainter plain(doc.design), fast(doc.design, &cache);
-        for (const Draw &d : draws) {
+        for (const GlyphDraw &d : draws) {
             for (GlyphPainter *painter : {&plain, &fast})
                 painter->selectFont(20, QStringLiteral("Arial"), {true, false});
             plain.drawGlyph(d.text, d.angle, d.x, d.y, d.lower, d.inverse, plainCanvas);
@@ -223,6 +233,30 @@ TEST(DrawingCache, GlyphsCutByTheEdgeDrawTheSame)
             ASSERT_TRUE(fastImage == plainImage)
                 << "pass " << pass << ", " << d.text.toStdString() << " at " << d.x << "," << d.y;
         }
+    }
+}
+
+// A glyph's mask, asked for without drawing, holds exactly the pixels drawing it
+// inks, where it inks them (the fitting measures glyphs by their masks).
+TEST(DrawingCache, GlyphMaskIsTheInkDrawn)
+{
+    const SealDocument doc = freshDocument();
+    DrawingCache cache;
+    GlyphPainter painter(doc.design, &cache), uncached(doc.design);
+    for (const GlyphDraw &d : glyphsNearTheEdge()) {
+        QImage drawn(200, 200, QImage::Format_RGB32), fromMask(200, 200, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        fromMask.fill(Qt::white);
+        Canvas canvas(drawn);
+        for (GlyphPainter *p : {&painter, &uncached})
+            p->selectFont(20, QStringLiteral("Arial"), {true, false});
+        cache.clear(); // the mask asked for first, then drawn from the cache
+        const GlyphPainter::PlacedMask placed = painter.glyphMask(d.text, d.angle, d.x, d.y, d.lower, drawn);
+        painter.drawGlyph(d.text, d.angle, d.x, d.y, d.lower, false, canvas);
+        ASSERT_NE(placed.mask, nullptr) << d.text.toStdString();
+        applyMask(*placed.mask, fromMask, placed.topLeft, [](QRgb) { return qRgb(0, 0, 0); });
+        EXPECT_TRUE(fromMask == drawn) << d.text.toStdString() << " at " << d.x << "," << d.y;
+        EXPECT_EQ(uncached.glyphMask(d.text, d.angle, d.x, d.y, d.lower, drawn).mask, nullptr);
     }
 }
 
