@@ -70,8 +70,8 @@ QByteArray elementKey(const SealDesign &design, QSize image, const ProtectiveEle
 {
     QByteArray key;
     QDataStream out(&key, QIODevice::WriteOnly);
-    out << image << design.imageSize << design.sealSizeMm << design.contourRound << design.radiusXPx
-        << design.radiusYPx << design.vertexCount;
+    out << image << design.imageSize << design.sealSizeMm << design.contourRound << design.radiusXPx << design.radiusYPx
+        << design.vertexCount;
     for (int k = 1; k <= design.vertexCount; ++k)
         out << design.vertexX(k) << design.vertexY(k);
     out << int(e.kind) << e.insetMm << e.widthMm << e.text << e.letterMm << e.gapMm << e.negative << e.petals
@@ -83,15 +83,14 @@ QByteArray elementKey(const SealDesign &design, QSize image, const ProtectiveEle
 // The pixels of the element's pieces, drawn on the cache's white sheet in two
 // marks (ink and white) and read back as masks; the sheet is left white again.
 ElementMasks drawElementMasks(const InsetFamily &contour, const ProtectiveElement &element, QSize size,
-                                  DrawingCache &cache)
+                              DrawingCache &cache)
 {
     QImage &sheet = cache.blankSheet(size);
     {
         QPainter painter(&sheet);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::NoPen);
-        fillPieces(painter, protectionPieces(contour, element), QColor::fromRgb(kInkMark),
-                   QColor::fromRgb(kWhiteMark));
+        fillPieces(painter, protectionPieces(contour, element), QColor::fromRgb(kInkMark), QColor::fromRgb(kWhiteMark));
     }
     ElementMasks masks;
     for (int y = 0; y < sheet.height(); ++y) {
@@ -143,8 +142,8 @@ void drawProtection(const SealDesign &design, Canvas &canvas)
     painter.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < design.protection.size(); ++i) {
         const ProtectiveElement &element = design.protection[i];
-        sink->setElement({ShapeElement::Kind::Protection, static_cast<int>(i + 1), 0,
-                          protectionKindKey(element.kind), element.acceptedBelowMinimum});
+        sink->setElement({ShapeElement::Kind::Protection, static_cast<int>(i + 1), 0, protectionKindKey(element.kind),
+                          element.acceptedBelowMinimum});
         const std::vector<ProtectionPiece> pieces = protectionPieces(contour, element);
         for (const ProtectionPiece &piece : pieces)
             handOver(*sink, piece);
