@@ -35,7 +35,7 @@ for name, accepted in (("thin", False), ("accepted", True)):
 PY
 limits=(--min-line 0.1 --min-gap 0 --min-letter 0 --min-edge 0)
 render "$work/thin.json" --preflight "${limits[@]}" && fail "thin ring passes the preflight"
-grep -q 'protective element 1 (hairline ring)' "$work/err" || fail "thin ring not named"
+grep -q 'protective element 1 (hairline ring)' "$work/out" || fail "thin ring not named" # breaches: standard output
 render "$work/accepted.json" --preflight "${limits[@]}" || fail "accepted ring fails the preflight"
 grep -q 'protective element 1 (hairline ring).*(accepted on purpose)' "$work/err" || fail "accepted ring not told of"
 

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QPainterPathStroker>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -27,10 +26,11 @@ double degrees(double d)
 }
 
 // Points enough for a curve moving speed pixels per unit of its parameter
-// (over 0..2 pi): a step of a quarter pixel at most.
+// (over 0..2 pi): a step of half a pixel at most, where a chord strays from a
+// hairline's curve by far less than a dot of the maker's output.
 int samplesFor(double speed)
 {
-    return static_cast<int>(std::clamp(std::ceil(kTwoPi * speed / 0.25), 720.0, 400000.0));
+    return static_cast<int>(std::clamp(std::ceil(kTwoPi * speed / 0.5), 720.0, 200000.0));
 }
 
 double curvePhase(const ProtectiveElement &e, int k)
@@ -38,18 +38,27 @@ double curvePhase(const ProtectiveElement &e, int k)
     return degrees(e.phaseDeg) + kTwoPi * k / (std::max(1, e.petals) * std::max(1, e.curves));
 }
 
-// A closed polyline given its width: the area a pen of that width covers.
+// A closed polyline given its width: its points moved by half the width either
+// way along their normals, the one side run forward and the other back, so that
+// under the winding rule every piece of the line counts once (a general stroker
+// on curves of tens of thousands of points is far slower).
 QPainterPath strokedCurve(const QPolygonF &curve, double width)
 {
-    QPainterPath line;
-    line.addPolygon(curve);
-    line.closeSubpath();
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::FlatCap);
-    QPainterPath area = stroker.createStroke(line);
+    const qsizetype n = curve.size();
+    QPolygonF left(n), right(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF along = curve[(i + 1) % n] - curve[(i + n - 1) % n];
+        const double l = std::hypot(along.x(), along.y());
+        const QPointF normal = l > 0 ? QPointF(-along.y(), along.x()) * (width / 2 / l) : QPointF();
+        left[i] = curve[i] + normal;
+        right[n - 1 - i] = curve[i] - normal;
+    }
+    QPainterPath area;
     area.setFillRule(Qt::WindingFill);
+    area.addPolygon(left);
+    area.closeSubpath();
+    area.addPolygon(right);
+    area.closeSubpath();
     return area;
 }
 

@@ -153,6 +153,16 @@ QStringList keysIn(const QString &text)
     return keys;
 }
 
+// The texts of the protective elements (microtext rings take fields as the
+// other texts do; they are not fitted, so they are no field places).
+QStringList protectionTexts(const QJsonObject &document)
+{
+    QStringList texts;
+    for (const QJsonValue element : document.value(QStringLiteral("protection")).toArray())
+        texts << textOf(element.toObject().value(QStringLiteral("text")));
+    return texts;
+}
+
 QString placeName(const FieldPlace &place)
 {
     return place.row > 0 ? QStringLiteral("lines[%1].text[%2]").arg(place.row - 1).arg(place.line)
@@ -165,8 +175,17 @@ void checkPlaces(const SealTemplate &seal)
         for (const QString &key : keysIn(t.text))
             if (seal.field(key) == nullptr)
                 refuse(seal.path, placeName(t.place), QStringLiteral("No field declares {%1}").arg(key));
+    const QStringList microtexts = protectionTexts(seal.document);
+    QStringList microtextKeys;
+    for (qsizetype i = 0; i < microtexts.size(); ++i)
+        for (const QString &key : keysIn(microtexts[i])) {
+            if (seal.field(key) == nullptr)
+                refuse(seal.path, QStringLiteral("protection[%1].text").arg(i),
+                       QStringLiteral("No field declares {%1}").arg(key));
+            microtextKeys << key;
+        }
     for (const TemplateField &field : seal.fields)
-        if (seal.places(field.key).isEmpty())
+        if (seal.places(field.key).isEmpty() && !microtextKeys.contains(field.key))
             refuse(seal.path, QStringLiteral("template.fields"),
                    QStringLiteral("No text holds the field {%1}").arg(field.key));
 }
@@ -344,6 +363,17 @@ QJsonObject filledDocument(const SealTemplate &seal, const FieldValues &values)
     for (const DocumentText &t : documentTexts(seal.document))
         if (!keysIn(t.text).isEmpty())
             setText(document, t.place, fillText(t.text, values));
+    QJsonArray elements = document.value(QStringLiteral("protection")).toArray();
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        QJsonObject element = elements.at(i).toObject();
+        const QString text = textOf(element.value(QStringLiteral("text")));
+        if (!keysIn(text).isEmpty()) {
+            element[QStringLiteral("text")] = fillText(text, values);
+            elements.replace(i, element);
+        }
+    }
+    if (!elements.isEmpty())
+        document[QStringLiteral("protection")] = elements;
     return document;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/protection/InsetFamily.h"
 #include "core/protection/ProtectionShapes.h"
+#include "core/raster/Canvas.h"
 #include "core/render/RenderSeal.h"
 
 #include <QJsonArray>
@@ -68,5 +69,48 @@ TEST(ProtectionStage, ElementsChangeOnlyTheirOwnPixelsAndComeLast)
                                 [](const VectorShape &s) { return s.element.kind == ShapeElement::Kind::Protection; }));
         EXPECT_EQ(static_cast<std::size_t>(firstGuard - form.shapes().begin()),
                   buildVectorForm(plain.design, plain.pictures).form.shapes().size());
+    }
+}
+
+// The working image takes an element's pixels from the thread's store of them
+// once drawn: what it lays must be what filling the element's pieces gives, and
+// an element whose parameters change must be drawn anew, not taken from the store.
+TEST(ProtectionStage, StoredElementPixelsAreThoseOfTheirPieces)
+{
+    QJsonObject json = exampleJson("round-company.json");
+    const QJsonObject rim{{QStringLiteral("kind"), QStringLiteral("microtextRing")},
+                          {QStringLiteral("negative"), true}};
+    const QJsonObject rosette{{QStringLiteral("kind"), QStringLiteral("guillocheRosette")},
+                              {QStringLiteral("insetMm"), 12}};
+    QJsonObject otherRosette = rosette;
+    otherRosette[QStringLiteral("petals")] = 7;
+    const SealDocument plain = openJson(json);
+    const QImage plainImage = render(plain);
+    struct Case {
+        const char *what;
+        QJsonArray elements;
+    };
+    const Case cases[] = {
+        {"first drawing", {rim, rosette}},
+        {"from the store", {rim, rosette}},
+        {"a changed rosette", {rim, otherRosette}},
+        {"the rim alone, turned positive", {QJsonObject{{QStringLiteral("kind"), QStringLiteral("microtextRing")}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        json[QStringLiteral("protection")] = c.elements;
+        const SealDocument guarded = openJson(json);
+        QImage expected = plainImage;
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(Qt::NoPen);
+            const InsetFamily contour(guarded.design);
+            for (const ProtectiveElement &e : guarded.design.protection)
+                for (const ProtectionPiece &piece : protectionPieces(contour, e))
+                    p.fillPath(piece.area, piece.cut ? QColor(Qt::white) : QColor(toQRgb(guarded.design.inkColour)));
+        }
+        ASSERT_NE(expected, plainImage);
+        EXPECT_EQ(render(guarded), expected);
     }
 }

@@ -73,6 +73,9 @@ TEST(SealTemplateTest, FaultsOfATemplateFileNameTheirPlace)
          "template.fields[1]"},
         {R"({"template": {"picture": "../../secret.bmp", "fields": [{"key": "a"}]}, "centreLines": [{"text": "{a}"}]})",
          "template.picture"},
+        {R"({"template": {"fields": [{"key": "a"}]}, "centreLines": [{"text": "{a}"}],
+             "protection": [{"kind": "microtextRing", "text": "{b}"}]})",
+         "protection[0].text"},
     };
     for (const auto &c : cases) {
         const QString path = writeFile(dir, QStringLiteral("bad.json"), c.json);
@@ -84,6 +87,24 @@ TEST(SealTemplateTest, FaultsOfATemplateFileNameTheirPlace)
             EXPECT_EQ(e.position(), QString::fromUtf8(c.where)) << e.oneLine().toStdString();
         }
     }
+}
+
+// A microtext ring takes fields as the other texts do, and a field may stand
+// in a microtext alone.
+TEST(SealTemplateTest, MicrotextRingsTakeFields)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("guarded.json"), R"({
+        "template": {"fields": [{"key": "name", "sample": "ВЕКТОР"}, {"key": "city", "sample": "ТВЕРЬ"}]},
+        "centreLines": [{"text": "{name}"}],
+        "protection": [{"kind": "microtextRing", "text": "{city} {name} "},
+                       {"kind": "microtextRing", "text": "ЗАЩИТА"}]})");
+    const SealTemplate seal = readTemplate(path);
+    SealDocument doc = freshDocument();
+    applyTemplate(doc, seal, seal.sampleValues(), TemplateFilling());
+    ASSERT_EQ(doc.design.protection.size(), 2u);
+    EXPECT_EQ(doc.design.protection[0].text, QStringLiteral("ТВЕРЬ ВЕКТОР "));
+    EXPECT_EQ(doc.design.protection[1].text, QStringLiteral("ЗАЩИТА"));
 }
 
 // A document of the template made with its samples, as the renderer makes it.
