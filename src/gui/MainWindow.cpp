@@ -26,6 +26,7 @@
 #include "gui/pages/CreatePage.h"
 #include "gui/pages/LinesPage.h"
 #include "gui/pages/ParamsPage.h"
+#include "gui/pages/ProtectionPage.h"
 #include "gui/pages/ShapePage.h"
 #include "gui/preview/PreviewWindow.h"
 #include "gui/widgets/ImageView.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     new SealOutputCommands(*this);
     new TemplateCommands(*this);
     pictures_ = new PictureReactions(*this, *binder_, *shapePage_, *centrePage_);
+    addProtectionPage();
     demo_ = new DemoController(this);
     connectCommands();
     subscribeViews();
@@ -242,6 +244,13 @@ void MainWindow::buildPages()
             playBox_ = box;
     }
     setCentralWidget(central);
+}
+
+// "Защита", after every page of the seal's own fields: it needs the document's changes.
+void MainWindow::addProtectionPage()
+{
+    protectionPage_ = new ProtectionPage(*this);
+    setPageTitle(pages_, pages_->addTab(protectionPage_, QString()), uiText("MainWindow", "Защита"));
 }
 
 void MainWindow::buildStatusAndTimer()
