@@ -94,10 +94,10 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     new SealOutputCommands(*this);
     new TemplateCommands(*this);
     pictures_ = new PictureReactions(*this, *binder_, *shapePage_, *centrePage_);
-    addProtectionPage();
     demo_ = new DemoController(this);
     connectCommands();
     subscribeViews();
+    addProtectionPage(); // after the views: its texts follow the language the window took
     connect(binder_, &ControlBinder::changed, changes_,
             [this](const QString &name) { changes_->announce(aspectsOfControl(name)); });
     connect(reactions_, &EditorReactions::slotsChanged, changes_,

@@ -127,6 +127,12 @@ ProtectionPage::ProtectionPage(WindowServices &window, QWidget *parent) : QWidge
         if (!announcing_)
             fillList(elements->currentRow());
     });
+    // The kinds' names and the summaries speak the interface's language.
+    window_.changes()->subscribe(Aspect::Language, this, [this] {
+        for (int i = 0; i < kindChoice->count(); ++i)
+            kindChoice->setItemText(i, protectionKindName(static_cast<ProtectionKind>(kindChoice->itemData(i).toInt())));
+        fillList(elements->currentRow());
+    });
     fillList(0);
 }
 
@@ -283,7 +289,7 @@ void ProtectionPage::startGostCheck()
     gostThread_ = QThread::create([this, design = window_.document().design, pictures = window_.document().pictures] {
         QString result;
         try {
-            const std::vector<GostRule> rules = checkGost(design, pictures);
+            const std::vector<GostRule> rules = tamblor::checkGost(design, pictures);
             QStringList lines;
             for (const GostRule &rule : rules)
                 lines << describeGostRule(rule);
