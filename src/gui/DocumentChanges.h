@@ -28,8 +28,8 @@ Q_DECLARE_FLAGS(Aspects, Aspect)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Aspects)
 
 // Every aspect of the design a build reads.
-inline constexpr Aspects kDesignAspects{Aspect::Contour, Aspect::Rows, Aspect::CentreLines, Aspect::Ink,
-                                        Aspect::Pictures, Aspect::Protection};
+inline constexpr Aspects kDesignAspects{Aspect::Contour, Aspect::Rows,     Aspect::CentreLines,
+                                        Aspect::Ink,     Aspect::Pictures, Aspect::Protection};
 // Every aspect: a document opened or replaced as a whole.
 inline constexpr Aspects kAllAspects =
     kDesignAspects | Aspect::Editing | Aspect::WorkingImage | Aspect::SealCommands | Aspect::Language;

@@ -64,7 +64,10 @@ void create(MainWindow &window)
 class ProtectionPageTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { setMessageReporter([](QWidget *, const QString &) {}); }
+    void init()
+    {
+        setMessageReporter([](QWidget *, const QString &) {});
+    }
     void cleanup() { setMessageReporter({}); }
 
     void comesAfterTheSpecifiedPages()
@@ -221,6 +224,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ProtectionPageTest test;
     return windowtest::runWindowTest(test, argc, argv, [](const QString &dir) {
+        setMessageReporter([](QWidget *, const QString &message) { qWarning("%s", qPrintable(message)); });
         for (const char *language : {"ru", "en"}) {
             MainWindow window;
             window.document().session.english = QLatin1String(language) == QLatin1String("en");

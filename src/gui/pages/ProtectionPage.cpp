@@ -30,10 +30,10 @@ constexpr ProtectionKind kKinds[] = {ProtectionKind::MicrotextRing, ProtectionKi
                                      ProtectionKind::HairlineRing};
 
 // Columns of the page, in pixels: the list, the parameters, the preview and the check.
-constexpr int kListX = 8, kListWidth = 244;
-constexpr int kFieldX = 262, kCaptionWidth = 150, kControlX = kFieldX + kCaptionWidth + 4, kControlWidth = 90;
+constexpr int kListX = 8, kListWidth = 220;
+constexpr int kFieldX = 236, kCaptionWidth = 188, kControlX = kFieldX + kCaptionWidth + 4, kControlWidth = 68;
 constexpr int kRowHeight = 22, kRowStep = 24;
-constexpr int kRightX = 512, kRightWidth = 190, kPreviewSize = 190;
+constexpr int kRightX = 500, kRightWidth = 204, kPreviewSize = 190;
 
 bool isMicrotext(const ProtectiveElement &e)
 {
@@ -83,9 +83,7 @@ QString summary(const ProtectiveElement &e)
     case ProtectionKind::HairlineScreen:
         detail = QCoreApplication::translate("ProtectionPage", "%1 лин./см").arg(number(e.linesPerCm));
         break;
-    case ProtectionKind::HairlineRing:
-        detail = QStringLiteral("%1 %2").arg(number(e.widthMm), mm);
-        break;
+    case ProtectionKind::HairlineRing: detail = QStringLiteral("%1 %2").arg(number(e.widthMm), mm); break;
     }
     return QStringLiteral("%1: %2").arg(protectionKindName(e.kind), detail);
 }
@@ -127,12 +125,7 @@ ProtectionPage::ProtectionPage(WindowServices &window, QWidget *parent) : QWidge
         if (!announcing_)
             fillList(elements->currentRow());
     });
-    // The kinds' names and the summaries speak the interface's language.
-    window_.changes()->subscribe(Aspect::Language, this, [this] {
-        for (int i = 0; i < kindChoice->count(); ++i)
-            kindChoice->setItemText(i, protectionKindName(static_cast<ProtectionKind>(kindChoice->itemData(i).toInt())));
-        fillList(elements->currentRow());
-    });
+    window_.changes()->subscribe(Aspect::Language, this, [this] { speakLanguage(); });
     fillList(0);
 }
 
@@ -190,6 +183,7 @@ void ProtectionPage::addField(const char *caption, QWidget *control, bool (*show
 {
     auto *label = new QLabel(this);
     setCaption(label, uiText("ProtectionPage", caption));
+    label->setGeometry(kFieldX, 0, kCaptionWidth, kRowHeight); // the width it has when shown
     control->setParent(this);
     fields_.push_back({label, control, shownFor});
 }
@@ -233,7 +227,8 @@ void ProtectionPage::buildParameters()
 
     using E = ProtectiveElement;
     auto onValue = [this](QDoubleSpinBox *box, double E::*member) {
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this, member](double v) { edited([&](E &e) { e.*member = v; }); });
+        connect(box, &QDoubleSpinBox::valueChanged, this,
+                [this, member](double v) { edited([&](E &e) { e.*member = v; }); });
     };
     onValue(inset, &E::insetMm);
     onValue(width, &E::widthMm);
@@ -245,10 +240,12 @@ void ProtectionPage::buildParameters()
     onValue(angle, &E::angleDeg);
     onValue(line, &E::lineMm);
     for (auto [box, member] : {std::pair{petals, &E::petals}, std::pair{curves, &E::curves}})
-        connect(box, &QSpinBox::valueChanged, this, [this, member = member](int v) { edited([&](E &e) { e.*member = v; }); });
+        connect(box, &QSpinBox::valueChanged, this,
+                [this, member = member](int v) { edited([&](E &e) { e.*member = v; }); });
     for (auto [box, member] : {std::pair{negative, &E::negative}, std::pair{concentric, &E::concentric},
                                std::pair{centreArea, &E::centreArea}, std::pair{accepted, &E::acceptedBelowMinimum}})
-        connect(box, &QCheckBox::toggled, this, [this, member = member](bool v) { edited([&](E &e) { e.*member = v; }); });
+        connect(box, &QCheckBox::toggled, this,
+                [this, member = member](bool v) { edited([&](E &e) { e.*member = v; }); });
     connect(text, &QLineEdit::editingFinished, this, [this] { edited([&](E &e) { e.text = text->text(); }); });
 }
 
@@ -258,7 +255,8 @@ void ProtectionPage::buildPreviewAndCheck()
     preview->setGeometry(kRightX, 8, kPreviewSize, kPreviewSize);
     preview->setAlignment(Qt::AlignCenter);
     preview->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray"));
-    live_ = new LivePreview(window_.document(), [] { return EditorPage::Create; }, this);
+    live_ = new LivePreview(
+        window_.document(), [] { return EditorPage::Create; }, this);
     connect(live_, &LivePreview::built, this, [this](const QImage &image) {
         if (!image.isNull())
             preview->setPixmap(QPixmap::fromImage(
@@ -269,8 +267,8 @@ void ProtectionPage::buildPreviewAndCheck()
             live_->documentEdited();
     });
 
-    checkGost = button(this, uiText("ProtectionPage", "Проверить по ГОСТ Р 51511-2001"),
-                       QRect(kRightX, 204, kRightWidth, 26));
+    checkGost =
+        button(this, uiText("ProtectionPage", "Проверить по ГОСТ Р 51511-2001"), QRect(kRightX, 204, kRightWidth, 26));
     gostResult = new QPlainTextEdit(this);
     gostResult->setReadOnly(true);
     gostResult->setGeometry(kRightX, 236, kRightWidth, 150);
@@ -299,20 +297,32 @@ void ProtectionPage::startGostCheck()
         } catch (const TamblorError &e) {
             result = e.message();
         }
-        QMetaObject::invokeMethod(this, [this, result] {
-            gostThread_->wait();
-            delete gostThread_;
-            gostThread_ = nullptr;
-            checkGost->setEnabled(true);
-            emit gostChecked(result);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, result] {
+                gostThread_->wait();
+                delete gostThread_;
+                gostThread_ = nullptr;
+                checkGost->setEnabled(true);
+                emit gostChecked(result);
+            },
+            Qt::QueuedConnection);
     });
     gostThread_->start();
+}
+
+// The kinds' names and the summaries speak the interface's language.
+void ProtectionPage::speakLanguage()
+{
+    for (int i = 0; i < kindChoice->count(); ++i)
+        kindChoice->setItemText(i, protectionKindName(static_cast<ProtectionKind>(kindChoice->itemData(i).toInt())));
+    fillList(elements->currentRow());
 }
 
 void ProtectionPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    speakLanguage();
     live_->setFollowing(true);
 }
 

@@ -60,8 +60,8 @@ public:
     QDoubleSpinBox *line = nullptr;
     QCheckBox *accepted = nullptr;
 
-    QLabel *preview = nullptr;         // the seal as "Создать" would draw it, scaled down
-    QPushButton *checkGost = nullptr;  // "Проверить по ГОСТ Р 51511-2001"
+    QLabel *preview = nullptr;        // the seal as "Создать" would draw it, scaled down
+    QPushButton *checkGost = nullptr; // "Проверить по ГОСТ Р 51511-2001"
     QPlainTextEdit *gostResult = nullptr;
 
     // The check's result: one line a rule, met or not, with the figure. Runs off
@@ -95,6 +95,7 @@ private:
     void layOutFields(const ProtectiveElement *element);
     void edited(const std::function<void(ProtectiveElement &)> &change);
     void announce();
+    void speakLanguage();
 
     WindowServices &window_;
     LivePreview *live_ = nullptr;
