@@ -367,6 +367,10 @@
         <source>Вид</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>Защита</source>
+        <translation>Protection</translation>
+    </message>
 </context>
 <context>
     <name>ParameterFile</name>
@@ -584,6 +588,117 @@
     <message>
         <source>тонкое кольцо</source>
         <translation>hairline ring</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionPage</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>, негатив</source>
+        <translation>, negative</translation>
+    </message>
+    <message>
+        <source>%1 лин./см</source>
+        <translation>%1 lines/cm</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Выше</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Ниже</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Отступ от края, мм:</source>
+        <translation>Inset from the edge, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина кольца, мм:</source>
+        <translation>Ring width, mm:</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Высота букв, мм:</source>
+        <translation>Letter height, mm:</translation>
+    </message>
+    <message>
+        <source>Промежуток, мм:</source>
+        <translation>Gap, mm:</translation>
+    </message>
+    <message>
+        <source>Белые буквы на краске:</source>
+        <translation>White letters on ink:</translation>
+    </message>
+    <message>
+        <source>Лепестков:</source>
+        <translation>Petals:</translation>
+    </message>
+    <message>
+        <source>Кривых:</source>
+        <translation>Curves:</translation>
+    </message>
+    <message>
+        <source>Размах (0..1):</source>
+        <translation>Amplitude (0..1):</translation>
+    </message>
+    <message>
+        <source>Поворот, °:</source>
+        <translation>Phase, °:</translation>
+    </message>
+    <message>
+        <source>Концентрические:</source>
+        <translation>Concentric:</translation>
+    </message>
+    <message>
+        <source>Линий на см:</source>
+        <translation>Lines per cm:</translation>
+    </message>
+    <message>
+        <source>Угол линий, °:</source>
+        <translation>Line angle, °:</translation>
+    </message>
+    <message>
+        <source>В центре печати:</source>
+        <translation>In the seal&apos;s centre:</translation>
+    </message>
+    <message>
+        <source>Толщина линий, мм:</source>
+        <translation>Line width, mm:</translation>
+    </message>
+    <message>
+        <source>Тоньше минимума намеренно:</source>
+        <translation>Thinner than minimum on purpose:</translation>
+    </message>
+    <message>
+        <source>Проверить по ГОСТ Р 51511-2001</source>
+        <translation>Check against GOST R 51511-2001</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>Все правила выполнены.</source>
+        <translation>All rules are met.</translation>
+    </message>
+    <message>
+        <source>Не все правила выполнены.</source>
+        <translation>Not all rules are met.</translation>
     </message>
 </context>
 <context>

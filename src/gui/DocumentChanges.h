@@ -22,13 +22,14 @@ enum class Aspect : unsigned {
     WorkingImage = 1u << 6, // the working image (a build, an effect, Undo, a seal opened, the preview's scroll)
     SealCommands = 1u << 7, // which commands need a seal and whether Undo is offered
     Language = 1u << 8,     // the interface's language
+    Protection = 1u << 9,   // the protective elements ("Защита")
 };
 Q_DECLARE_FLAGS(Aspects, Aspect)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Aspects)
 
 // Every aspect of the design a build reads.
-inline constexpr Aspects kDesignAspects{Aspect::Contour, Aspect::Rows, Aspect::CentreLines, Aspect::Ink,
-                                        Aspect::Pictures};
+inline constexpr Aspects kDesignAspects{Aspect::Contour, Aspect::Rows,     Aspect::CentreLines,
+                                        Aspect::Ink,     Aspect::Pictures, Aspect::Protection};
 // Every aspect: a document opened or replaced as a whole.
 inline constexpr Aspects kAllAspects =
     kDesignAspects | Aspect::Editing | Aspect::WorkingImage | Aspect::SealCommands | Aspect::Language;

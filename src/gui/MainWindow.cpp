@@ -26,6 +26,7 @@
 #include "gui/pages/CreatePage.h"
 #include "gui/pages/LinesPage.h"
 #include "gui/pages/ParamsPage.h"
+#include "gui/pages/ProtectionPage.h"
 #include "gui/pages/ShapePage.h"
 #include "gui/preview/PreviewWindow.h"
 #include "gui/widgets/ImageView.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &startDir)
     demo_ = new DemoController(this);
     connectCommands();
     subscribeViews();
+    addProtectionPage(); // after the views: its texts follow the language the window took
     connect(binder_, &ControlBinder::changed, changes_,
             [this](const QString &name) { changes_->announce(aspectsOfControl(name)); });
     connect(reactions_, &EditorReactions::slotsChanged, changes_,
@@ -242,6 +244,13 @@ void MainWindow::buildPages()
             playBox_ = box;
     }
     setCentralWidget(central);
+}
+
+// "Защита", after every page of the seal's own fields: it needs the document's changes.
+void MainWindow::addProtectionPage()
+{
+    protectionPage_ = new ProtectionPage(*this);
+    setPageTitle(pages_, pages_->addTab(protectionPage_, QString()), uiText("MainWindow", "Защита"));
 }
 
 void MainWindow::buildStatusAndTimer()

@@ -32,6 +32,7 @@ class CreatePage;
 class LinesPage;
 class PageTabs;
 class ParamsPage;
+class ProtectionPage;
 class ShapePage;
 class PreviewWindow;
 class Progress;
@@ -99,6 +100,7 @@ private:
     void buildMenu();
     void buildViewMenu();
     void buildPages();
+    void addProtectionPage();
     void buildStatusAndTimer();
     void connectCommands();
     // The window's own views subscribe to the aspects they show.
@@ -141,6 +143,7 @@ private:
     CentrePage *centrePage_ = nullptr;
     ShapePage *shapePage_ = nullptr;
     CreatePage *createPage_ = nullptr;
+    ProtectionPage *protectionPage_ = nullptr;
     FileMenuItems fileMenu_;
     QList<QAction *> sealMenuItems_; // shown with the seal commands
     QCheckBox *playBox_ = nullptr;   // "Play", hidden
