@@ -60,7 +60,8 @@ CreatePageReactions::CreatePageReactions(WindowServices &window, ControlBinder &
     connect(page.colour, &QAbstractButton::clicked, this, &CreatePageReactions::colourDialog);
     connect(page.negative, &QAbstractButton::clicked, this, &CreatePageReactions::negativeCommand);
 
-    page.sheet->installEventFilter(this);
+    sheet_ = page.sheet;
+    sheet_->installEventFilter(this);
     connect(page.print, &QAbstractButton::clicked, this,
             [this] { run([this] { printSeal(doc_, window_.dialogOwner()); }); });
     connect(page.fullScreen, &QAbstractButton::clicked, this,
@@ -151,7 +152,7 @@ void CreatePageReactions::negativeCommand()
 // A button released over the sheet (any button) places the seal there.
 bool CreatePageReactions::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == page_.sheet) {
+    if (watched == sheet_) {
         if (event->type() == QEvent::MouseButtonPress)
             return true;
         if (event->type() == QEvent::MouseButtonRelease) {

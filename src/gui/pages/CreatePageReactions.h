@@ -47,6 +47,9 @@ private:
     ControlBinder &binder_;
     WindowServices &window_;
     CreatePage &page_;
+    // The sheet the filter watches, kept apart from the page: events still reach
+    // the filter while the page is being destroyed, when its members are gone.
+    QObject *sheet_ = nullptr;
 };
 
 } // namespace tamblor
