@@ -145,7 +145,12 @@ StampDialog::StampDialog(const SealDocument &doc, QWidget *parent) : QDialog(par
     setPlace(QPointF(doc_.design.printPosX, doc_.design.printPosY));
 }
 
-StampDialog::~StampDialog() = default;
+// The file box reports its last edit when it loses the focus, which happens as
+// the dialog's widgets are taken down, after this dialog's own members are gone.
+StampDialog::~StampDialog()
+{
+    disconnect(file_, nullptr, this, nullptr);
+}
 
 // The turn and zoom, the anchor, the pages and the joint.
 QWidget *StampDialog::makeOfficeControls()
