@@ -90,11 +90,26 @@ void runEffect(benchmark::State &state, void (*effect)(SealDocument &, const Pro
     }
 }
 
-void BM_Smear5000(benchmark::State &state) { runEffect(state, &smear, 5000, 3); }
-void BM_Scratch5000(benchmark::State &state) { runEffect(state, &inexact, 5000, 3); }
-void BM_Auto(benchmark::State &state) { runEffect(state, &autoAge, 300, 3); }
-void BM_Spoil(benchmark::State &state) { runEffect(state, &spoil, 300, static_cast<int>(state.range(0))); }
-void BM_Negative(benchmark::State &state) { runEffect(state, &negative, 300, 3); }
+void BM_Smear5000(benchmark::State &state)
+{
+    runEffect(state, &smear, 5000, 3);
+}
+void BM_Scratch5000(benchmark::State &state)
+{
+    runEffect(state, &inexact, 5000, 3);
+}
+void BM_Auto(benchmark::State &state)
+{
+    runEffect(state, &autoAge, 300, 3);
+}
+void BM_Spoil(benchmark::State &state)
+{
+    runEffect(state, &spoil, 300, static_cast<int>(state.range(0)));
+}
+void BM_Negative(benchmark::State &state)
+{
+    runEffect(state, &negative, 300, 3);
+}
 
 void BM_Smear5000Direct(benchmark::State &state)
 {

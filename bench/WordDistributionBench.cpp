@@ -27,8 +27,9 @@ int benchMeasure(const QString &text, int line)
 
 QString wordsLine(int count, unsigned seed)
 {
-    static const char *const pool[] = {"ОБЩЕСТВО", "С", "ОГРАНИЧЕННОЙ", "ОТВЕТСТВЕННОСТЬЮ", "РОМАШКА", "МОСКВА",
-                                       "ИНН", "7701234567", "ОГРН", "ДЛЯ", "ДОКУМЕНТОВ", "№"};
+    static const char *const pool[] = {"ОБЩЕСТВО", "С",      "ОГРАНИЧЕННОЙ", "ОТВЕТСТВЕННОСТЬЮ",
+                                       "РОМАШКА",  "МОСКВА", "ИНН",          "7701234567",
+                                       "ОГРН",     "ДЛЯ",    "ДОКУМЕНТОВ",   "№"};
     std::mt19937 random(seed);
     QStringList words;
     for (int i = 0; i < count; ++i)
@@ -37,7 +38,10 @@ QString wordsLine(int count, unsigned seed)
 }
 
 // Sides of a regular n-gon of circumradius r, as inset lengths.
-std::vector<double> polygonSides(int n, double r) { return std::vector<double>(static_cast<std::size_t>(n), 2 * r * std::sin(std::numbers::pi / n)); }
+std::vector<double> polygonSides(int n, double r)
+{
+    return std::vector<double>(static_cast<std::size_t>(n), 2 * r * std::sin(std::numbers::pi / n));
+}
 
 std::vector<double> brokenLineSides(int n)
 {

@@ -28,8 +28,9 @@ inline bool sameRecords(const SealDocument &a, const SealDocument &b)
             a.design.centreLines[i].text != b.design.centreLines[i].text)
             return false;
     }
-    return a.design.settings.outlineText == b.design.settings.outlineText && a.design.sealSizeMm == b.design.sealSizeMm &&
-           a.design.pathLast == b.design.pathLast && a.design.framePicName == b.design.framePicName;
+    return a.design.settings.outlineText == b.design.settings.outlineText &&
+           a.design.sealSizeMm == b.design.sealSizeMm && a.design.pathLast == b.design.pathLast &&
+           a.design.framePicName == b.design.framePicName;
 }
 
 // Aborts (a finding) unless the error is one line and doc is still fresh.

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // and the checks are the reader's own code.
     const auto pixels = std::clamp<qint64>(qint64(size) * 16, 1024, 1'000'000);
     const tamblor::BmpLimits limits{2000, pixels};
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     tamblor::DecodedBmp decoded;
     try {
         decoded = tamblor::decodeBmp(bytes, limits);

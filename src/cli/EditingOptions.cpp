@@ -88,12 +88,11 @@ bool parseEditingOption(const QStringList &args, int &i, RenderOptions &options)
 
 QString editingUsage()
 {
-    return QStringLiteral(
-        "editing after the build, in the order given:\n"
-        "  --rotate DEG  --negative  --smear  --scratch  --auto  --spoil\n"
-        "  --direction DX,DY (each -1, 0, 1)  --lines N (1..5000)  --tolerance N (1..9)\n"
-        "    (these three set what the following effects use)\n"
-        "  --ink RRGGBB  ink colour for the whole seal, set before the build\n");
+    return QStringLiteral("editing after the build, in the order given:\n"
+                          "  --rotate DEG  --negative  --smear  --scratch  --auto  --spoil\n"
+                          "  --direction DX,DY (each -1, 0, 1)  --lines N (1..5000)  --tolerance N (1..9)\n"
+                          "    (these three set what the following effects use)\n"
+                          "  --ink RRGGBB  ink colour for the whole seal, set before the build\n");
 }
 
 } // namespace tamblor

@@ -41,8 +41,14 @@ bool hasSuffix(const QString &path, const char *suffix)
     return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
 
-bool isParameterFile(const QString &path) { return hasSuffix(path, "t73"); }
-bool isBitmapPath(const QString &path) { return hasSuffix(path, "bmp"); }
+bool isParameterFile(const QString &path)
+{
+    return hasSuffix(path, "t73");
+}
+bool isBitmapPath(const QString &path)
+{
+    return hasSuffix(path, "bmp");
+}
 // An input that is a finished seal is opened, not built.
 bool isFinishedSeal(const QString &input)
 {
@@ -113,9 +119,7 @@ void warnUnknownKeys(const QString &path, const QStringList &keys, QStringList &
 void loadInput(SealDocument &doc, const QString &path, InputOrigin &origin, QStringList &warnings)
 {
     switch (documentKindOf(path)) {
-    case DocumentKind::Bitmap:
-        try {
-            openFinishedSeal(doc, path);
+    case DocumentKind::Bitmap: try { openFinishedSeal(doc, path);
         } catch (TamblorError &e) {
             e.inFile(path);
             throw;

@@ -20,19 +20,19 @@ struct SealDocument;
 struct RenderOptions {
     std::optional<unsigned long long> seed;
     bool english = false;
-    QString input;       // .json (or empty for the default document), or a finished seal .bmp
-    QString output;      // .png or .bmp
-    QString pdfOutput;   // --pdf: print the working image to this PDF file
-    int pdfDpi = 600;    // --dpi: resolution of the PDF "printer"
+    QString input;                    // .json (or empty for the default document), or a finished seal .bmp
+    QString output;                   // .png or .bmp
+    QString pdfOutput;                // --pdf: print the working image to this PDF file
+    int pdfDpi = 600;                 // --dpi: resolution of the PDF "printer"
     std::optional<QPoint> printPlace; // --place X,Y: the seal's centre on the sheet, mm
-    bool dump = false;   // print the document as JSON
-    bool verbose = false; // print progress messages on standard error
+    bool dump = false;                // print the document as JSON
+    bool verbose = false;             // print progress messages on standard error
     // Editing steps applied after the build, in the order given on the command line.
     std::vector<std::function<void(SealDocument &)>> afterBuild;
     // Exact ink colour (0x00BBGGRR) set before the build, as if picked in the colour dialog.
     std::optional<std::uint32_t> ink;
-    bool transparent = false;   // --transparent: the PNG output's paper is transparent
-    QString stampInput;         // --stamp DOC.pdf: -o OUT.pdf is DOC with the seal laid on it
+    bool transparent = false;     // --transparent: the PNG output's paper is transparent
+    QString stampInput;           // --stamp DOC.pdf: -o OUT.pdf is DOC with the seal laid on it
     std::optional<int> stampPage; // --page N: the page stamped (the last one without it)
     ProductionRequest production; // --production OUT and its settings
     TemplateRequest templating;   // --template, --set, --csv, --list-templates, --fit (TemplateOptions.h)
@@ -48,8 +48,8 @@ RenderOptions parseRenderArguments(const QStringList &arguments);
 
 // What a run needs from outside its options.
 struct RenderSetting {
-    QString startDir;        // where the default pictures lie; empty keeps the document's own
-    bool setLanguage = true; // install the document's language for the progress texts
+    QString startDir;         // where the default pictures lie; empty keeps the document's own
+    bool setLanguage = true;  // install the document's language for the progress texts
     bool liveProgress = true; // a long stamp shows its percentage on a terminal (not in a batch)
 };
 

@@ -55,21 +55,22 @@ int printHelpOrVersion(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     const QString startDir = chooseStartDir(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    const QString help = QStringLiteral(
-        "usage: tamblor [demo | record] [--lang ru|en] [FILE]\n"
-        "       tamblor --write-demo SCRIPT OUT\n"
-        "       tamblor --help | --version\n"
-        "Designs office seals in a window.\n"
-        "  demo            replay the recording \"demo\" of the start directory\n"
-        "  record          record a demonstration into \"demo\" of the start directory\n"
-        "  --lang ru|en    start in Russian or English, without the language chooser\n"
-        "  FILE            open a document (.json, .t73) or a finished seal (.bmp) once the window shows\n"
-        "  --write-demo SCRIPT OUT\n"
-        "                  write the recording of a demonstration script against the window\n"
-        "The pictures (rusgerb.bmp, r1.bmp .. r4.bmp) and \"demo\" are read from the start directory: the\n"
-        "current one when it has them, else the program's folder or its ../share/tamblor.\n"
-        "Start directory now: %1\n")
-        .arg(QDir::toNativeSeparators(startDir));
+    const QString help =
+        QStringLiteral(
+            "usage: tamblor [demo | record] [--lang ru|en] [FILE]\n"
+            "       tamblor --write-demo SCRIPT OUT\n"
+            "       tamblor --help | --version\n"
+            "Designs office seals in a window.\n"
+            "  demo            replay the recording \"demo\" of the start directory\n"
+            "  record          record a demonstration into \"demo\" of the start directory\n"
+            "  --lang ru|en    start in Russian or English, without the language chooser\n"
+            "  FILE            open a document (.json, .t73) or a finished seal (.bmp) once the window shows\n"
+            "  --write-demo SCRIPT OUT\n"
+            "                  write the recording of a demonstration script against the window\n"
+            "The pictures (rusgerb.bmp, r1.bmp .. r4.bmp) and \"demo\" are read from the start directory: the\n"
+            "current one when it has them, else the program's folder or its ../share/tamblor.\n"
+            "Start directory now: %1\n")
+            .arg(QDir::toNativeSeparators(startDir));
     std::fputs(help.toUtf8().constData(), stdout);
     return 0;
 }
@@ -104,15 +105,15 @@ void connectLanguageChooser(LanguageChooser &chooser, MainWindow &window)
         window.show();
     });
     // Closed without a choice: nothing is shown, so the program ends.
-    QObject::connect(&chooser, &LanguageChooser::dismissed, &window, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &chooser, &LanguageChooser::dismissed, &window, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 bool chooserOffered(const StartOptions &options)
 {
     const QString platform = QGuiApplication::platformName();
-    return options.offerLanguageChooser() && platform != QLatin1String("offscreen")
-           && platform != QLatin1String("minimal");
+    return options.offerLanguageChooser() && platform != QLatin1String("offscreen") &&
+           platform != QLatin1String("minimal");
 }
 
 int runMainWindow(const StartOptions &options)
@@ -120,8 +121,9 @@ int runMainWindow(const StartOptions &options)
     // The main window decides when the program ends, and with which code.
     QApplication::setQuitOnLastWindowClosed(false);
     MainWindow window(nullptr, chooseStartDir(QDir::currentPath(), QCoreApplication::applicationDirPath()));
-    QObject::connect(&window, &MainWindow::exitRequested, qApp, [](int code) { QCoreApplication::exit(code); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &window, &MainWindow::exitRequested, qApp, [](int code) { QCoreApplication::exit(code); },
+        Qt::QueuedConnection);
     applyStartOptions(window, options);
     LanguageChooser chooser; // created hidden, as the other windows
     if (chooserOffered(options)) {

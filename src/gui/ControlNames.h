@@ -33,26 +33,26 @@ inline constexpr Name kPreviewZoomLabel{"PreviewZoomLabel"}; // the zoom in per 
 inline constexpr Name kPreviewMessage{"PreviewMessage"};     // what the last build could not do
 
 // ---- The language chooser ----
-inline constexpr Name kLanguagePrompt{"Label1"};      // "Choose your language:"
-inline constexpr Name kEnglishButton{"Button1"};      // "English"
-inline constexpr Name kRussianButton{"Button2"};      // "Russian"
-inline constexpr Name kLanguageSeparator{"Shape1"};   // the line above the demonstration button
+inline constexpr Name kLanguagePrompt{"Label1"};       // "Choose your language:"
+inline constexpr Name kEnglishButton{"Button1"};       // "English"
+inline constexpr Name kRussianButton{"Button2"};       // "Russian"
+inline constexpr Name kLanguageSeparator{"Shape1"};    // the line above the demonstration button
 inline constexpr Name kDemonstrationButton{"Button3"}; // "Запуск демонстрации возможностей"
 
 // ---- Menu, status bar, page tabs, timer ----
 inline constexpr Name kFileMenu{"File1"};
-inline constexpr Name kSaveSealItem{"N4"};           // "Сохранить печать"
-inline constexpr Name kOpenSealItem{"N3"};           // "Открыть готовую печать"
-inline constexpr Name kSaveParametersItem{"N5"};     // "Сохранить параметры"
-inline constexpr Name kOpenParametersItem{"N6"};     // "Открыть параметры"
-inline constexpr Name kExitItem{"N7"};               // "Выход"
+inline constexpr Name kSaveSealItem{"N4"};       // "Сохранить печать"
+inline constexpr Name kOpenSealItem{"N3"};       // "Открыть готовую печать"
+inline constexpr Name kSaveParametersItem{"N5"}; // "Сохранить параметры"
+inline constexpr Name kOpenParametersItem{"N6"}; // "Открыть параметры"
+inline constexpr Name kExitItem{"N7"};           // "Выход"
 // Beside the stored items, shown with the seal commands.
 inline constexpr Name kOutputSeparator{"OutputSeparator"};
 inline constexpr Name kExportItem{"ExportItem"};     // "Экспорт..."
 inline constexpr Name kCopyItem{"CopyItem"};         // "Копировать"
 inline constexpr Name kStampPdfItem{"StampPdfItem"}; // "Поставить печать на PDF..."
 inline constexpr Name kRecentSeparator{"RecentSeparator"};
-inline constexpr Name kRecentMenu{"RecentMenu"};     // "Недавние"
+inline constexpr Name kRecentMenu{"RecentMenu"}; // "Недавние"
 inline constexpr Name kProductionSeparator{"ProductionSeparator"};
 inline constexpr Name kProductionItem{"ProductionItem"}; // "Для изготовления..."
 // Templates, after every item above (TemplateCommands).
@@ -62,17 +62,17 @@ inline constexpr Name kSaveTemplateItem{"SaveTemplateItem"};       // "Сохр�
 inline constexpr Name kFitSizeItem{"FitSizeItem"};                 // "Подобрать размер"
 inline constexpr Name kHelpMenu{"N1"};
 inline constexpr Name kHelpItemsMenu{"N1Items"};
-inline constexpr Name kHelpItem{"About1"};           // "Помощь"
+inline constexpr Name kHelpItem{"About1"}; // "Помощь"
 inline constexpr Name kHelpSeparator{"N8"};
-inline constexpr Name kAboutItem{"About2"};          // "О программе"
+inline constexpr Name kAboutItem{"About2"}; // "О программе"
 // After the menus above, never moving them.
 inline constexpr Name kViewMenu{"ViewMenu"};       // "Вид"
 inline constexpr Name kPreviewItem{"PreviewItem"}; // "Просмотр", F5
 inline constexpr Name kStatusBar{"StatusBar1"};
 inline constexpr Name kPageTabs{"TabbedNotebook1"};
 inline constexpr Name kDemoTimer{"Timer1"};
-inline constexpr Name kRecordBox{"CheckBox32"};      // "Record", hidden
-inline constexpr Name kPlayBox{"CheckBox33"};        // "Play", hidden
+inline constexpr Name kRecordBox{"CheckBox32"}; // "Record", hidden
+inline constexpr Name kPlayBox{"CheckBox33"};   // "Play", hidden
 
 // ---- File dialogs (their filters are looked up by these names) ----
 inline constexpr Name kOpenPictureDialog{"OpenDialog1"};
@@ -86,11 +86,11 @@ inline constexpr Name kStampSaveDialog{"StampSaveDialog"};
 inline constexpr Name kPreview{"Image5"};
 inline constexpr Name kPreviewScrollX{"ScrollBar1"};
 inline constexpr Name kPreviewScrollY{"ScrollBar2"};
-inline constexpr Name kCreateButton{"SpeedButton2"};     // "Создать"
-inline constexpr Name kZoomButton{"SpeedButton15"};      // "+" / "-"
-inline constexpr Name kRotateButton{"SpeedButton17"};    // "Повернуть"
+inline constexpr Name kCreateButton{"SpeedButton2"};  // "Создать"
+inline constexpr Name kZoomButton{"SpeedButton15"};   // "+" / "-"
+inline constexpr Name kRotateButton{"SpeedButton17"}; // "Повернуть"
 inline constexpr Name kUndoButton{"SpeedButton31"};
-inline constexpr Name kSaveButton{"SpeedButton33"};      // "Сохранить"
+inline constexpr Name kSaveButton{"SpeedButton33"}; // "Сохранить"
 inline constexpr Name kFullScreenButton{"SpeedButton36"};
 
 // ---- Page "Строки": ring text lines ----
@@ -119,13 +119,13 @@ inline constexpr RingLineControls kRingLines[2][3] = {
 };
 
 // ---- Page "Параметры": per-row settings ----
-inline constexpr Name kUnderlineHeading{"Label30"};      // "Толщина линии"
-inline constexpr Name kUnderlineHeading2{"Label31"};     // "подчёркивания"
-inline constexpr Name kTopIndentHeading{"Label32"};      // "Отступ сверху"
-inline constexpr Name kBottomIndentHeading{"Label33"};   // "Отступ снизу"
-inline constexpr Name kInverseHeading{"Label34"};        // "Инверсия"
-inline constexpr Name kStarHeading{"Label35"};           // "Звезда"
-inline constexpr Name kAngleHeading{"Label29"};          // "Угол поворота"
+inline constexpr Name kUnderlineHeading{"Label30"};    // "Толщина линии"
+inline constexpr Name kUnderlineHeading2{"Label31"};   // "подчёркивания"
+inline constexpr Name kTopIndentHeading{"Label32"};    // "Отступ сверху"
+inline constexpr Name kBottomIndentHeading{"Label33"}; // "Отступ снизу"
+inline constexpr Name kInverseHeading{"Label34"};      // "Инверсия"
+inline constexpr Name kStarHeading{"Label35"};         // "Звезда"
+inline constexpr Name kAngleHeading{"Label29"};        // "Угол поворота"
 inline constexpr Name kParamsPageBack{"SpeedButton11"};
 inline constexpr Name kParamsPageForward{"SpeedButton10"};
 
@@ -143,31 +143,43 @@ struct RowSettingsControls {
     NumberPairControls angle;
 };
 inline constexpr RowSettingsControls kRowSettings[3] = {
-    {Name("Label25"), {Name("Edit13"), Name("UpDown5")}, {Name("Edit16"), Name("UpDown8")},
-     {Name("Edit19"), Name("UpDown11")}, Name("CheckBox17"), {Name("Edit22"), Name("UpDown14")},
+    {Name("Label25"),
+     {Name("Edit13"), Name("UpDown5")},
+     {Name("Edit16"), Name("UpDown8")},
+     {Name("Edit19"), Name("UpDown11")},
+     Name("CheckBox17"),
+     {Name("Edit22"), Name("UpDown14")},
      {Name("Edit10"), Name("UpDown2")}},
-    {Name("Label26"), {Name("Edit14"), Name("UpDown6")}, {Name("Edit17"), Name("UpDown9")},
-     {Name("Edit20"), Name("UpDown12")}, Name("CheckBox18"), {Name("Edit23"), Name("UpDown15")},
+    {Name("Label26"),
+     {Name("Edit14"), Name("UpDown6")},
+     {Name("Edit17"), Name("UpDown9")},
+     {Name("Edit20"), Name("UpDown12")},
+     Name("CheckBox18"),
+     {Name("Edit23"), Name("UpDown15")},
      {Name("Edit11"), Name("UpDown3")}},
-    {Name("Label27"), {Name("Edit15"), Name("UpDown7")}, {Name("Edit18"), Name("UpDown10")},
-     {Name("Edit21"), Name("UpDown13")}, Name("CheckBox19"), {Name("Edit24"), Name("UpDown16")},
+    {Name("Label27"),
+     {Name("Edit15"), Name("UpDown7")},
+     {Name("Edit18"), Name("UpDown10")},
+     {Name("Edit21"), Name("UpDown13")},
+     Name("CheckBox19"),
+     {Name("Edit24"), Name("UpDown16")},
      {Name("Edit12"), Name("UpDown4")}},
 };
 
 // Settings for all rows.
-inline constexpr Name kAutoSpreadBox{"CheckBox20"};      // "Автораспределение"
-inline constexpr Name kMinimumIndentBox{"CheckBox21"};   // "Минимальный отступ"
-inline constexpr Name kAngleQuotesBox{"CheckBox31"};     // "Угловые кавычки"
-inline constexpr Name kLetterGapLabel{"Label38"};        // "Отступ в строке"
+inline constexpr Name kAutoSpreadBox{"CheckBox20"};    // "Автораспределение"
+inline constexpr Name kMinimumIndentBox{"CheckBox21"}; // "Минимальный отступ"
+inline constexpr Name kAngleQuotesBox{"CheckBox31"};   // "Угловые кавычки"
+inline constexpr Name kLetterGapLabel{"Label38"};      // "Отступ в строке"
 inline constexpr NumberPairControls kLetterGap{Name("Edit25"), Name("UpDown17")};
-inline constexpr Name kSplitBySidesBox{"CheckBox1"};     // "Разбиение по сторонам"
-inline constexpr Name kCornerStarsBox{"CheckBox30"};     // "Звёздочки" в углах
+inline constexpr Name kSplitBySidesBox{"CheckBox1"}; // "Разбиение по сторонам"
+inline constexpr Name kCornerStarsBox{"CheckBox30"}; // "Звёздочки" в углах
 
 // ---- Page "Центр печти": centre lines and the centre picture ----
-inline constexpr Name kCentreLinesGroup{"Label46"};   // "Строки:"
-inline constexpr Name kCentreTextHeading{"Label41"};  // "Текст:"
-inline constexpr Name kCentreFontHeading{"Label42"};  // "Шрифт:"
-inline constexpr Name kCentreSizeHeading{"Label43"};  // "Размер:"
+inline constexpr Name kCentreLinesGroup{"Label46"};    // "Строки:"
+inline constexpr Name kCentreTextHeading{"Label41"};   // "Текст:"
+inline constexpr Name kCentreFontHeading{"Label42"};   // "Шрифт:"
+inline constexpr Name kCentreSizeHeading{"Label43"};   // "Размер:"
 inline constexpr Name kCentreIndentHeading{"Label47"}; // "Отступ:"
 inline constexpr Name kCentrePageBack{"SpeedButton13"};
 inline constexpr Name kCentrePageForward{"SpeedButton12"};
@@ -179,91 +191,106 @@ struct CentreLineControls {
     NumberPairControls indent;
 };
 inline constexpr CentreLineControls kCentreLines[3] = {
-    {Name("Label36"), Name("Edit26"), Name("ComboBox8"), Name("SpinEdit11"), Name("CheckBox22"), Name("CheckBox23"),
+    {Name("Label36"),
+     Name("Edit26"),
+     Name("ComboBox8"),
+     Name("SpinEdit11"),
+     Name("CheckBox22"),
+     Name("CheckBox23"),
      {Name("Edit29"), Name("UpDown19")}},
-    {Name("Label37"), Name("Edit27"), Name("ComboBox9"), Name("SpinEdit12"), Name("CheckBox24"), Name("CheckBox25"),
+    {Name("Label37"),
+     Name("Edit27"),
+     Name("ComboBox9"),
+     Name("SpinEdit12"),
+     Name("CheckBox24"),
+     Name("CheckBox25"),
      {Name("Edit30"), Name("UpDown20")}},
-    {Name("Label39"), Name("Edit28"), Name("ComboBox10"), Name("SpinEdit13"), Name("CheckBox26"), Name("CheckBox27"),
+    {Name("Label39"),
+     Name("Edit28"),
+     Name("ComboBox10"),
+     Name("SpinEdit13"),
+     Name("CheckBox26"),
+     Name("CheckBox27"),
      {Name("Edit31"), Name("UpDown21")}},
 };
 
-inline constexpr Name kCentrePictureBox{"CheckBox28"};      // "Картинка в центре"
+inline constexpr Name kCentrePictureBox{"CheckBox28"}; // "Картинка в центре"
 inline constexpr Name kCentrePicturePreview{"Image7"};
-inline constexpr Name kCentrePictureFullSize{"Image8"};     // hidden: the picture as loaded
+inline constexpr Name kCentrePictureFullSize{"Image8"}; // hidden: the picture as loaded
 inline constexpr Name kLoadCentrePictureButton{"SpeedButton14"};
 inline constexpr Name kPictureLibraryButton{"PictureLibraryButton"}; // "Из библиотеки...", beside them
-inline constexpr Name kBrightnessLabel{"Label48"};          // "Яркость:"
+inline constexpr Name kBrightnessLabel{"Label48"};                   // "Яркость:"
 inline constexpr Name kBrightnessSlider{"TrackBar1"};
-inline constexpr Name kPictureSizeLabel{"Label49"};         // "Размеры в %:"
+inline constexpr Name kPictureSizeLabel{"Label49"}; // "Размеры в %:"
 inline constexpr Name kPictureWidthBox{"SpinEdit14"};
 inline constexpr Name kPictureHeightBox{"SpinEdit15"};
-inline constexpr Name kPictureAutoSizeBox{"CheckBox29"};    // "Авторазмер"
-inline constexpr Name kPictureCentreLabel{"Label52"};       // "Центр:"
-inline constexpr Name kPictureOffsetXLabel{"Label53"};      // "по X"
-inline constexpr Name kPictureOffsetYLabel{"Label54"};      // "по Y"
+inline constexpr Name kPictureAutoSizeBox{"CheckBox29"}; // "Авторазмер"
+inline constexpr Name kPictureCentreLabel{"Label52"};    // "Центр:"
+inline constexpr Name kPictureOffsetXLabel{"Label53"};   // "по X"
+inline constexpr Name kPictureOffsetYLabel{"Label54"};   // "по Y"
 inline constexpr NumberPairControls kPictureOffsetX{Name("Edit32"), Name("UpDown22")};
 inline constexpr NumberPairControls kPictureOffsetY{Name("Edit33"), Name("UpDown23")};
-inline constexpr Name kOutlineLabel{"Label55"};             // "Толщина обвода:"
+inline constexpr Name kOutlineLabel{"Label55"}; // "Толщина обвода:"
 inline constexpr NumberPairControls kOutline{Name("Edit34"), Name("UpDown24")};
 
 // ---- Page "Форма печати": the contour and the frame ----
-inline constexpr Name kModelLabel{"Label15"};          // "Макет формы:"
+inline constexpr Name kModelLabel{"Label15"}; // "Макет формы:"
 inline constexpr Name kModelView{"Image2"};
-inline constexpr Name kShapeTools{"ShapeTools"};      // the group of the five tools
+inline constexpr Name kShapeTools{"ShapeTools"}; // the group of the five tools
 inline constexpr Name kBrokenLineTool{"SpeedButton3"};
 inline constexpr Name kPolygonTool{"SpeedButton4"};
 inline constexpr Name kEllipseTool{"SpeedButton5"};
 inline constexpr Name kCircleTool{"SpeedButton6"};
 inline constexpr Name kRectangleTool{"SpeedButton7"};
-inline constexpr Name kSealSizeLabel{"Label16"};       // "Размер в мм:"
+inline constexpr Name kSealSizeLabel{"Label16"}; // "Размер в мм:"
 inline constexpr Name kSealSizeBox{"SpinEdit7"};
-inline constexpr Name kImageSizeLabel{"Label17"};      // "Размер в пикс.:"
+inline constexpr Name kImageSizeLabel{"Label17"}; // "Размер в пикс.:"
 inline constexpr Name kImageSizeBox{"SpinEdit8"};
-inline constexpr Name kPolygonSidesLabel{"Label18"};   // "Число сторон:"
+inline constexpr Name kPolygonSidesLabel{"Label18"}; // "Число сторон:"
 inline constexpr Name kPolygonSidesBox{"SpinEdit9"};
-inline constexpr Name kRadiusXLabel{"Label19"};        // "Радиус X:"
+inline constexpr Name kRadiusXLabel{"Label19"}; // "Радиус X:"
 inline constexpr Name kRadiusXBox{"Edit7"};
 inline constexpr Name kRadiusXStepper{"SpinButton1"};
-inline constexpr Name kRadiusYLabel{"Label20"};        // "Радиус Y:"
+inline constexpr Name kRadiusYLabel{"Label20"}; // "Радиус Y:"
 inline constexpr Name kRadiusYBox{"Edit8"};
 inline constexpr Name kRadiusYStepper{"SpinButton2"};
 
-inline constexpr Name kFrameGroup{"Label22"};          // "Рамка:"
+inline constexpr Name kFrameGroup{"Label22"}; // "Рамка:"
 inline constexpr Name kFrameThumbnail{"Image3"};
 inline constexpr Name kFramePictureFullSize{"Image4"}; // hidden: the picture as loaded
 inline constexpr Name kLoadFramePictureButton{"SpeedButton1"};
-inline constexpr Name kFramePictureChooser{"UpDown18"}; // steps through the supplied pictures
+inline constexpr Name kFramePictureChooser{"UpDown18"};   // steps through the supplied pictures
 inline constexpr Name kFramePictureCountLabel{"Label23"}; // "Кол-во картинок:"
 inline constexpr Name kFramePictureCountBox{"SpinEdit10"};
-inline constexpr Name kFrameThicknessLabel{"Label24"};  // "Толщина рамки в мм:"
+inline constexpr Name kFrameThicknessLabel{"Label24"}; // "Толщина рамки в мм:"
 inline constexpr NumberPairControls kFrameThickness{Name("Edit9"), Name("UpDown1")};
-inline constexpr Name kFrameOutsideBox{"CheckBox14"};   // "Выпуклость"
-inline constexpr Name kFrameEvenBox{"CheckBox15"};      // "Равномерность"
-inline constexpr Name kFrameBySideBox{"CheckBox16"};    // "Распр-ние по стороне"
+inline constexpr Name kFrameOutsideBox{"CheckBox14"}; // "Выпуклость"
+inline constexpr Name kFrameEvenBox{"CheckBox15"};    // "Равномерность"
+inline constexpr Name kFrameBySideBox{"CheckBox16"};  // "Распр-ние по стороне"
 
 // ---- Page "Создание": colour, rotation, print, ageing ----
-inline constexpr Name kColourButton{"SpeedButton16"};   // "Цвет"
+inline constexpr Name kColourButton{"SpeedButton16"}; // "Цвет"
 inline constexpr Name kInkSwatch{"Shape1"};
 inline constexpr Name kRedSlider{"TrackBar2"};
 inline constexpr Name kGreenSlider{"TrackBar3"};
 inline constexpr Name kBlueSlider{"TrackBar4"};
-inline constexpr Name kNegativeButton{"Button1"};       // "Негатив"
-inline constexpr Name kRotationGroup{"Label60"};        // "Угол поворота"
+inline constexpr Name kNegativeButton{"Button1"}; // "Негатив"
+inline constexpr Name kRotationGroup{"Label60"};  // "Угол поворота"
 inline constexpr Name kRotationAngleBox{"SpinEdit16"};
-inline constexpr Name kPrintSheet{"Panel1"};            // "Лист A4"
+inline constexpr Name kPrintSheet{"Panel1"}; // "Лист A4"
 inline constexpr Name kPrintMarkerVertical{"Shape6"};
 inline constexpr Name kPrintMarkerHorizontal{"Shape7"};
-inline constexpr Name kPrintPlaceLabel{"Label64"};      // "Расположение:"
-inline constexpr Name kPrintButton{"SpeedButton32"};    // "Распечатать"
-inline constexpr Name kEditingGroup{"Label61"};         // "Редактирование:"
-inline constexpr Name kAgeingLinesLabel{"Label62"};     // "Кол-во линий:"
+inline constexpr Name kPrintPlaceLabel{"Label64"};   // "Расположение:"
+inline constexpr Name kPrintButton{"SpeedButton32"}; // "Распечатать"
+inline constexpr Name kEditingGroup{"Label61"};      // "Редактирование:"
+inline constexpr Name kAgeingLinesLabel{"Label62"};  // "Кол-во линий:"
 inline constexpr Name kAgeingLinesBox{"SpinEdit18"};
 inline constexpr Name kAgeingToleranceLabel{"Label63"}; // "Допуск:"
 inline constexpr Name kAgeingToleranceBox{"SpinEdit19"};
-inline constexpr Name kSmudgeButton{"SpeedButton27"};   // "Размазать"
-inline constexpr Name kInexactButton{"SpeedButton28"};  // "Неточность"
-inline constexpr Name kAutoAgeingButton{"SpeedButton29"}; // "Авто"
-inline constexpr Name kSpoilButton{"SpeedButton30"};    // "Испортить"
+inline constexpr Name kSmudgeButton{"SpeedButton27"};        // "Размазать"
+inline constexpr Name kInexactButton{"SpeedButton28"};       // "Неточность"
+inline constexpr Name kAutoAgeingButton{"SpeedButton29"};    // "Авто"
+inline constexpr Name kSpoilButton{"SpeedButton30"};         // "Испортить"
 inline constexpr Name kSmudgeDirections{"AgeingDirections"}; // the 3 x 3 grid of direction buttons
 // A smudge direction button by the number the ageing code knows it by (18..26,
 // directionOfButton of core/editor/AgeingDirectionButtons.h; 22 is the middle).

@@ -50,10 +50,22 @@ template <typename F> F replace(F &slot, F next, F platform)
     return previous;
 }
 
-FileNameAsker &fileNameAsker() { return current<FileNameAsker>(platformFileName); }
-ColourAsker &colourAsker() { return current<ColourAsker>(platformColour); }
-SealPrinter &sealPrinter() { return current<SealPrinter>(printSealWithDialog); }
-StampAsker &stampAsker() { return current<StampAsker>(stampDialog); }
+FileNameAsker &fileNameAsker()
+{
+    return current<FileNameAsker>(platformFileName);
+}
+ColourAsker &colourAsker()
+{
+    return current<ColourAsker>(platformColour);
+}
+SealPrinter &sealPrinter()
+{
+    return current<SealPrinter>(printSealWithDialog);
+}
+StampAsker &stampAsker()
+{
+    return current<StampAsker>(stampDialog);
+}
 
 } // namespace
 
@@ -69,13 +81,25 @@ QString toQtNameFilter(const QString &filter)
     return filters.join(QStringLiteral(";;"));
 }
 
-QString askFileName(QWidget *parent, const FileQuestion &question) { return fileNameAsker()(parent, question); }
+QString askFileName(QWidget *parent, const FileQuestion &question)
+{
+    return fileNameAsker()(parent, question);
+}
 
-std::optional<QColor> askColour(QWidget *parent, const QColor &initial) { return colourAsker()(parent, initial); }
+std::optional<QColor> askColour(QWidget *parent, const QColor &initial)
+{
+    return colourAsker()(parent, initial);
+}
 
-bool printSeal(const SealDocument &doc, QWidget *parent) { return sealPrinter()(doc, parent); }
+bool printSeal(const SealDocument &doc, QWidget *parent)
+{
+    return sealPrinter()(doc, parent);
+}
 
-std::optional<StampRequest> askStamp(const SealDocument &doc, QWidget *parent) { return stampAsker()(doc, parent); }
+std::optional<StampRequest> askStamp(const SealDocument &doc, QWidget *parent)
+{
+    return stampAsker()(doc, parent);
+}
 
 FileNameAsker setFileNameAsker(FileNameAsker asker)
 {

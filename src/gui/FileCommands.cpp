@@ -124,8 +124,8 @@ void FileCommands::saveParameters()
 // file's name rule.
 QString FileCommands::saveDocument(const QString &chosenName, const QString &chosenFilter)
 {
-    const bool json = chosenName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)
-                      || (isJsonFilter(chosenFilter) && !chosenName.contains(QLatin1String("t73")));
+    const bool json = chosenName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) ||
+                      (isJsonFilter(chosenFilter) && !chosenName.contains(QLatin1String("t73")));
     QString written;
     if (json)
         return run([&] { written = saveJsonDocument(doc_, chosenName); }) ? written : QString();
@@ -165,14 +165,10 @@ bool FileCommands::openDocumentFile(const QString &path, bool json)
 bool FileCommands::openDocument(const QString &path)
 {
     switch (documentKindOf(path)) {
-    case DocumentKind::Bitmap:
-        return openSealFile(path);
-    case DocumentKind::Json:
-        return openDocumentFile(path, true);
-    case DocumentKind::ParameterFile:
-        return openDocumentFile(path, false);
-    case DocumentKind::Unknown:
-        break;
+    case DocumentKind::Bitmap: return openSealFile(path);
+    case DocumentKind::Json: return openDocumentFile(path, true);
+    case DocumentKind::ParameterFile: return openDocumentFile(path, false);
+    case DocumentKind::Unknown: break;
     }
     reportMessage(window_.dialogOwner(),
                   QStringLiteral("Cannot open file %1").arg(path)); // unreadable, and the name says nothing

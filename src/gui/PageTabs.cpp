@@ -68,8 +68,7 @@ bool PageTabs::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    case QEvent::Wheel:
-        return true; // the wheel does not turn pages
+    case QEvent::Wheel: return true; // the wheel does not turn pages
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Left || key == Qt::Key_Right) {
@@ -80,8 +79,7 @@ bool PageTabs::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -53,8 +53,7 @@ inline std::vector<QImage> decodeWithReference(Reference reader, const QStringLi
         pos = eol + 1;
         QImage image;
         if (w > 0 && h > 0 && pos + qsizetype{w} * h * 3 <= out.size()) {
-            image = QImage(reinterpret_cast<const uchar *>(out.constData() + pos), w, h, w * 3,
-                           QImage::Format_RGB888)
+            image = QImage(reinterpret_cast<const uchar *>(out.constData() + pos), w, h, w * 3, QImage::Format_RGB888)
                         .convertToFormat(QImage::Format_RGB32);
             pos += qsizetype{w} * h * 3;
         }

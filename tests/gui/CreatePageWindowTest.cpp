@@ -48,7 +48,10 @@ void inkSomeSeal(QImage &work, QColor ink)
     p.drawText(QRect(0, 500, 768, 80), Qt::AlignCenter, QStringLiteral("ОБРАЗЕЦ"));
 }
 
-QColor fillOf(QWidget *w) { return w->palette().color(QPalette::Window); }
+QColor fillOf(QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
 
 } // namespace
 

@@ -102,8 +102,14 @@ bool hitsTab(const QTabBar *bar, const DemoRecord &r, int index)
     return bar->tabAt(local) == index && bar->childAt(local) == nullptr;
 }
 
-DemoRecord clickAt(QPoint p) { return DemoRecord::click(p.x(), p.y()); }
-DemoRecord moveTo(QPoint p) { return DemoRecord::move(p.x(), p.y()); }
+DemoRecord clickAt(QPoint p)
+{
+    return DemoRecord::click(p.x(), p.y());
+}
+DemoRecord moveTo(QPoint p)
+{
+    return DemoRecord::move(p.x(), p.y());
+}
 
 } // namespace
 
@@ -193,8 +199,8 @@ private slots:
         // Positions as they will be once the window is at the top-left corner.
         const QPoint offset = window->create->mapToGlobal(QPoint(5, 5)) - window->pos();
         const std::vector<DemoRecord> records = {
-            DemoRecord::move(1, 1), moveTo(offset + QPoint(-5, -5)), clickAt(offset),
-            *DemoRecord::typed(offset.x(), offset.y(), QLatin1Char('A'), 7),
+            DemoRecord::move(1, 1), moveTo(offset + QPoint(-5, -5)),
+            clickAt(offset),        *DemoRecord::typed(offset.x(), offset.y(), QLatin1Char('A'), 7),
             DemoRecord::move(2, 3),
         };
         writeRecording(path, records);
@@ -251,8 +257,7 @@ private slots:
         writeRecording(path, {DemoRecord::move(30, 40), DemoRecord::move(31, 41)}, 2);
         DemoController controller(window.get(), std::make_unique<QtEventInjector>());
         QStringList reports;
-        const MessageReporter previous =
-            setMessageReporter([&](QWidget *, const QString &m) { reports << m; });
+        const MessageReporter previous = setMessageReporter([&](QWidget *, const QString &m) { reports << m; });
         window->play->setChecked(true);
         QVERIFY(controller.openRecording(path));
         for (int i = 0; i < 5; ++i)
@@ -313,8 +318,7 @@ private slots:
         QVERIFY(hitsTab(bar, records[1], 4)); // the last tab does not fit: aimed past the arrows
         window->notebook->setCurrentIndex(4);
         QTest::qWait(20);
-        QCOMPARE(QPoint(records[2].x, records[2].y),
-                 window->create->mapToGlobal(window->create->rect().center()));
+        QCOMPARE(QPoint(records[2].x, records[2].y), window->create->mapToGlobal(window->create->rect().center()));
         QVERIFY_THROWS_EXCEPTION(TamblorError,
                                  writeScriptedRecording(window.get(), QStringLiteral("click Nowhere"), path));
     }

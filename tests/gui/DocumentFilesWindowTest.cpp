@@ -215,8 +215,8 @@ void DocumentFilesWindowTest::parameterFileRefusesTextOutsideItsCodePage()
     answerDialog(path);
     trigger(control::kSaveParametersItem);
     QCOMPARE(messages.size(), 1);
-    for (const QString &part : {QStringLiteral("'Қ' (U+049A)"), QStringLiteral("row 1, upper text"),
-                                QStringLiteral("JSON (*.json)")})
+    for (const QString &part :
+         {QStringLiteral("'Қ' (U+049A)"), QStringLiteral("row 1, upper text"), QStringLiteral("JSON (*.json)")})
         QVERIFY2(messages[0].contains(part), qPrintable(messages[0]));
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"old.t73"});
@@ -271,7 +271,8 @@ void DocumentFilesWindowTest::damagedJsonDroppedChangesNothing()
 
     QVERIFY(drop(window.get(), bad.fileName()));
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(QStringLiteral("bad.json: field size at centreLines[0].size")), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QStringLiteral("bad.json: field size at centreLines[0].size")),
+             qPrintable(messages[0]));
     QCOMPARE(documentToJson(doc()), before);
     QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->text(), QStringLiteral("как было"));
     QVERIFY(window->fileCommands()->recentFiles()->files().isEmpty());

@@ -77,18 +77,10 @@ private slots:
             QObject *o = window->findChild<QObject *>(name);
             QVERIFY2(o, t.objectName);
             switch (t.slot) {
-            case TextSlot::Caption:
-                QCOMPARE(captionOf(o), english);
-                break;
-            case TextSlot::Hint:
-                QCOMPARE(o->property("toolTip").toString(), english);
-                break;
-            case TextSlot::PageTitle:
-                QCOMPARE(window->pages()->tabText(t.page), english);
-                break;
-            case TextSlot::DialogFilter:
-                QCOMPARE(o->property("filter").toString(), english);
-                break;
+            case TextSlot::Caption: QCOMPARE(captionOf(o), english); break;
+            case TextSlot::Hint: QCOMPARE(o->property("toolTip").toString(), english); break;
+            case TextSlot::PageTitle: QCOMPARE(window->pages()->tabText(t.page), english); break;
+            case TextSlot::DialogFilter: QCOMPARE(o->property("filter").toString(), english); break;
             }
         }
     }
@@ -147,9 +139,9 @@ private slots:
         QCOMPARE(pageTitles, window->pages()->count());
         for (const KeptText &kept : texts) {
             const QString english = kept.text.translated();
-            const QString where = QStringLiteral("%1 \"%2\" (%3)")
-                                      .arg(kept.holder->objectName(), kept.text.source(),
-                                           QString::fromLatin1(kept.text.context));
+            const QString where =
+                QStringLiteral("%1 \"%2\" (%3)")
+                    .arg(kept.holder->objectName(), kept.text.source(), QString::fromLatin1(kept.text.context));
             QVERIFY2(english != kept.text.source() && !hasCyrillic(english), qPrintable(where));
         }
         // And the texts shown: nothing Cyrillic is left on a translated control.
@@ -178,15 +170,24 @@ private slots:
         setCaption(unknown, uiText("NoSuchContext", "Верхние строки:"));
 
         auto shown = [&] {
-            return QStringList{label->text(), box->title(), tabs->tabText(0), tabs->toolTip(),
-                               dialog->property("filter").toString(), fixed->text(), unknown->text()};
+            return QStringList{
+                label->text(), box->title(),   tabs->tabText(0), tabs->toolTip(), dialog->property("filter").toString(),
+                fixed->text(), unknown->text()};
         };
-        const QStringList russian{QStringLiteral("Верхние строки:"), QStringLiteral("Рамка:"), QStringLiteral("Строки"),
-                                  QStringLiteral("Эллипс"), QStringLiteral("Неупакованный BMP|*.bmp"),
-                                  QStringLiteral("Bold:"), QStringLiteral("Верхние строки:")};
-        const QStringList english{QStringLiteral("Upper lines:"), QStringLiteral("Frame:"), QStringLiteral("Lines"),
-                                  QStringLiteral("Ellipse"), QStringLiteral("Unpacked BMP|*.bmp"),
-                                  QStringLiteral("Bold:"), QStringLiteral("Верхние строки:")};
+        const QStringList russian{QStringLiteral("Верхние строки:"),
+                                  QStringLiteral("Рамка:"),
+                                  QStringLiteral("Строки"),
+                                  QStringLiteral("Эллипс"),
+                                  QStringLiteral("Неупакованный BMP|*.bmp"),
+                                  QStringLiteral("Bold:"),
+                                  QStringLiteral("Верхние строки:")};
+        const QStringList english{QStringLiteral("Upper lines:"),
+                                  QStringLiteral("Frame:"),
+                                  QStringLiteral("Lines"),
+                                  QStringLiteral("Ellipse"),
+                                  QStringLiteral("Unpacked BMP|*.bmp"),
+                                  QStringLiteral("Bold:"),
+                                  QStringLiteral("Верхние строки:")};
         QVERIFY(useLanguage(QStringLiteral("en")));
         QCOMPARE(shown(), russian); // built before: the form's texts until translated
         translateWindow(&window);

@@ -51,10 +51,7 @@ private slots:
     void damagedParameterFileChangesNothing();
 
 private:
-    std::unique_ptr<MainWindow> newWindow()
-    {
-        return windowtest::shownWindow();
-    }
+    std::unique_ptr<MainWindow> newWindow() { return windowtest::shownWindow(); }
     template <typename T = QWidget> T *find(const QString &name, MainWindow *in = nullptr) const
     {
         return windowtest::control<T>(in ? in : window.get(), name);

@@ -41,7 +41,8 @@ QProcessEnvironment otherFontSetUp()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("FONTCONFIG_FILE"), kSourceDir + QStringLiteral("/tests/data/fontconfig/other-fonts.conf"));
+    env.insert(QStringLiteral("FONTCONFIG_FILE"),
+               kSourceDir + QStringLiteral("/tests/data/fontconfig/other-fonts.conf"));
     env.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("144"));
     env.insert(QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("Windows"));
     return env;
@@ -91,7 +92,8 @@ struct Dump {
 
 Dump dumpUnder(const QProcessEnvironment &env, const QString &language)
 {
-    const Run run = runProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--dump-geometry"), language}, env);
+    const Run run =
+        runProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--dump-geometry"), language}, env);
     if (run.exitCode != 0)
         qWarning("child failed (%d): %s", run.exitCode, run.err.constData());
     Dump dump;
@@ -157,9 +159,13 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("demo"));
         QProcessEnvironment env = otherFontSetUp();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        const QStringList arguments = {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
-                                       kBinDir + QStringLiteral("/tamblor"), QStringLiteral("--write-demo"),
-                                       kSourceDir + QStringLiteral("/data/demo-script.txt"), out};
+        const QStringList arguments = {QStringLiteral("-a"),
+                                       QStringLiteral("-s"),
+                                       QStringLiteral("-screen 0 1024x768x24"),
+                                       kBinDir + QStringLiteral("/tamblor"),
+                                       QStringLiteral("--write-demo"),
+                                       kSourceDir + QStringLiteral("/data/demo-script.txt"),
+                                       out};
         Run run = runProgram(QStringLiteral("xvfb-run"), arguments, env, kBinDir);
         // Two virtual displays started at once may pick the same number: try again.
         for (int attempt = 0; attempt < 2 && run.exitCode != 0 && run.err.contains("xvfb-run: error"); ++attempt)
@@ -239,7 +245,8 @@ int dumpGeometry(const QString &language)
         const std::optional<QPoint> at = locateControl(&window, target);
         const QWidget *w = target.contains(QLatin1Char(':')) ? nullptr : window.findChild<QWidget *>(target);
         std::printf("%s at %s size %s\n", qPrintable(target),
-                    at ? qPrintable(QStringLiteral("%1,%2").arg(at->x() - origin.x()).arg(at->y() - origin.y())) : "hidden",
+                    at ? qPrintable(QStringLiteral("%1,%2").arg(at->x() - origin.x()).arg(at->y() - origin.y()))
+                       : "hidden",
                     w ? qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())) : "-");
     }
     return 0;

@@ -86,10 +86,7 @@ private slots:
     void jsonDumpShowsStoredPages();
 
 private:
-    template <typename T> T *find(const QString &name) const
-    {
-        return windowtest::control<T>(window.get(), name);
-    }
+    template <typename T> T *find(const QString &name) const { return windowtest::control<T>(window.get(), name); }
     void click(const QString &button) { QTest::mouseClick(find<QToolButton>(button), Qt::LeftButton); }
     void clickTimes(const QString &button, int times)
     {
@@ -496,8 +493,8 @@ void LineEditorsTest::starTwoShownAndStoredAsOne()
 void LineEditorsTest::fontPreviewFollowsListsAndStyles()
 {
     const QStringList families = QFontDatabase::families();
-    const QString other = families.contains(QStringLiteral("DejaVu Serif")) ? QStringLiteral("DejaVu Serif")
-                                                                            : families.value(0);
+    const QString other =
+        families.contains(QStringLiteral("DejaVu Serif")) ? QStringLiteral("DejaVu Serif") : families.value(0);
     QCOMPARE(find<QLineEdit>(control::kRingLines[0][0].text)->font().family(), resolveFamily(QStringLiteral("Arial")));
 
     find<QComboBox>(control::kRingLines[0][1].font)->setCurrentText(other);

@@ -63,10 +63,7 @@ private slots:
     void exitCodes();
 
 private:
-    template <typename T> T *find(const QString &name) const
-    {
-        return windowtest::control<T>(window.get(), name);
-    }
+    template <typename T> T *find(const QString &name) const { return windowtest::control<T>(window.get(), name); }
     void click(const QString &button) { QTest::mouseClick(find<QToolButton>(button), Qt::LeftButton); }
     void typeInto(const QString &name, const QString &text)
     {
@@ -113,8 +110,18 @@ void MainWindowTest::everyControlExists()
         names << QStringLiteral("Image%1").arg(n);
     for (int n : {1, 2, 3, 11, 12, 13, 25, 26, 27, 36, 37, 39})
         names << QStringLiteral("Label%1").arg(n);
-    names << "ScrollBar1" << "ScrollBar2" << "Button1" << "Shape1" << "Shape6" << "Shape7" << "Panel1"
-          << "SpinButton1" << "SpinButton2" << "PaintBox2" << "TabbedNotebook1" << "StatusBar1";
+    names << "ScrollBar1"
+          << "ScrollBar2"
+          << "Button1"
+          << "Shape1"
+          << "Shape6"
+          << "Shape7"
+          << "Panel1"
+          << "SpinButton1"
+          << "SpinButton2"
+          << "PaintBox2"
+          << "TabbedNotebook1"
+          << "StatusBar1";
     for (const QString &name : names)
         QVERIFY2(window->findChild<QWidget *>(name), qPrintable(name));
     for (const char *name : {"N1", "N3", "N4", "N5", "N6", "N7", "About2"})
@@ -153,33 +160,60 @@ void MainWindowTest::startDefaults_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("upper text") << "Edit1" << "";
-    QTest::newRow("font list") << "ComboBox5" << "Arial";
-    QTest::newRow("centre font list") << "ComboBox10" << "Arial";
-    QTest::newRow("size") << "SpinEdit6" << "30";
-    QTest::newRow("centre size") << "SpinEdit13" << "30";
-    QTest::newRow("top indent row 1") << "Edit16" << "0,2";
-    QTest::newRow("top indent row 2") << "Edit17" << "0";
-    QTest::newRow("bottom indent") << "Edit21" << "0,1";
-    QTest::newRow("letter gap") << "Edit25" << "0,1";
-    QTest::newRow("outline") << "Edit34" << "0,2";
-    QTest::newRow("radius X") << "Edit7" << "19,1";
-    QTest::newRow("radius Y") << "Edit8" << "19,1";
-    QTest::newRow("frame thickness") << "Edit9" << "1";
-    QTest::newRow("angle") << "Edit10" << "0";
-    QTest::newRow("seal size") << "SpinEdit7" << "40";
-    QTest::newRow("picture count") << "SpinEdit10" << "10";
-    QTest::newRow("picture size") << "SpinEdit15" << "90";
-    QTest::newRow("ageing lines") << "SpinEdit18" << "300";
-    QTest::newRow("auto distribution") << "CheckBox20" << "on";
-    QTest::newRow("centre picture") << "CheckBox28" << "on";
-    QTest::newRow("corner stars") << "CheckBox30" << "on";
-    QTest::newRow("angle quotes") << "CheckBox31" << "off";
-    QTest::newRow("star counter") << "UpDown14" << "1";
-    QTest::newRow("frame picture") << "UpDown18" << "1";
-    QTest::newRow("outline counter") << "UpDown24" << "2";
-    QTest::newRow("row label") << "Label3" << "3:";
-    QTest::newRow("centre label") << "Label39" << "3:";
+    QTest::newRow("upper text") << "Edit1"
+                                << "";
+    QTest::newRow("font list") << "ComboBox5"
+                               << "Arial";
+    QTest::newRow("centre font list") << "ComboBox10"
+                                      << "Arial";
+    QTest::newRow("size") << "SpinEdit6"
+                          << "30";
+    QTest::newRow("centre size") << "SpinEdit13"
+                                 << "30";
+    QTest::newRow("top indent row 1") << "Edit16"
+                                      << "0,2";
+    QTest::newRow("top indent row 2") << "Edit17"
+                                      << "0";
+    QTest::newRow("bottom indent") << "Edit21"
+                                   << "0,1";
+    QTest::newRow("letter gap") << "Edit25"
+                                << "0,1";
+    QTest::newRow("outline") << "Edit34"
+                             << "0,2";
+    QTest::newRow("radius X") << "Edit7"
+                              << "19,1";
+    QTest::newRow("radius Y") << "Edit8"
+                              << "19,1";
+    QTest::newRow("frame thickness") << "Edit9"
+                                     << "1";
+    QTest::newRow("angle") << "Edit10"
+                           << "0";
+    QTest::newRow("seal size") << "SpinEdit7"
+                               << "40";
+    QTest::newRow("picture count") << "SpinEdit10"
+                                   << "10";
+    QTest::newRow("picture size") << "SpinEdit15"
+                                  << "90";
+    QTest::newRow("ageing lines") << "SpinEdit18"
+                                  << "300";
+    QTest::newRow("auto distribution") << "CheckBox20"
+                                       << "on";
+    QTest::newRow("centre picture") << "CheckBox28"
+                                    << "on";
+    QTest::newRow("corner stars") << "CheckBox30"
+                                  << "on";
+    QTest::newRow("angle quotes") << "CheckBox31"
+                                  << "off";
+    QTest::newRow("star counter") << "UpDown14"
+                                  << "1";
+    QTest::newRow("frame picture") << "UpDown18"
+                                   << "1";
+    QTest::newRow("outline counter") << "UpDown24"
+                                     << "2";
+    QTest::newRow("row label") << "Label3"
+                               << "3:";
+    QTest::newRow("centre label") << "Label39"
+                                  << "3:";
 }
 
 void MainWindowTest::startDefaults()
@@ -236,11 +270,26 @@ void MainWindowTest::badNumberBlocksPageChange_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("way"); // how the user asks for the page
-    QTest::newRow("letters in underline") << "Edit13" << "abc" << "'abc' is not a valid floating point value" << "request";
-    QTest::newRow("by a tab click") << "Edit13" << "1x" << "'1x' is not a valid floating point value" << "click";
-    QTest::newRow("by setCurrentIndex") << "Edit16" << "z" << "'z' is not a valid floating point value" << "index";
-    QTest::newRow("empty bottom indent") << "Edit19" << "" << "'' is not a valid floating point value" << "request";
-    QTest::newRow("fraction in angle") << "Edit11" << "1,5" << "'1,5' is not a valid integer value" << "request";
+    QTest::newRow("letters in underline") << "Edit13"
+                                          << "abc"
+                                          << "'abc' is not a valid floating point value"
+                                          << "request";
+    QTest::newRow("by a tab click") << "Edit13"
+                                    << "1x"
+                                    << "'1x' is not a valid floating point value"
+                                    << "click";
+    QTest::newRow("by setCurrentIndex") << "Edit16"
+                                        << "z"
+                                        << "'z' is not a valid floating point value"
+                                        << "index";
+    QTest::newRow("empty bottom indent") << "Edit19"
+                                         << ""
+                                         << "'' is not a valid floating point value"
+                                         << "request";
+    QTest::newRow("fraction in angle") << "Edit11"
+                                       << "1,5"
+                                       << "'1,5' is not a valid integer value"
+                                       << "request";
 }
 
 void MainWindowTest::badNumberBlocksPageChange()
@@ -352,7 +401,7 @@ void MainWindowTest::rotateThenUndoThroughButtons()
     QVERIFY(window->changePage(4));
     click("SpeedButton2");
     QImage &work = doc().image.workImage;
-    work.fill(Qt::white); // start from paper: only the pixel below moves
+    work.fill(Qt::white);                   // start from paper: only the pixel below moves
     work.setPixel(400, 384, qRgb(0, 0, 0)); // 16 pixels right of the centre
     const QImage before = work.copy();
 

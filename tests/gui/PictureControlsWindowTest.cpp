@@ -39,10 +39,7 @@ private slots:
     void centrePictureLoadedAndPreviewed();
 
 private:
-    std::unique_ptr<MainWindow> newWindow()
-    {
-        return windowtest::shownWindow();
-    }
+    std::unique_ptr<MainWindow> newWindow() { return windowtest::shownWindow(); }
     template <typename T = QWidget> T *find(const QString &name) const
     {
         return windowtest::control<T>(window.get(), name);

@@ -428,7 +428,8 @@ int saveShots(const QString &folder)
     auto window = windowtest::shownWindow();
     if (!window->changePage(4))
         return 1;
-    QTest::mouseClick(windowtest::control<QAbstractButton>(window.get(), QStringLiteral("SpeedButton2")), Qt::LeftButton);
+    QTest::mouseClick(windowtest::control<QAbstractButton>(window.get(), QStringLiteral("SpeedButton2")),
+                      Qt::LeftButton);
     auto *file = windowtest::control<QMenu>(window.get(), QStringLiteral("File1"));
     file->popup(window->mapToGlobal(QPoint(0, 0)));
     QTest::qWait(200);

@@ -30,7 +30,8 @@ double pathReach(const SealDocument &doc)
 {
     double reach = 0;
     for (int i = 0; i <= doc.design.pathLast; ++i)
-        reach = std::max(reach, std::hypot(doc.design.pathX[static_cast<std::size_t>(i)], doc.design.pathY[static_cast<std::size_t>(i)]));
+        reach = std::max(reach, std::hypot(doc.design.pathX[static_cast<std::size_t>(i)],
+                                           doc.design.pathY[static_cast<std::size_t>(i)]));
     return reach;
 }
 
@@ -38,7 +39,8 @@ double pathReach(const SealDocument &doc)
 bool pathPasses(const SealDocument &doc, double x, double y, double tolerance = 2.0)
 {
     for (int i = 0; i <= doc.design.pathLast; ++i)
-        if (std::hypot(doc.design.pathX[static_cast<std::size_t>(i)] - x, doc.design.pathY[static_cast<std::size_t>(i)] - y) <= tolerance)
+        if (std::hypot(doc.design.pathX[static_cast<std::size_t>(i)] - x,
+                       doc.design.pathY[static_cast<std::size_t>(i)] - y) <= tolerance)
             return true;
     return false;
 }
@@ -68,7 +70,8 @@ public:
     }
     void tool(int number) const
     {
-        QTest::mouseClick(window_.findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(number)), Qt::LeftButton);
+        QTest::mouseClick(window_.findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(number)),
+                          Qt::LeftButton);
     }
     // Types text into a radius box and presses Enter.
     void typeRadius(const QString &box, const QString &text) const
@@ -339,7 +342,9 @@ void ShapeEditorWindowTest::brokenLineInTwoStretches()
     QCOMPARE(doc().design.vertexCount, 5);
     QCOMPARE(doc().design.pathShape, int(ShapePolyline));
     QVERIFY(!doc().design.contourRound);
-    auto image = [this](QPoint p) { return QPointF((p.x() - 66) * doc().design.modelScale, (p.y() - 66) * doc().design.modelScale); };
+    auto image = [this](QPoint p) {
+        return QPointF((p.x() - 66) * doc().design.modelScale, (p.y() - 66) * doc().design.modelScale);
+    };
     auto middle = [&](QPoint p, QPoint q) { return (image(p) + image(q)) / 2; };
     for (auto [p, q, drawn] : {std::tuple{a, b, true}, {b, c, true}, {c, d, false}, {d, e, true}}) {
         const QPointF m = middle(p, q);

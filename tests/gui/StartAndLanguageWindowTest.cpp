@@ -98,19 +98,14 @@ private slots:
                 for (const QObject *o : window->findChildren<QObject *>(name))
                     QCOMPARE(captionOf(o), english);
                 break;
-            case TextSlot::Hint:
-                QCOMPARE(window->findChild<QWidget *>(name)->toolTip(), english);
-                break;
-            case TextSlot::PageTitle:
-                QCOMPARE(window->pages()->tabText(t.page), english);
-                break;
-            case TextSlot::DialogFilter:
-                break; // asked below, as the commands ask them
+            case TextSlot::Hint: QCOMPARE(window->findChild<QWidget *>(name)->toolTip(), english); break;
+            case TextSlot::PageTitle: QCOMPARE(window->pages()->tabText(t.page), english); break;
+            case TextSlot::DialogFilter: break; // asked below, as the commands ask them
             }
         }
         const std::pair<const char *, const char *> kept[] = {
-            {"SpeedButton36", "Full scr"}, {"SpeedButton31", "Undo"},
-            {"CheckBox33", "Play"}, {"CheckBox32", "Record"}, {"SpeedButton15", "+"},
+            {"SpeedButton36", "Full scr"}, {"SpeedButton31", "Undo"}, {"CheckBox33", "Play"},
+            {"CheckBox32", "Record"},      {"SpeedButton15", "+"},
         };
         for (auto [name, text] : kept)
             QCOMPARE(captionOf(find<QObject>(name)), QString::fromUtf8(text));
@@ -235,7 +230,8 @@ private slots:
         QVERIFY(chooser.isHidden());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->document().session.english, english);
-        QCOMPARE(find<QToolButton>("SpeedButton2")->text(), english ? QStringLiteral("Create") : QStringLiteral("Создать"));
+        QCOMPARE(find<QToolButton>("SpeedButton2")->text(),
+                 english ? QStringLiteral("Create") : QStringLiteral("Создать"));
         QCOMPARE(find<QCheckBox>("CheckBox33")->isChecked(), playing);
         QCOMPARE(window->timer()->isActive(), playing);
     }

@@ -107,7 +107,8 @@ public:
 private:
     static long long now()
     {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
     void watch()
@@ -209,7 +210,8 @@ private slots:
         closer.stop();
         closeOtherWindows();
         for (int page = 0; page < 5; ++page)
-            QVERIFY2(pagesSeen[static_cast<std::size_t>(page)] > 0, qPrintable(QStringLiteral("page %1 never shown").arg(page)));
+            QVERIFY2(pagesSeen[static_cast<std::size_t>(page)] > 0,
+                     qPrintable(QStringLiteral("page %1 never shown").arg(page)));
         QVERIFY(window_->isVisible());
         std::printf("monkey: %d events, %d messages, pages seen %d/%d/%d/%d/%d\n", events, messages_, pagesSeen[0],
                     pagesSeen[1], pagesSeen[2], pagesSeen[3], pagesSeen[4]);
@@ -217,9 +219,15 @@ private slots:
     }
 
 private:
-    int below(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+    int below(int n)
+    {
+        return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<unsigned>(n));
+    }
 
-    void log(unsigned seed, int n, const QString &text) { g_log.add(seed, n, text); }
+    void log(unsigned seed, int n, const QString &text)
+    {
+        g_log.add(seed, n, text);
+    }
 
     // Any window other than the main one (the about window, the full-screen
     // view, a menu, a message box) is closed, and the main window enabled.
@@ -281,7 +289,10 @@ private:
         }
     }
 
-    QPoint somewhere(const QWidget *w) { return {below(w->width()), below(w->height())}; }
+    QPoint somewhere(const QWidget *w)
+    {
+        return {below(w->width()), below(w->height())};
+    }
 
     QString describe(const QWidget *w) const
     {
@@ -301,14 +312,19 @@ private:
         case 1:
         case 2: {
             const Qt::MouseButton button = below(5) == 0 ? Qt::RightButton : Qt::LeftButton;
-            log(seed, n, QStringLiteral("click %1 at %2,%3%4").arg(name).arg(p.x()).arg(p.y())
-                             .arg(button == Qt::RightButton ? QStringLiteral(" (right)") : QString()));
+            log(seed, n,
+                QStringLiteral("click %1 at %2,%3%4")
+                    .arg(name)
+                    .arg(p.x())
+                    .arg(p.y())
+                    .arg(button == Qt::RightButton ? QStringLiteral(" (right)") : QString()));
             QTest::mouseClick(w, button, {}, p);
             break;
         }
         case 3: {
             const QPoint to = somewhere(w);
-            log(seed, n, QStringLiteral("drag %1 from %2,%3 to %4,%5").arg(name).arg(p.x()).arg(p.y()).arg(to.x()).arg(to.y()));
+            log(seed, n,
+                QStringLiteral("drag %1 from %2,%3 to %4,%5").arg(name).arg(p.x()).arg(p.y()).arg(to.x()).arg(to.y()));
             QTest::mousePress(w, Qt::LeftButton, {}, p);
             QTest::mouseMove(w, (p + to) / 2);
             QTest::mouseMove(w, to);
@@ -317,9 +333,10 @@ private:
         }
         case 4:
         case 5: {
-            static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right, Qt::Key_PageUp,
-                                           Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,   Qt::Key_Backspace,
-                                           Qt::Key_Delete, Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Space, Qt::Key_Minus};
+            static const Qt::Key keys[] = {Qt::Key_Up,        Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
+                                           Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                           Qt::Key_Backspace, Qt::Key_Delete,   Qt::Key_Tab,  Qt::Key_Return,
+                                           Qt::Key_Space,     Qt::Key_Minus};
             const Qt::Key key = keys[below(int(std::size(keys)))];
             log(seed, n, QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), name));
             QTest::keyClick(w, key);

@@ -13,12 +13,11 @@ using namespace tamblor;
 
 namespace {
 
-const char *const kUsage =
-    "Usage: tamblor-demo compile SCRIPT OUT   write the recording of a script\n"
-    "       tamblor-demo dump RECORDING       list the records, one a line\n"
-    "A script has one command a line: move X Y | glide X Y [TICKS] | click [X Y] |\n"
-    "type N TEXT | wait TICKS. Control names in place of X Y need the window:\n"
-    "use the program's own script option for those.\n";
+const char *const kUsage = "Usage: tamblor-demo compile SCRIPT OUT   write the recording of a script\n"
+                           "       tamblor-demo dump RECORDING       list the records, one a line\n"
+                           "A script has one command a line: move X Y | glide X Y [TICKS] | click [X Y] |\n"
+                           "type N TEXT | wait TICKS. Control names in place of X Y need the window:\n"
+                           "use the program's own script option for those.\n";
 
 QByteArray readWhole(const QString &path)
 {

@@ -7,8 +7,7 @@
 namespace tamblor {
 
 DemoPlayer::DemoPlayer(std::unique_ptr<QIODevice> device)
-    : device_(std::move(device)), reader_(std::make_unique<DemoReader>(device_.get())),
-      playing_(true)
+    : device_(std::move(device)), reader_(std::make_unique<DemoReader>(device_.get())), playing_(true)
 {
 }
 

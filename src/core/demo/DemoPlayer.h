@@ -15,8 +15,8 @@ namespace tamblor {
 struct DemoAction {
     enum class Kind { MovePointer, Click, Type };
     Kind kind = Kind::MovePointer;
-    QPoint position;   // MovePointer and Click: screen coordinates
-    QChar character;   // Type
+    QPoint position;    // MovePointer and Click: screen coordinates
+    QChar character;    // Type
     int editNumber = 0; // Type: watched edit 1..9
 
     static DemoAction movePointer(QPoint p) { return {Kind::MovePointer, p, {}, 0}; }

@@ -22,9 +22,9 @@ struct WatchedEdit {
 using WatchedEdits = std::array<WatchedEdit, kWatchedEditCount>;
 
 struct RecorderInput {
-    QPoint pointer;            // screen coordinates now
+    QPoint pointer;             // screen coordinates now
     std::vector<QPoint> clicks; // left-button presses since the last tick, in order
-    WatchedEdits edits;        // index 0 = watched edit 1
+    WatchedEdits edits;         // index 0 = watched edit 1
 };
 
 class DemoRecorder {

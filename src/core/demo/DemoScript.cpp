@@ -170,11 +170,7 @@ QString describeDemoRecord(const DemoRecord &r)
         return QStringLiteral("move %1 %2").arg(r.x).arg(r.y);
     if (r.isClick())
         return QStringLiteral("click %1 %2").arg(r.x).arg(r.y);
-    return QStringLiteral("type %1 '%2' at %3 %4")
-        .arg(r.editNumber)
-        .arg(r.character())
-        .arg(r.x)
-        .arg(r.y);
+    return QStringLiteral("type %1 '%2' at %3 %4").arg(r.editNumber).arg(r.character()).arg(r.x).arg(r.y);
 }
 
 } // namespace tamblor

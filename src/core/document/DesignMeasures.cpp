@@ -6,7 +6,10 @@
 
 namespace tamblor {
 
-double letterGapMm(const SealDesign &design) { return design.settings.letterGapTenths / 10.0; }
+double letterGapMm(const SealDesign &design)
+{
+    return design.settings.letterGapTenths / 10.0;
+}
 double outlineThicknessMm(const SealDesign &design)
 {
     return parseFloatText(design.settings.outlineText, boxfield::kOutline);

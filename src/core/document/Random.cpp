@@ -23,5 +23,4 @@ int Random::below(int range)
     return dist(engine_);
 }
 
-
 } // namespace tamblor

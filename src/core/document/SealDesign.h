@@ -14,11 +14,11 @@
 
 namespace tamblor {
 
-constexpr int kRowCount = 50;          // rows of ring text, numbered 1..50
-constexpr int kCentreLineCount = 50;   // centre lines, numbered 1..50
-constexpr int kVertexCapacity = 1000;  // vertex indices -1..1000; 1..999 usable
+constexpr int kRowCount = 50;         // rows of ring text, numbered 1..50
+constexpr int kCentreLineCount = 50;  // centre lines, numbered 1..50
+constexpr int kVertexCapacity = 1000; // vertex indices -1..1000; 1..999 usable
 constexpr int kMaxVertices = 999;
-constexpr int kPathCapacity = 30001;   // path indices 0..30000
+constexpr int kPathCapacity = 30001; // path indices 0..30000
 constexpr int kDefaultImageSize = 768;
 
 // Shape kind codes of the contour.
@@ -39,10 +39,10 @@ struct RingRow {
     std::array<bool, 2> bold{false, false};
     std::array<bool, 2> italic{false, false};
     bool inverse = false;
-    int star = 0;           // index 0..16 into the star table
-    int angle = 0;          // whole degrees
-    double underline = 0.0; // mm
-    double topIndent = 0.0; // mm
+    int star = 0;              // index 0..16 into the star table
+    int angle = 0;             // whole degrees
+    double underline = 0.0;    // mm
+    double topIndent = 0.0;    // mm
     double bottomIndent = 0.1; // mm
 };
 
@@ -145,7 +145,7 @@ struct SealDesign {
     QString centrePicName;
     QString framePicName;
 
-    std::uint32_t inkColour = 0; // 0x00BBGGRR
+    std::uint32_t inkColour = 0;    // 0x00BBGGRR
     int smudgeDx = 0, smudgeDy = 0; // ageing direction, each -1..1
 
     // Where the seal goes on the printed sheet (mm from the sheet's corner)
@@ -172,15 +172,15 @@ struct SealDesign {
 
 // The pictures the design names, as loaded.
 struct SealPictures {
-    QImage centrePicture;        // the centre picture, full size
-    QImage framePicture;         // the frame picture
+    QImage centrePicture; // the centre picture, full size
+    QImage framePicture;  // the frame picture
 };
 
 // Star table: 17 fixed (font, character code) pairs; a row stores an index 0..16.
 struct StarGlyph {
-    const char *font;      // font name as the old program named it
-    unsigned char code;    // character code in that font
-    char32_t unicode;      // the same glyph as a Unicode character
+    const char *font;   // font name as the old program named it
+    unsigned char code; // character code in that font
+    char32_t unicode;   // the same glyph as a Unicode character
 };
 const std::array<StarGlyph, 17> &starTable();
 // The text of star number index (0..16, kept within): one Unicode character,

@@ -74,13 +74,13 @@ struct EditorState {
     bool dragging = false;
     bool shapeOpen = false;
     bool shapeComputed = false;
-    QImage modelView;            // the 133 x 133 model view of the shape editor
+    QImage modelView; // the 133 x 133 model view of the shape editor
 
     // Small views of the pictures
-    QImage centrePictureInk;     // two-tone 89 x 89 view of the centre picture
-    QImage frameThumbnail;       // two-tone 60 x 39 thumbnail of the frame picture
+    QImage centrePictureInk; // two-tone 89 x 89 view of the centre picture
+    QImage frameThumbnail;   // two-tone 60 x 39 thumbnail of the frame picture
 
-    bool settingColour = false;  // the sliders are being moved to a dialog's colour
+    bool settingColour = false; // the sliders are being moved to a dialog's colour
     bool zoomed = false;
     int scrollX = 0, scrollY = 0; // preview scroll bar positions
     int scrollMax = 617;          // horizontal scroll bar maximum
@@ -92,23 +92,23 @@ struct EditorState {
 
 // The working image and its Undo.
 struct SealImage {
-    QImage workImage;            // the working image
+    QImage workImage; // the working image
     // Pixel format the bitmap saver keeps when no build has run since the seal
     // was opened: the bits per pixel of the opened file and, for 1, 4 and 8 bits,
     // its colour table. 24 after "Create".
     int workImageBits = 24;
     QList<QRgb> workImageColourTable;
 
-    QImage undoImage;            // 767 x 767 undo buffer, made by the first edit that saves Undo
-    bool undoAvailable = false;  // "Undo" shown
+    QImage undoImage;           // 767 x 767 undo buffer, made by the first edit that saves Undo
+    bool undoAvailable = false; // "Undo" shown
 };
 
 // The running program around the seal.
 struct SessionState {
     bool english = false;
-    QString startDir;            // where the default pictures are found
-    bool builtOnce = false;      // "Create" has run
-    Random random;               // the one random generator of the session
+    QString startDir;       // where the default pictures are found
+    bool builtOnce = false; // "Create" has run
+    Random random;          // the one random generator of the session
 };
 
 // Everything one window (or one renderer run) works on, by concern.

@@ -20,7 +20,10 @@ template <typename Doc> auto &centreSlot(Doc &d, int k)
 {
     return d.editor.centreSlots.at(static_cast<std::size_t>(k));
 }
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
+std::size_t u(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 template <typename Doc> RefTo<Doc> checkBox(Doc &d, int n)
 {
@@ -61,15 +64,24 @@ template <typename Doc> RefTo<Doc> shapeButton(Doc &d, int i)
 template <typename Doc> RefTo<Doc> edit(Doc &d, int n)
 {
     auto &s = d.design.settings;
-    if (n >= 1 && n <= 3) return &rowSlot(d, n - 1).text[0];
-    if (n >= 4 && n <= 6) return &rowSlot(d, n - 4).text[1];
-    if (n >= 10 && n <= 12) return &rowSlot(d, n - 10).angleText;
-    if (n >= 13 && n <= 15) return &rowSlot(d, n - 13).underlineText;
-    if (n >= 16 && n <= 18) return &rowSlot(d, n - 16).topIndentText;
-    if (n >= 19 && n <= 21) return &rowSlot(d, n - 19).bottomIndentText;
-    if (n >= 22 && n <= 24) return &rowSlot(d, n - 22).starText;
-    if (n >= 26 && n <= 28) return &centreSlot(d, n - 26).text;
-    if (n >= 29 && n <= 31) return &centreSlot(d, n - 29).indentText;
+    if (n >= 1 && n <= 3)
+        return &rowSlot(d, n - 1).text[0];
+    if (n >= 4 && n <= 6)
+        return &rowSlot(d, n - 4).text[1];
+    if (n >= 10 && n <= 12)
+        return &rowSlot(d, n - 10).angleText;
+    if (n >= 13 && n <= 15)
+        return &rowSlot(d, n - 13).underlineText;
+    if (n >= 16 && n <= 18)
+        return &rowSlot(d, n - 16).topIndentText;
+    if (n >= 19 && n <= 21)
+        return &rowSlot(d, n - 19).bottomIndentText;
+    if (n >= 22 && n <= 24)
+        return &rowSlot(d, n - 22).starText;
+    if (n >= 26 && n <= 28)
+        return &centreSlot(d, n - 26).text;
+    if (n >= 29 && n <= 31)
+        return &centreSlot(d, n - 29).indentText;
     switch (n) {
     case 7: return &s.radiusXText;
     case 8: return &s.radiusYText;
@@ -84,9 +96,12 @@ template <typename Doc> RefTo<Doc> edit(Doc &d, int n)
 template <typename Doc> RefTo<Doc> spinEdit(Doc &d, int n)
 {
     auto &s = d.design.settings;
-    if (n >= 1 && n <= 3) return &rowSlot(d, n - 1).size[0];
-    if (n >= 4 && n <= 6) return &rowSlot(d, n - 4).size[1];
-    if (n >= 11 && n <= 13) return &centreSlot(d, n - 11).size;
+    if (n >= 1 && n <= 3)
+        return &rowSlot(d, n - 1).size[0];
+    if (n >= 4 && n <= 6)
+        return &rowSlot(d, n - 4).size[1];
+    if (n >= 11 && n <= 13)
+        return &centreSlot(d, n - 11).size;
     switch (n) {
     case 7: return &s.sealSizeMmControl;
     case 8: return &s.imageSizeControl;
@@ -114,12 +129,18 @@ template <typename Doc> RefTo<Doc> trackBar(Doc &d, int n)
 template <typename Doc> RefTo<Doc> upDown(Doc &d, int n)
 {
     auto &s = d.design.settings;
-    if (n >= 2 && n <= 4) return &rowSlot(d, n - 2).angleCounter;
-    if (n >= 5 && n <= 7) return &rowSlot(d, n - 5).underlineTenths;
-    if (n >= 8 && n <= 10) return &rowSlot(d, n - 8).topIndentTenths;
-    if (n >= 11 && n <= 13) return &rowSlot(d, n - 11).bottomIndentTenths;
-    if (n >= 14 && n <= 16) return &rowSlot(d, n - 14).starPosition;
-    if (n >= 19 && n <= 21) return &centreSlot(d, n - 19).indentTenths;
+    if (n >= 2 && n <= 4)
+        return &rowSlot(d, n - 2).angleCounter;
+    if (n >= 5 && n <= 7)
+        return &rowSlot(d, n - 5).underlineTenths;
+    if (n >= 8 && n <= 10)
+        return &rowSlot(d, n - 8).topIndentTenths;
+    if (n >= 11 && n <= 13)
+        return &rowSlot(d, n - 11).bottomIndentTenths;
+    if (n >= 14 && n <= 16)
+        return &rowSlot(d, n - 14).starPosition;
+    if (n >= 19 && n <= 21)
+        return &centreSlot(d, n - 19).indentTenths;
     switch (n) {
     case 1: return &s.frameThicknessCounter;
     case 17: return &s.letterGapTenths;
@@ -149,8 +170,10 @@ struct Range {
 
 Range spinRange(int n)
 {
-    if (n <= 6) return {0, 200};
-    if (n >= 11 && n <= 13) return {0, 300};
+    if (n <= 6)
+        return {0, 200};
+    if (n >= 11 && n <= 13)
+        return {0, 300};
     switch (n) {
     case 7: return {20, 160};
     case 8: return {150, 2000};
@@ -175,10 +198,14 @@ Range trackRange(int n)
 
 Range upDownRange(int n)
 {
-    if (n >= 2 && n <= 4) return {-360, 360};
-    if (n >= 5 && n <= 13) return {0, 1000};
-    if (n >= 14 && n <= 16) return {1, 17};
-    if (n >= 19 && n <= 21) return {0, 1000};
+    if (n >= 2 && n <= 4)
+        return {-360, 360};
+    if (n >= 5 && n <= 13)
+        return {0, 1000};
+    if (n >= 14 && n <= 16)
+        return {1, 17};
+    if (n >= 19 && n <= 21)
+        return {0, 1000};
     switch (n) {
     case 1: return {-32768, 32767}; // frame thickness steps by 0.1 and is kept by its own handler
     case 17: return {0, 100};

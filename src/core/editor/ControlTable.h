@@ -17,7 +17,7 @@ using ControlRef = std::variant<bool *, QString *, int *>;
 using ConstControlRef = std::variant<const bool *, const QString *, const int *>;
 
 struct ControlSlot {
-    QString name;                 // "CheckBox20", "Edit34", "SpinEdit10", ...
+    QString name; // "CheckBox20", "Edit34", "SpinEdit10", ...
     ControlGroup group;
     int minimum = 0, maximum = 0; // range of spin edits, track bars and counters
     int index = 0;                // the control's number in its group (shape buttons: 0..4)

@@ -11,9 +11,15 @@ namespace tamblor {
 namespace {
 constexpr int kLastWindowRow = kRowCount - 2; // 48
 
-int clampWindow(int row) { return std::clamp(row, 1, kLastWindowRow); }
+int clampWindow(int row)
+{
+    return std::clamp(row, 1, kLastWindowRow);
+}
 
-QString boxText(const QString &record) { return record.left(kMaxLineText); }
+QString boxText(const QString &record)
+{
+    return record.left(kMaxLineText);
+}
 } // namespace
 
 void storeLinesPage(SealDocument &doc)
@@ -46,7 +52,9 @@ void storeParamsPage(SealDocument &doc)
 {
     // Field by field in the order the old program stored them, so that a bad box
     // leaves the earlier fields stored.
-    auto row = [&](int k) -> RingRow & { return doc.design.lines.at(static_cast<std::size_t>(doc.editor.lineRow + k)); };
+    auto row = [&](int k) -> RingRow & {
+        return doc.design.lines.at(static_cast<std::size_t>(doc.editor.lineRow + k));
+    };
     auto slot = [&](int k) -> const RowSlotControls & { return doc.editor.rowSlots[static_cast<std::size_t>(k)]; };
     for (int k = 0; k < 3; ++k)
         row(k).star = slot(k).starPosition - 1;

@@ -18,13 +18,13 @@ enum class EditorPage { Lines = 0, Params = 1, Centre = 2, Shape = 3, Create = 4
 // conversion and the layout read no further.
 constexpr int kMaxLineText = 255;
 
-void storeLinesPage(SealDocument &doc);   // savelines
-void loadLinesPage(SealDocument &doc);    // loadlines
-void storeParamsPage(SealDocument &doc);  // savelinesp
-void loadParamsPage(SealDocument &doc);   // loadlinesp
-void storeCentrePage(SealDocument &doc);  // savelinesc
-void loadCentrePage(SealDocument &doc);   // loadlinesc
-void storeAllPages(SealDocument &doc);    // savealllines
+void storeLinesPage(SealDocument &doc);  // savelines
+void loadLinesPage(SealDocument &doc);   // loadlines
+void storeParamsPage(SealDocument &doc); // savelinesp
+void loadParamsPage(SealDocument &doc);  // loadlinesp
+void storeCentrePage(SealDocument &doc); // savelinesc
+void loadCentrePage(SealDocument &doc);  // loadlinesc
+void storeAllPages(SealDocument &doc);   // savealllines
 
 // Arrow buttons: store the page, move its window by delta (-1 or +1) within
 // 1..48, load the page again. The texts loaded into "Строки" and "Центр печти"

@@ -87,8 +87,7 @@ void applyTypedRadius(SealDocument &doc, RadiusBox box, Canvas &model)
         }
         break;
     }
-    default:
-        break; // broken line: nothing more
+    default: break; // broken line: nothing more
     }
 }
 

@@ -72,8 +72,9 @@ bool roomForVertex(const SealDocument &doc, QPoint p)
     if (!doc.editor.shapeOpen || doc.design.vertexCount < 1)
         return true; // the new vertex starts a stretch: no new piece
     const int last = doc.design.vertexCount;
-    const long long needed = vertexListPointCount(doc.design) +
-                             piecePointCount(doc.design.vertexX(last), doc.design.vertexY(last), toImage(doc, p.x()), toImage(doc, p.y()));
+    const long long needed =
+        vertexListPointCount(doc.design) +
+        piecePointCount(doc.design.vertexX(last), doc.design.vertexY(last), toImage(doc, p.x()), toImage(doc, p.y()));
     return needed <= kPathCapacity;
 }
 
@@ -124,8 +125,7 @@ bool fixShape(SealDocument &doc, Canvas &model, QPoint p)
         appendVertex(doc, p);
         built = true;
         break;
-    default:
-        break;
+    default: break;
     }
     return built;
 }
@@ -219,16 +219,13 @@ void drawRubberBand(SealDocument &doc, Canvas &model, QPoint p, QPoint q, Canvas
         model.rectangle(p.x(), p.y(), kModelLast - p.x(), kModelLast - p.y());
         buildRectangle(doc.design, toImage(doc, p.x()), toImage(doc, p.y()));
         break;
-    case ShapeEllipse:
-        model.ellipse(p.x(), p.y(), kModelLast - p.x(), kModelLast - p.y());
-        break;
+    case ShapeEllipse: model.ellipse(p.x(), p.y(), kModelLast - p.x(), kModelLast - p.y()); break;
     case ShapeCircle: {
         const int r = modelRadius(p);
         model.ellipse(kModelCentre - r, kModelCentre - r, kModelCentre + r, kModelCentre + r);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -22,8 +22,8 @@ struct SealDocument;
 
 // Which controls a tool shows (true) or hides (false).
 struct ShapeToolControls {
-    bool radiusGroup = true;     // "Радиус X:", "Радиус Y:" with their boxes and steppers
-    bool polygonGroup = false;   // "Число сторон:" and its box
+    bool radiusGroup = true;   // "Радиус X:", "Радиус Y:" with their boxes and steppers
+    bool polygonGroup = false; // "Число сторон:" and its box
     // "Разбиение по сторонам", "Звёздочки" в углах, "Равномерность", "Распр-ние по стороне"
     bool segmentOptions = false;
     bool operator==(const ShapeToolControls &) const = default;

@@ -34,8 +34,7 @@ const QStringList kLineTextBoxes = {QStringLiteral("Edit1"),  QStringLiteral("Ed
 // Boxes that hold a number without a counter: the radii and the frame thickness.
 const QStringList kPlainNumberBoxes = {QStringLiteral("Edit7"), QStringLiteral("Edit8"), QStringLiteral("Edit9")};
 
-template <typename T, std::size_t N>
-QJsonArray pair(const std::array<T, N> &values)
+template <typename T, std::size_t N> QJsonArray pair(const std::array<T, N> &values)
 {
     QJsonArray a;
     for (const auto &v : values)
@@ -357,8 +356,9 @@ void checkMatching(const QJsonArray &xs, const QJsonArray &other, const char *ke
         return;
     if (other.size() != xs.size()) {
         const QString name = QLatin1String(key);
-        refuse(Where{name, name},
-               QStringLiteral("%1 values do not match the %2 of the first coordinate").arg(other.size()).arg(xs.size()));
+        refuse(
+            Where{name, name},
+            QStringLiteral("%1 values do not match the %2 of the first coordinate").arg(other.size()).arg(xs.size()));
     }
 }
 
@@ -428,7 +428,8 @@ void readDocument(SealDocument &doc, const QJsonObject &json, InputOrigin *origi
     readField(json, top, "english", doc.session.english, toBool);
     if (json.contains(QStringLiteral("inkColour")))
         doc.design.inkColour = static_cast<std::uint32_t>(toInt(json.value(QStringLiteral("inkColour")),
-                                                         top.member(QStringLiteral("inkColour")))) & 0xFFFFFFu;
+                                                                top.member(QStringLiteral("inkColour")))) &
+                               0xFFFFFFu;
     readField(json, top, "centrePicName", doc.design.centrePicName, toText);
     readField(json, top, "framePicName", doc.design.framePicName, toText);
     if (json.contains(QStringLiteral("protection")))

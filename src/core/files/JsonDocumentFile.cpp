@@ -33,7 +33,7 @@ QString saveJsonDocument(SealDocument &doc, const QString &chosenName)
 
 void openJsonDocument(SealDocument &doc, const QString &path, const PictureReload &pictures)
 {
-    SealDocument opened = doc; // the document changes only once the whole file has been read
+    SealDocument opened = doc;      // the document changes only once the whole file has been read
     openJsonDocument(opened, path); // errors name the file and the field
     refreshOpenedDocument(opened);
     doc = std::move(opened);

@@ -26,12 +26,15 @@ namespace {
 
 constexpr int kModelSide = 133;
 constexpr std::int32_t kModelDarkLimit = 0x00FED260; // model view pixels below this are listed
-constexpr int kExtraElements = 10;                    // wrap-around copies after the last vertex / point
+constexpr int kExtraElements = 10;                   // wrap-around copies after the last vertex / point
 constexpr int kReservedBytes = 4;
 // Largest file the layout can produce is about 0.7 MB; anything far beyond is not one.
 constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
-std::size_t idx(int i) { return static_cast<std::size_t>(i); }
+std::size_t idx(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 // The 32-bit run of section 3, in file order. It mixes the design with the
 // editor's drag state: each scalar names its field in one of the two.
@@ -57,8 +60,7 @@ constexpr std::array<Int32Scalar, 14> kInt32Scalars{{
     {&SealDesign::vertexCount, nullptr, "vertexCount"},
 }};
 // The field of a scalar in a document, const or not.
-template <class Document>
-auto &scalarField(Document &doc, const Int32Scalar &scalar)
+template <class Document> auto &scalarField(Document &doc, const Int32Scalar &scalar)
 {
     return scalar.design ? doc.design.*scalar.design : doc.editor.*scalar.editor;
 }
@@ -66,7 +68,10 @@ auto &scalarField(Document &doc, const Int32Scalar &scalar)
 constexpr std::size_t kPathLastScalar = 3;
 constexpr std::size_t kVertexCountScalar = 13;
 
-const char *lineName(int part) { return part == 0 ? "upper" : "lower"; }
+const char *lineName(int part)
+{
+    return part == 0 ? "upper" : "lower";
+}
 
 [[noreturn]] void invalidFile(const QString &what)
 {
@@ -100,8 +105,7 @@ public:
 
     // A string: length byte, then that many 1251 bytes. label() names the field
     // and is built only when the text needs a message.
-    template <typename Label>
-    void text(const QString &value, Label &&label)
+    template <typename Label> void text(const QString &value, Label &&label)
     {
         if (toCp1251(value, scratch_) >= 0)
             refuseText(value, label());
@@ -121,8 +125,7 @@ public:
         throw TamblorError(label); // not reached: the text was refused above
     }
 
-    template <typename Label>
-    void rawText(const QByteArray &encoded, Label &&label)
+    template <typename Label> void rawText(const QByteArray &encoded, Label &&label)
     {
         const auto length = static_cast<int>(encoded.size() % 256);
         if (encoded.size() > kMaxStoredText && notes_)
@@ -137,8 +140,7 @@ public:
     QByteArray take() { return std::move(bytes_); }
 
 private:
-    template <typename T>
-    void put(T v)
+    template <typename T> void put(T v)
     {
         const T le = qToLittleEndian(v);
         bytes_.append(reinterpret_cast<const char *>(&le), sizeof le);
@@ -155,8 +157,10 @@ void writeRows(ByteWriter &out, const SealDocument &doc)
         const RingRow &row = doc.design.lines.at(idx(k));
         for (int part = 0; part < 2; ++part) {
             const auto p = idx(part);
-            out.text(row.text[p], [&] { return QStringLiteral("row %1, %2 text").arg(k).arg(QLatin1String(lineName(part))); });
-            out.text(row.font[p], [&] { return QStringLiteral("row %1, %2 font").arg(k).arg(QLatin1String(lineName(part))); });
+            out.text(row.text[p],
+                     [&] { return QStringLiteral("row %1, %2 text").arg(k).arg(QLatin1String(lineName(part))); });
+            out.text(row.font[p],
+                     [&] { return QStringLiteral("row %1, %2 font").arg(k).arg(QLatin1String(lineName(part))); });
             out.i16(row.size[p]);
             out.boolean(row.bold[p]);
             out.boolean(row.italic[p]);
@@ -207,8 +211,7 @@ void writeScalars(ByteWriter &out, const SealDocument &doc)
 }
 
 // Elements first..last of an array; positions past the storage are written as 0.
-template <typename Array>
-void writeRun(ByteWriter &out, const Array &values, int offset, int first, int last)
+template <typename Array> void writeRun(ByteWriter &out, const Array &values, int offset, int first, int last)
 {
     for (int i = first; i <= last; ++i) {
         const int at = i + offset;
@@ -305,7 +308,9 @@ struct FieldTag {
 class ByteReader {
 public:
     explicit ByteReader(const QByteArray &bytes)
-        : data_(reinterpret_cast<const uchar *>(bytes.constData())), size_(bytes.size()) {}
+        : data_(reinterpret_cast<const uchar *>(bytes.constData())), size_(bytes.size())
+    {
+    }
 
     // Starts reading the field tag names (which starts at byte start when it
     // was read before).
@@ -358,8 +363,7 @@ public:
     }
 
 private:
-    template <typename T>
-    T take()
+    template <typename T> T take()
     {
         need(sizeof(T));
         const T v = qFromLittleEndian<T>(data_ + pos_);
@@ -391,7 +395,6 @@ struct FileScalars {
     int pathShape = 0, shapeType = 0;
 };
 
-
 // One run of 32-bit numbers of section 4, as many as the file holds; only the
 // elements the document can store are kept.
 struct FileRun {
@@ -407,8 +410,8 @@ struct FileContents {
     FileScalars scalars;
     std::array<int, kInt32Scalars.size()> int32Scalars{};
     std::array<qsizetype, kInt32Scalars.size()> int32Offsets{};
-    std::array<FileRun, 3> vertexRuns; // vertexX, vertexY, vertexFlags
-    std::array<FileRun, 3> pathRuns;   // pathX, pathY, pathAngle
+    std::array<FileRun, 3> vertexRuns;  // vertexX, vertexY, vertexFlags
+    std::array<FileRun, 3> pathRuns;    // pathX, pathY, pathAngle
     std::vector<ControlValue> controls; // in table order
     std::vector<qsizetype> controlOffsets;
     QString centrePicName, framePicName;
@@ -562,14 +565,9 @@ void readControls(ByteReader &in, FileContents &file)
         file.controlOffsets.push_back(in.position());
         switch (slot.group) {
         case ControlGroup::CheckBox:
-        case ControlGroup::ShapeButton:
-            file.controls.emplace_back(in.boolean());
-            break;
-        case ControlGroup::Edit:
-            file.controls.emplace_back(in.text());
-            break;
-        default:
-            file.controls.emplace_back(std::clamp(in.i16(), slot.minimum, slot.maximum));
+        case ControlGroup::ShapeButton: file.controls.emplace_back(in.boolean()); break;
+        case ControlGroup::Edit: file.controls.emplace_back(in.text()); break;
+        default: file.controls.emplace_back(std::clamp(in.i16(), slot.minimum, slot.maximum));
         }
     }
 }
@@ -628,8 +626,7 @@ void applyScalars(const FileContents &file, SealDocument &doc)
 }
 
 // The numbers of a run go to values[first + offset ...], as far as they fit.
-template <typename Array>
-void applyRun(const FileRun &run, Array &values, int offset, int first)
+template <typename Array> void applyRun(const FileRun &run, Array &values, int offset, int first)
 {
     for (std::size_t n = 0; n < run.values.size(); ++n) {
         const qint64 at = first + offset + qint64(n);
@@ -680,8 +677,8 @@ void applyControls(const FileContents &file, SealDocument &doc)
     }
     if (now.polygonSides != before.polygonSides)
         doc.editor.dragging = false;
-    const bool sliderMoved = now.trackRed != before.trackRed || now.trackGreen != before.trackGreen ||
-                             now.trackBlue != before.trackBlue;
+    const bool sliderMoved =
+        now.trackRed != before.trackRed || now.trackGreen != before.trackGreen || now.trackBlue != before.trackBlue;
     if (sliderMoved && !doc.editor.settingColour)
         doc.design.inkColour = inkFromTrackBars(now.trackRed, now.trackGreen, now.trackBlue);
 }
@@ -697,7 +694,6 @@ void applyModelView(const FileContents &file, SealDocument &doc)
     for (qsizetype n = 0; n + 1 < file.modelPixels.size(); n += 2)
         canvas.setPixel(pairs[n], pairs[n + 1], kBlack); // pairs outside the view change nothing
 }
-
 
 } // namespace
 
@@ -738,7 +734,6 @@ void recordBoxOffsets(const FileContents &file, InputOrigin &origin)
         if (table[n].group == ControlGroup::Edit)
             origin.record(table[n].name, QStringLiteral("byte %1").arg(file.controlOffsets[n]));
 }
-
 
 } // namespace
 

@@ -122,7 +122,7 @@ PictureBox centrePictureBox(const SealDesign &design, const SealPictures &pictur
     PictureBox box;
     if (s.pictureAutoSize) {
         const int r = design.contourRound ? std::min(design.radiusXPx, design.radiusYPx) - ringInset
-                                       : segmentedFreeRadius(design, ringInset);
+                                          : segmentedFreeRadius(design, ringInset);
         box.hx = box.hy = r;
     } else {
         box.hx = pictures.centrePicture.width() / 2;

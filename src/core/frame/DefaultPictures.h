@@ -5,7 +5,6 @@
 
 namespace tamblor {
 
-
 inline const QString kDefaultCentrePicture = QStringLiteral("rusgerb.bmp");
 inline const QString kDefaultFramePicture = QStringLiteral("r1.bmp");
 

@@ -116,7 +116,8 @@ long long vertexListPointCount(const SealDesign &design)
     long long total = 0;
     for (int k = 1; k <= design.vertexCount - 1; ++k) {
         if (design.vertexFlags(k + 1) == 0)
-            total += piecePointCount(design.vertexX(k), design.vertexY(k), design.vertexX(k + 1), design.vertexY(k + 1));
+            total +=
+                piecePointCount(design.vertexX(k), design.vertexY(k), design.vertexX(k + 1), design.vertexY(k + 1));
     }
     return total;
 }
@@ -198,7 +199,9 @@ bool sampleVertexList(SealDesign &design)
     bool allFit = true;
     for (int k = 1; k <= design.vertexCount - 1; ++k) {
         if (design.vertexFlags(k + 1) == 0)
-            allFit = sampleSide(design, design.vertexX(k), design.vertexY(k), design.vertexX(k + 1), design.vertexY(k + 1)) && allFit;
+            allFit = sampleSide(design, design.vertexX(k), design.vertexY(k), design.vertexX(k + 1),
+                                design.vertexY(k + 1)) &&
+                     allFit;
     }
     return allFit;
 }

@@ -193,8 +193,7 @@ void sampleInsetPiece(const SealDesign &design, int k, int d, InsetPath &path)
     const int code = pieceCode(current.k, s);
     const long long spanX = e.x() - s.x(), spanY = e.y() - s.y();
     for (int r = 0; r <= steps; ++r)
-        path.append(static_cast<int>(s.x() + (r * spanX) / steps), static_cast<int>(s.y() + (r * spanY) / steps),
-                    code);
+        path.append(static_cast<int>(s.x() + (r * spanX) / steps), static_cast<int>(s.y() + (r * spanY) / steps), code);
     path.insetLength += std::sqrt(double(spanX) * double(spanX) + double(spanY) * double(spanY));
 }
 

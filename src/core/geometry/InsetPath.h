@@ -22,8 +22,8 @@ struct InsetPath {
     std::vector<int> insetX = std::vector<int>(kInitialCapacity, 0);
     std::vector<int> insetY = std::vector<int>(kInitialCapacity, 0);
     std::vector<int> insetAngle = std::vector<int>(kInitialCapacity, 0);
-    int insetLast = -1;        // index of the last sample; -1 when empty
-    double insetLength = 0.0;  // length of the path in pixels
+    int insetLast = -1;       // index of the last sample; -1 when empty
+    double insetLength = 0.0; // length of the path in pixels
 
     void clear();
     void append(int x, int y, int angle);

@@ -9,7 +9,13 @@ struct TrigTables {
     std::array<int, 2881> cos{};
 };
 const TrigTables &trig();
-inline int sinTable(int i) { return trig().sin.at(static_cast<std::size_t>(i)); }
-inline int cosTable(int i) { return trig().cos.at(static_cast<std::size_t>(i)); }
+inline int sinTable(int i)
+{
+    return trig().sin.at(static_cast<std::size_t>(i));
+}
+inline int cosTable(int i)
+{
+    return trig().cos.at(static_cast<std::size_t>(i));
+}
 
 } // namespace tamblor

@@ -15,8 +15,14 @@ constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr quint32 kPixelsPerMetre = 3780; // 96 dpi
 
-void put16(QByteArray &out, qsizetype offset, quint16 v) { qToLittleEndian(v, out.data() + offset); }
-void put32(QByteArray &out, qsizetype offset, quint32 v) { qToLittleEndian(v, out.data() + offset); }
+void put16(QByteArray &out, qsizetype offset, quint16 v)
+{
+    qToLittleEndian(v, out.data() + offset);
+}
+void put32(QByteArray &out, qsizetype offset, quint32 v)
+{
+    qToLittleEndian(v, out.data() + offset);
+}
 
 QImage asRgb32(const QImage &image)
 {
@@ -93,7 +99,10 @@ void writeDirectRow(const QRgb *in, int width, int bits, char *row)
     }
 }
 
-bool isIndexed(int bits) { return bits == 1 || bits == 4 || bits == 8; }
+bool isIndexed(int bits)
+{
+    return bits == 1 || bits == 4 || bits == 8;
+}
 
 } // namespace
 

@@ -39,7 +39,9 @@ constexpr QRgb kWhiteRgb = 0xFFFFFFFFu;
 class ByteView {
 public:
     explicit ByteView(const QByteArray &bytes)
-        : data_(reinterpret_cast<const uchar *>(bytes.constData())), size_(bytes.size()) {}
+        : data_(reinterpret_cast<const uchar *>(bytes.constData())), size_(bytes.size())
+    {
+    }
 
     qint64 size() const { return size_; }
     bool holds(qint64 offset, qint64 count) const
@@ -97,8 +99,7 @@ struct Header {
 
 bool isSupportedHeaderSize(quint32 size)
 {
-    return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 ||
-           size == 124;
+    return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
 bool isSupportedBitCount(int bits)
@@ -109,17 +110,12 @@ bool isSupportedBitCount(int bits)
 bool compressionFits(quint32 compression, int bits)
 {
     switch (compression) {
-    case kCompressionNone:
-        return true;
-    case kCompressionRle8:
-        return bits == 8;
-    case kCompressionRle4:
-        return bits == 4;
+    case kCompressionNone: return true;
+    case kCompressionRle8: return bits == 8;
+    case kCompressionRle4: return bits == 4;
     case kCompressionBitFields:
-    case kCompressionAlphaBitFields:
-        return bits == 16 || bits == 32;
-    default:
-        return false; // JPEG, PNG, Huffman and other foreign payloads
+    case kCompressionAlphaBitFields: return bits == 16 || bits == 32;
+    default: return false; // JPEG, PNG, Huffman and other foreign payloads
     }
 }
 
@@ -151,7 +147,10 @@ void checkDimensions(qint64 width, qint64 height, const BmpLimits &limits)
         notValid(QStringLiteral("%1 x %2 pixels").arg(width).arg(height));
     if (width > limits.maxSide || height > limits.maxSide || width * height > limits.maxPixels)
         notValid(QStringLiteral("%1 x %2 pixels is larger than %3 pixels a side or %4 pixels in all")
-                     .arg(width).arg(height).arg(limits.maxSide).arg(limits.maxPixels));
+                     .arg(width)
+                     .arg(height)
+                     .arg(limits.maxSide)
+                     .arg(limits.maxPixels));
 }
 
 // Colour table of a 1-, 4- or 8-bit file, entries of 3 bytes (core header) or 4.
@@ -180,7 +179,8 @@ Header parseHeader(const ByteView &in, const BmpLimits &limits)
         notValid(QStringLiteral("no bitmap file header"));
     const quint32 declaredFileSize = in.u32(2);
     if (declaredFileSize > in.size()) // claims more than is there: cut short or damaged
-        notValid(QStringLiteral("the header declares %1 bytes, the file holds %2").arg(declaredFileSize).arg(in.size()));
+        notValid(
+            QStringLiteral("the header declares %1 bytes, the file holds %2").arg(declaredFileSize).arg(in.size()));
     Header h;
     h.pixelOffset = in.u32(10);
     const quint32 headerSize = in.u32(14);
@@ -216,7 +216,9 @@ Header parseHeader(const ByteView &in, const BmpLimits &limits)
     }
     if (planes != 1 || !isSupportedBitCount(h.bits) || !compressionFits(h.compression, h.bits))
         notValid(QStringLiteral("%1 planes of %2 bits per pixel with compression %3 are not supported")
-                     .arg(planes).arg(h.bits).arg(h.compression));
+                     .arg(planes)
+                     .arg(h.bits)
+                     .arg(h.compression));
     const bool rle = h.compression == kCompressionRle8 || h.compression == kCompressionRle4;
     if (rle && h.topDown)
         notValid();
@@ -238,14 +240,15 @@ Header parseHeader(const ByteView &in, const BmpLimits &limits)
     if (h.pixelOffset < afterHeader || h.pixelOffset >= in.size())
         notValid(QStringLiteral("the pixel data at byte %1 lies outside the file").arg(h.pixelOffset));
     if (h.bits <= 8)
-        h.table = readColourTable(in, afterHeader, colourCount, h.bits,
-                                  headerSize == kCoreHeaderSize ? 3 : 4, h.pixelOffset);
+        h.table =
+            readColourTable(in, afterHeader, colourCount, h.bits, headerSize == kCoreHeaderSize ? 3 : 4, h.pixelOffset);
 
     h.pixelBytes = in.size() - h.pixelOffset;
     if (imageBytes != 0) {
         if (imageBytes > h.pixelBytes)
             notValid(QStringLiteral("the header declares %1 bytes of pixels, the file holds %2")
-                         .arg(imageBytes).arg(h.pixelBytes));
+                         .arg(imageBytes)
+                         .arg(h.pixelBytes));
         if (rle)
             h.pixelBytes = imageBytes;
     }
@@ -333,7 +336,9 @@ void decodeUncompressed(const ByteView &in, const Header &h, QImage &image)
 class RleDecoder {
 public:
     RleDecoder(const ByteView &in, const Header &h, QImage &image)
-        : in_(in), h_(h), image_(image), pos_(h.pixelOffset), end_(h.pixelOffset + h.pixelBytes) {}
+        : in_(in), h_(h), image_(image), pos_(h.pixelOffset), end_(h.pixelOffset + h.pixelBytes)
+    {
+    }
 
     void run()
     {

@@ -14,14 +14,14 @@ namespace tamblor {
 
 // The largest picture the reader accepts.
 struct BmpLimits {
-    int maxSide = 10000;              // pixels, width and height each
-    qint64 maxPixels = 40'000'000;    // width * height (160 MB as 32-bit pixels)
+    int maxSide = 10000;           // pixels, width and height each
+    qint64 maxPixels = 40'000'000; // width * height (160 MB as 32-bit pixels)
 };
 
 struct DecodedBmp {
-    QImage image;              // Format_RGB32
-    int bitsPerPixel = 24;     // as stored in the file: 1, 4, 8, 16, 24 or 32
-    QList<QRgb> colourTable;   // the file's colour table for 1, 4 and 8 bits, else empty
+    QImage image;            // Format_RGB32
+    int bitsPerPixel = 24;   // as stored in the file: 1, 4, 8, 16, 24 or 32
+    QList<QRgb> colourTable; // the file's colour table for 1, 4 and 8 bits, else empty
 };
 
 // Decodes the bytes of a BMP file. Throws TamblorError("Bitmap image is not valid").

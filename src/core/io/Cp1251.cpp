@@ -81,7 +81,8 @@ QByteArray toCp1251OrThrow(const QString &text, const QString &where)
     const char32_t code = pair ? QChar::surrogateToUcs4(c, text.at(bad + 1)) : c.unicode();
     const QString shown = pair ? text.mid(bad, 2) : QString(c);
     const QString hex = QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    throw TamblorError(QStringLiteral("Character '%1' (U+%2) cannot be stored in code page 1251: %3").arg(shown, hex, where));
+    throw TamblorError(
+        QStringLiteral("Character '%1' (U+%2) cannot be stored in code page 1251: %3").arg(shown, hex, where));
 }
 
 } // namespace tamblor

@@ -10,7 +10,10 @@ namespace tamblor {
 // Decodes 1251 bytes. Every byte maps to a character; the one byte the code
 // page leaves undefined (0x98) becomes U+0098 so that it survives a round trip.
 QString fromCp1251(const char *bytes, qsizetype size);
-inline QString fromCp1251(const QByteArray &bytes) { return fromCp1251(bytes.constData(), bytes.size()); }
+inline QString fromCp1251(const QByteArray &bytes)
+{
+    return fromCp1251(bytes.constData(), bytes.size());
+}
 
 // Encodes text as 1251 bytes. Returns the index of the first character the code
 // page cannot hold, or -1 when all of it was encoded.

@@ -51,8 +51,7 @@ std::optional<DemoRecord> DemoRecord::typed(int x, int y, QChar ch, int editNumb
     const auto code = static_cast<quint8>(bytes[0]);
     if (code < kDemoFirstCharacter)
         return std::nullopt;
-    return DemoRecord{static_cast<qint16>(x), static_cast<qint16>(y), code,
-                      static_cast<quint8>(editNumber)};
+    return DemoRecord{static_cast<qint16>(x), static_cast<qint16>(y), code, static_cast<quint8>(editNumber)};
 }
 
 QByteArray encodeDemoRecord(const DemoRecord &record)

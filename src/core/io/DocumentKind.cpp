@@ -18,7 +18,8 @@ std::optional<DocumentKind> kindByName(const QString &path)
         return DocumentKind::Json;
     if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
         return DocumentKind::Bitmap;
-    if (suffix.compare(QLatin1String("t73"), Qt::CaseInsensitive) == 0 || info.fileName().contains(QLatin1String("t73")))
+    if (suffix.compare(QLatin1String("t73"), Qt::CaseInsensitive) == 0 ||
+        info.fileName().contains(QLatin1String("t73")))
         return DocumentKind::ParameterFile;
     return std::nullopt;
 }

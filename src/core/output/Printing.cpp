@@ -53,7 +53,8 @@ QPoint printableAreaCorner(const QPaintDevice &device)
     if (paged == nullptr)
         return {};
     const QPageLayout layout = paged->pageLayout();
-    const QPointF corner = layout.paintRect(QPageLayout::Point).topLeft() - layout.fullRect(QPageLayout::Point).topLeft();
+    const QPointF corner =
+        layout.paintRect(QPageLayout::Point).topLeft() - layout.fullRect(QPageLayout::Point).topLeft();
     constexpr double kPointsPerInch = 72.0;
     return {roundi(corner.x() * device.logicalDpiX() / kPointsPerInch),
             roundi(corner.y() * device.logicalDpiY() / kPointsPerInch)};
@@ -64,8 +65,8 @@ void drawSealPage(const SealDocument &doc, QPainter &painter)
     QPaintDevice *device = painter.device();
     // The place is measured from the sheet's corner; the device's origin is the
     // corner of its printable area.
-    const QRect target = printDestination(doc.design.sealSizeMm, doc.design.printPosX, doc.design.printPosY, device->logicalDpiX(),
-                                          device->logicalDpiY())
+    const QRect target = printDestination(doc.design.sealSizeMm, doc.design.printPosX, doc.design.printPosY,
+                                          device->logicalDpiX(), device->logicalDpiY())
                              .translated(-printableAreaCorner(*device));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

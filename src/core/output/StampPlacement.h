@@ -20,8 +20,8 @@ struct PdfRect {
 
 // One page as its dictionary describes it.
 struct PdfPageBox {
-    PdfRect cropBox;      // the visible area in user units
-    int rotation = 0;     // clockwise turn when shown: 0, 90, 180 or 270
+    PdfRect cropBox;       // the visible area in user units
+    int rotation = 0;      // clockwise turn when shown: 0, 90, 180 or 270
     double userUnit = 1.0; // size of a user unit in points (1/72 inch)
 };
 

@@ -24,11 +24,12 @@ struct SealDocument;
 class Progress;
 
 struct StampRequest {
-    QString input;                  // the document to stamp; never changed
-    QString output;                 // where the stamped document goes
-    std::optional<int> page;        // 1-based; none stamps the last page
-    std::optional<QPointF> placeMm; // the seal's centre from the shown page's top-left corner; none: defaultStampPlaceMm
-    PageList pages;                 // these pages, each placed from its own size and turn; empty: page
+    QString input;           // the document to stamp; never changed
+    QString output;          // where the stamped document goes
+    std::optional<int> page; // 1-based; none stamps the last page
+    std::optional<QPointF>
+        placeMm;    // the seal's centre from the shown page's top-left corner; none: defaultStampPlaceMm
+    PageList pages; // these pages, each placed from its own size and turn; empty: page
     // Non-empty: the seal centred on the first (or last) place of one of these texts
     // on each page (every page when none is named), moved by anchorOffsetMm; pages
     // without one are left alone.

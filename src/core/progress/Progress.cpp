@@ -9,24 +9,15 @@ namespace {
 const char *prefixSource(ProgressStage stage)
 {
     switch (stage) {
-    case ProgressStage::Frame:
-        return QT_TRANSLATE_NOOP("Progress", "Создание рамки: ");
-    case ProgressStage::RingText:
-        return QT_TRANSLATE_NOOP("Progress", "Наложение строк: ");
-    case ProgressStage::CentrePicture:
-        return QT_TRANSLATE_NOOP("Progress", "Наложение центральной картинки: ");
-    case ProgressStage::CentreLines:
-        return QT_TRANSLATE_NOOP("Progress", "Наложение центральных строк: ");
-    case ProgressStage::LoadCentrePicture:
-        return QT_TRANSLATE_NOOP("Progress", "Преобразование картинки: ");
-    case ProgressStage::Negative:
-        return QT_TRANSLATE_NOOP("Progress", "Преобразование цветов: ");
-    case ProgressStage::Rotation:
-        return QT_TRANSLATE_NOOP("Progress", "Поворот печати: ");
-    case ProgressStage::Ageing:
-        return QT_TRANSLATE_NOOP("Progress", "Коррекция печати: ");
-    case ProgressStage::StampPdf:
-        return QT_TRANSLATE_NOOP("Progress", "Печать на PDF: ");
+    case ProgressStage::Frame: return QT_TRANSLATE_NOOP("Progress", "Создание рамки: ");
+    case ProgressStage::RingText: return QT_TRANSLATE_NOOP("Progress", "Наложение строк: ");
+    case ProgressStage::CentrePicture: return QT_TRANSLATE_NOOP("Progress", "Наложение центральной картинки: ");
+    case ProgressStage::CentreLines: return QT_TRANSLATE_NOOP("Progress", "Наложение центральных строк: ");
+    case ProgressStage::LoadCentrePicture: return QT_TRANSLATE_NOOP("Progress", "Преобразование картинки: ");
+    case ProgressStage::Negative: return QT_TRANSLATE_NOOP("Progress", "Преобразование цветов: ");
+    case ProgressStage::Rotation: return QT_TRANSLATE_NOOP("Progress", "Поворот печати: ");
+    case ProgressStage::Ageing: return QT_TRANSLATE_NOOP("Progress", "Коррекция печати: ");
+    case ProgressStage::StampPdf: return QT_TRANSLATE_NOOP("Progress", "Печать на PDF: ");
     }
     return "";
 }

@@ -175,8 +175,8 @@ void stretchCopyKeepDark(const QImage &srcImage, const QRect &srcRect, QImage &d
 {
     if (srcRect.isEmpty() || dstRect.isEmpty())
         return;
-    const QImage src = srcImage.format() == QImage::Format_RGB32 ? srcImage
-                                                                : srcImage.convertToFormat(QImage::Format_RGB32);
+    const QImage src =
+        srcImage.format() == QImage::Format_RGB32 ? srcImage : srcImage.convertToFormat(QImage::Format_RGB32);
     if (dst.format() != QImage::Format_RGB32)
         dst = dst.convertToFormat(QImage::Format_RGB32);
     const int sw = srcRect.width(), sh = srcRect.height();

@@ -350,7 +350,7 @@ PixelMask bandPixels(const std::vector<QPoint> &corners, QSize size, DrawingCach
 {
     storeNewShapes(corners, size, cache);
     RowRuns runs(size);
-    std::vector<QPoint> painted; // near the edges, or large
+    std::vector<QPoint> painted;           // near the edges, or large
     std::optional<QuadShapeKey> lastShape; // neighbours in a band often share a shape
     const PixelMask *lastPixels = nullptr; // its pixels, valid until the store is next asked
     for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {

@@ -27,9 +27,9 @@ struct ShapeElement {
         Protection, // a protective element: row is its number (1..), text its kind's key
     };
     Kind kind = Kind::Frame;
-    int row = 0;    // ring row 1..50 or centre line 1..10; 0 for none
-    int index = 0;  // the glyph's place in its line (1..), 0 for none
-    QString text{}; // the glyph or centre line
+    int row = 0;                       // ring row 1..50 or centre line 1..10; 0 for none
+    int index = 0;                     // the glyph's place in its line (1..), 0 for none
+    QString text{};                    // the glyph or centre line
     bool acceptedBelowMinimum = false; // a protective element thinner than a maker's minimum on purpose
 };
 

@@ -27,8 +27,8 @@ struct DrawingOptions {
 };
 
 struct SealRender {
-    QImage image;           // the sheet with the seal drawn on it
-    BuildFigures figures;   // ring depth, character counts, notices of the build
+    QImage image;         // the sheet with the seal drawn on it
+    BuildFigures figures; // ring depth, character counts, notices of the build
     // The error of the stage that failed; image and figures then hold what the
     // stages before it did.
     std::optional<TamblorError> failure;

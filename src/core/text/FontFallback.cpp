@@ -43,9 +43,9 @@ QString fontconfigMatch(const QString &family, char32_t character)
     QString matched;
     FcCharSet *matchedSet = nullptr;
     FcChar8 *name = nullptr;
-    if (match && FcPatternGetCharSet(match, FC_CHARSET, 0, &matchedSet) == FcResultMatch
-        && FcCharSetHasChar(matchedSet, static_cast<FcChar32>(character))
-        && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+    if (match && FcPatternGetCharSet(match, FC_CHARSET, 0, &matchedSet) == FcResultMatch &&
+        FcCharSetHasChar(matchedSet, static_cast<FcChar32>(character)) &&
+        FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
         matched = QString::fromUtf8(reinterpret_cast<const char *>(name));
     if (match)
         FcPatternDestroy(match);

@@ -61,7 +61,7 @@ QString chooseStarFamily(const StarGlyph &star, int points, FontStyle style)
         return installed(family) && fontDraws(sealFont(family, points, style), star.unicode);
     };
     const QString wanted = isSymbolFont(QString::fromLatin1(star.font)) ? QStringLiteral("Symbola")
-                                                                         : resolveFamily(QString::fromLatin1(star.font));
+                                                                        : resolveFamily(QString::fromLatin1(star.font));
     if (has(wanted))
         return wanted;
     for (const char *candidate : {"Symbola", "DejaVu Sans"}) {

@@ -22,8 +22,8 @@ struct SealDesign;
 
 // Where the rotated cell of a text goes relative to its anchor point.
 struct GlyphPlacement {
-    int angle = 0;      // quarter degrees reduced into 0..1439 (half a turn added for a lower glyph)
-    int dx = 0;         // anchor -> top-left corner of the rotated cell
+    int angle = 0; // quarter degrees reduced into 0..1439 (half a turn added for a lower glyph)
+    int dx = 0;    // anchor -> top-left corner of the rotated cell
     int dy = 0;
     int escapement = 0; // rotation of the font, tenths of a degree
 };
@@ -122,7 +122,7 @@ private:
     std::vector<ChosenFont> chosenFonts_;
     int chosen_ = -1; // index of the selected font in chosenFonts_
     QString fontKey_; // the selected font's key, with a cache
-    QImage scratch_; // where a glyph is composed before it is combined into the target
+    QImage scratch_;  // where a glyph is composed before it is combined into the target
     QFont font_;
     QFontMetrics metrics_;
     QString family_; // the installed face of font_

@@ -225,7 +225,8 @@ void RingTextLayout::cornerStar()
     const QString star = painter_.selectStar(r.size[0], r.star, lineStyle(1));
     const auto last = static_cast<std::size_t>(path_.insetLast);
     const int x = path_.insetX[last], y = path_.insetY[last];
-    LaidGlyph glyph{star, cornerAngle(x, y), x + design_.imageHalf(), y + design_.imageHalf(), false, r.inverse, -1, true, row_};
+    LaidGlyph glyph{
+        star, cornerAngle(x, y), x + design_.imageHalf(), y + design_.imageHalf(), false, r.inverse, -1, true, row_};
     if (observer_)
         observer_(glyph);
     tagShapes(ShapeElement::Kind::Star, 0, glyph.text);

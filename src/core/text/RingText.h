@@ -33,13 +33,13 @@ constexpr int kMaxLayoutText = 255;
 // One glyph as the layout hands it to drawGlyph.
 struct LaidGlyph {
     QString text;
-    int angle = 0;       // drawGlyph's angle, quarter degrees
-    int x = 0, y = 0;    // bitmap point
+    int angle = 0;    // drawGlyph's angle, quarter degrees
+    int x = 0, y = 0; // bitmap point
     bool lower = false;
     bool inverse = false;
-    int sample = -1;     // index of the inset path sample it stands on; -1 for a corner star
+    int sample = -1; // index of the inset path sample it stands on; -1 for a corner star
     bool cornerStar = false;
-    int row = 0;         // 1..50
+    int row = 0; // 1..50
 };
 using GlyphObserver = std::function<void(const LaidGlyph &)>;
 

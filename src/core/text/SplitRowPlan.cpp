@@ -10,7 +10,10 @@ namespace tamblor {
 namespace {
 
 // The side of the contour that range position v stands for.
-int rangeSide(int v, int sideCount) { return wrapSide(sideCount + 1 + v, sideCount); }
+int rangeSide(int v, int sideCount)
+{
+    return wrapSide(sideCount + 1 + v, sideCount);
+}
 
 // The sides of the upper line in path order.
 std::vector<int> upperSides(SideRange range, int sideCount)
@@ -109,8 +112,9 @@ private:
 
 QString lineCutText(const SplitLineCount &count, bool upper)
 {
-    const char *text = upper ? QT_TRANSLATE_NOOP("SplitRowPlan", "верхняя строка: уложено слов %1 из %2, сторон %3 из %4")
-                             : QT_TRANSLATE_NOOP("SplitRowPlan", "нижняя строка: уложено слов %1 из %2, сторон %3 из %4");
+    const char *text = upper
+                           ? QT_TRANSLATE_NOOP("SplitRowPlan", "верхняя строка: уложено слов %1 из %2, сторон %3 из %4")
+                           : QT_TRANSLATE_NOOP("SplitRowPlan", "нижняя строка: уложено слов %1 из %2, сторон %3 из %4");
     return QCoreApplication::translate("SplitRowPlan", text)
         .arg(count.wordsDealt)
         .arg(count.words)

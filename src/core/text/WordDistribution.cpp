@@ -167,7 +167,8 @@ public:
           prefixWidth_(static_cast<std::size_t>(words_) + 1, 0)
     {
         for (int v = 0; v < words_; ++v)
-            prefixWidth_[static_cast<std::size_t>(v) + 1] = prefixWidth_[static_cast<std::size_t>(v)] + widths[static_cast<std::size_t>(v)];
+            prefixWidth_[static_cast<std::size_t>(v) + 1] =
+                prefixWidth_[static_cast<std::size_t>(v)] + widths[static_cast<std::size_t>(v)];
     }
 
     std::vector<int> solve()
@@ -208,7 +209,8 @@ private:
     double sideCost(int s, int from, int to) const
     {
         const double length = lengths_[static_cast<std::size_t>(s)];
-        const long long width = prefixWidth_[static_cast<std::size_t>(to)] - prefixWidth_[static_cast<std::size_t>(from)];
+        const long long width =
+            prefixWidth_[static_cast<std::size_t>(to)] - prefixWidth_[static_cast<std::size_t>(from)];
         return width == 0 ? length * 1000.0 : length / static_cast<double>(width);
     }
 
@@ -217,8 +219,7 @@ private:
     int firstWordAllowed(int s, int next) const { return s < sides_ - 1 ? next : words_ - 1; }
 
     // Calls move(nextAfter, cost of the side) for every way side s can go on from word `next`.
-    template <typename Move>
-    void forEachMove(int s, int next, Move &&move) const
+    template <typename Move> void forEachMove(int s, int next, Move &&move) const
     {
         if (next >= words_) {
             move(next, sideCost(s, next, next));

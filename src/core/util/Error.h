@@ -10,8 +10,7 @@ namespace tamblor {
 // JSON path).
 class TamblorError : public std::runtime_error {
 public:
-    explicit TamblorError(const QString &message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit TamblorError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
 
     // The text alone, as the window shows it for a box of its own.
     const QString &message() const { return message_; }
@@ -25,7 +24,7 @@ public:
     TamblorError &inField(const QString &field);
     TamblorError &atPosition(const QString &position); // "byte 1234", "lines[3].size"
     TamblorError &atByte(qint64 offset);
-    TamblorError &withDetail(const QString &detail);   // why, in a few words
+    TamblorError &withDetail(const QString &detail); // why, in a few words
 
     // One line for the user: "FILE: field F at P: MESSAGE (DETAIL)". Field,
     // place and detail describe a place in an input, so they are given only

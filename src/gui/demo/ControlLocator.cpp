@@ -154,9 +154,8 @@ int writeRecordingOfScriptFile(QWidget *window, const QString &scriptPath, const
         // Let the window system place and expose the window before measuring.
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 1000
-               && !(window->windowHandle() && window->windowHandle()->isExposed()
-                    && window->pos() == QPoint(0, 0)))
+        while (waited.elapsed() < 1000 &&
+               !(window->windowHandle() && window->windowHandle()->isExposed() && window->pos() == QPoint(0, 0)))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QCoreApplication::processEvents();
         writeScriptedRecording(window, script, outPath);

@@ -82,8 +82,7 @@ void DemoController::watchTyping()
         auto *edit = qobject_cast<QLineEdit *>(watchedEdit(n));
         if (!edit)
             continue;
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, n] { typed_[static_cast<std::size_t>(n - 1)] = true; });
+        connect(edit, &QLineEdit::textEdited, this, [this, n] { typed_[static_cast<std::size_t>(n - 1)] = true; });
     }
 }
 
@@ -134,15 +133,9 @@ void DemoController::perform(const std::vector<DemoAction> &actions)
 {
     for (const DemoAction &action : actions) {
         switch (action.kind) {
-        case DemoAction::Kind::MovePointer:
-            injector_->movePointer(action.position);
-            break;
-        case DemoAction::Kind::Click:
-            injector_->click();
-            break;
-        case DemoAction::Kind::Type:
-            typeCharacter(watchedEdit(action.editNumber), action.character);
-            break;
+        case DemoAction::Kind::MovePointer: injector_->movePointer(action.position); break;
+        case DemoAction::Kind::Click: injector_->click(); break;
+        case DemoAction::Kind::Type: typeCharacter(watchedEdit(action.editNumber), action.character); break;
         }
     }
 }

@@ -23,8 +23,7 @@ namespace tamblor {
 
 class DemoController : public QObject {
 public:
-    explicit DemoController(QWidget *mainWindow,
-                            std::unique_ptr<InputInjector> injector = createInputInjector());
+    explicit DemoController(QWidget *mainWindow, std::unique_ptr<InputInjector> injector = createInputInjector());
 
     // "Play" and "Record": the window's check boxes when it has them, else flags.
     bool playChecked() const;

@@ -52,8 +52,7 @@ bool DemoInputWatcher::eventFilter(QObject *watched, QEvent *event)
             escapeHeld_ = false;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -33,8 +33,8 @@ QWindow *windowUnder(QPoint global)
 void postMouse(QWindow *window, QEvent::Type type, QPoint global, Qt::MouseButtons buttons)
 {
     const QPointF local = window->mapFromGlobal(QPointF(global));
-    QCoreApplication::postEvent(window, new QMouseEvent(type, local, QPointF(global),
-                                                        Qt::LeftButton, buttons, Qt::NoModifier));
+    QCoreApplication::postEvent(window,
+                                new QMouseEvent(type, local, QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier));
 }
 
 } // namespace

@@ -12,8 +12,7 @@ namespace tamblor {
 
 namespace {
 
-template <typename W>
-W *place(W *widget, QLatin1String name, QRect geometry)
+template <typename W> W *place(W *widget, QLatin1String name, QRect geometry)
 {
     widget->setObjectName(name);
     widget->setGeometry(geometry);
@@ -33,10 +32,9 @@ LanguageChooser::LanguageChooser(QWidget *parent) : QWidget(parent, Qt::Window |
 
     prompt_ = place(new QLabel(QStringLiteral("Choose your language:"), this), control::kLanguagePrompt,
                     QRect(15, 8, 233, 16));
-    english_ = place(new QPushButton(QStringLiteral("English"), this), control::kEnglishButton,
-                     QRect(15, 30, 113, 25));
-    russian_ = place(new QPushButton(QStringLiteral("Russian"), this), control::kRussianButton,
-                     QRect(135, 30, 113, 25));
+    english_ = place(new QPushButton(QStringLiteral("English"), this), control::kEnglishButton, QRect(15, 30, 113, 25));
+    russian_ =
+        place(new QPushButton(QStringLiteral("Russian"), this), control::kRussianButton, QRect(135, 30, 113, 25));
     separator_ = place(new QFrame(this), control::kLanguageSeparator, QRect(15, 66, 233, 1));
     separator_->setFrameShape(QFrame::HLine);
     separator_->setFrameShadow(QFrame::Plain);

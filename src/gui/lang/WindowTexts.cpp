@@ -53,12 +53,8 @@ void show(QObject *holder, TextRole role, const QString &text)
         if (auto *widget = qobject_cast<QWidget *>(holder))
             widget->setToolTip(text);
         return;
-    case TextRole::DialogFilter:
-        holder->setProperty("filter", text);
-        return;
-    case TextRole::PageTitle:
-        showPageTitle(holder, text);
-        return;
+    case TextRole::DialogFilter: holder->setProperty("filter", text); return;
+    case TextRole::PageTitle: showPageTitle(holder, text); return;
     }
 }
 

@@ -7,8 +7,7 @@
 
 namespace tamblor {
 
-FullScreenView::FullScreenView(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+FullScreenView::FullScreenView(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

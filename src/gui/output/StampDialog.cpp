@@ -29,7 +29,7 @@ namespace tamblor {
 
 namespace {
 
-constexpr int kPlaceLimitMm = 5000; // beyond any paper size
+constexpr int kPlaceLimitMm = 5000;  // beyond any paper size
 constexpr double kFitHeightPx = 560; // a new document's page is shown this high
 constexpr double kZoomStep = 1.25;
 constexpr double kLeastPixelsPerMm = 0.5, kMostPixelsPerMm = 20;

@@ -24,14 +24,16 @@ constexpr int kFirstRowY = 36, kRowStep = 26;
 
 void centreLines(CentrePage *parent)
 {
-    QGroupBox *group = kit::group(parent, uiText("CentrePage", "Строки:"), control::kCentreLinesGroup, QRect(6, 6, 612, 120));
-    kit::headings(group, {{untranslated("№"), {}, kNumberX, 18},
-                          {uiText("CentrePage", "Текст:"), control::kCentreTextHeading, kTextX, 120},
-                          {uiText("CentrePage", "Шрифт:"), control::kCentreFontHeading, kFontX, 120},
-                          {uiText("CentrePage", "Размер:"), control::kCentreSizeHeading, kSizeX, kSizeWidth + 6},
-                          {untranslated("Bold:"), {}, kBoldX, kBoldWidth},
-                          {untranslated("Italic:"), {}, kItalicX, kItalicWidth},
-                          {uiText("CentrePage", "Отступ:"), control::kCentreIndentHeading, kIndentX, 68}},
+    QGroupBox *group =
+        kit::group(parent, uiText("CentrePage", "Строки:"), control::kCentreLinesGroup, QRect(6, 6, 612, 120));
+    kit::headings(group,
+                  {{untranslated("№"), {}, kNumberX, 18},
+                   {uiText("CentrePage", "Текст:"), control::kCentreTextHeading, kTextX, 120},
+                   {uiText("CentrePage", "Шрифт:"), control::kCentreFontHeading, kFontX, 120},
+                   {uiText("CentrePage", "Размер:"), control::kCentreSizeHeading, kSizeX, kSizeWidth + 6},
+                   {untranslated("Bold:"), {}, kBoldX, kBoldWidth},
+                   {untranslated("Italic:"), {}, kItalicX, kItalicWidth},
+                   {uiText("CentrePage", "Отступ:"), control::kCentreIndentHeading, kIndentX, 68}},
                   kFirstRowY - 18);
     // The centre texts show in the Arial of the seal: its metric twin, the interface face, at 13 pixels.
     QFont arial = interfaceFont();
@@ -100,7 +102,8 @@ CentrePage::CentrePage(QWidget *parent) : QWidget(parent)
     clear = kit::speedButton(this, control::kClearCentreTextsButton, uiText("CentrePage", "Очистка"),
                              QRect(624, 100, 76, kit::kButtonHeight));
     centrePicture(this);
-    kit::label(this, uiText("CentrePage", "Толщина обвода:"), control::kOutlineLabel, QRect(8, 288, 124, kit::kBoxHeight));
+    kit::label(this, uiText("CentrePage", "Толщина обвода:"), control::kOutlineLabel,
+               QRect(8, 288, 124, kit::kBoxHeight));
     kit::numberPair(this, control::kOutline.box, control::kOutline.stepper, {136, 288});
 }
 

@@ -26,12 +26,13 @@ std::array<LinesPage::Line, 3> lineBlock(QWidget *parent, QPoint at, SourceText 
 {
     std::array<LinesPage::Line, 3> lines{};
     QGroupBox *group = kit::group(parent, title, titleName, QRect(at, kBlockSize));
-    kit::headings(group, {{untranslated("№"), {}, kNumberX, 18},
-                          {uiText("LinesPage", "Текст:"), control::kLinesTextHeading, kTextX, 120},
-                          {uiText("LinesPage", "Шрифт:"), control::kLinesFontHeading, kFontX, 120},
-                          {uiText("LinesPage", "Размер:"), control::kLinesSizeHeading, kSizeX, kSizeWidth + 8},
-                          {untranslated("Bold:"), {}, kBoldX, kBoldWidth},
-                          {untranslated("Italic:"), {}, kItalicX, kItalicWidth}},
+    kit::headings(group,
+                  {{untranslated("№"), {}, kNumberX, 18},
+                   {uiText("LinesPage", "Текст:"), control::kLinesTextHeading, kTextX, 120},
+                   {uiText("LinesPage", "Шрифт:"), control::kLinesFontHeading, kFontX, 120},
+                   {uiText("LinesPage", "Размер:"), control::kLinesSizeHeading, kSizeX, kSizeWidth + 8},
+                   {untranslated("Bold:"), {}, kBoldX, kBoldWidth},
+                   {untranslated("Italic:"), {}, kItalicX, kItalicWidth}},
                   kFirstRowY - 18);
     for (int k = 0; k < 3; ++k) {
         const control::RingLineControls &names = control::kRingLines[line][k];

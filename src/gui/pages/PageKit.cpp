@@ -63,9 +63,9 @@ QCheckBox *check(QWidget *parent, const QString &name, SourceText caption, QRect
 
 QCheckBox *bareCheck(QWidget *parent, const QString &name, int x, int width, int y)
 {
-    return check(parent, name, QString(),
-                 QRect(x + (width - kBareCheckSize) / 2, y + (kBoxHeight - kBareCheckSize) / 2, kBareCheckSize,
-                       kBareCheckSize));
+    return check(
+        parent, name, QString(),
+        QRect(x + (width - kBareCheckSize) / 2, y + (kBoxHeight - kBareCheckSize) / 2, kBareCheckSize, kBareCheckSize));
 }
 
 QLabel *label(QWidget *parent, const QString &text, const QString &name, QRect geometry)

@@ -71,9 +71,11 @@ void allRowSettings(ParamsPage *parent)
     QGroupBox *group = kit::group(parent, QString(), QString(), QRect(6, 148, 640, 86));
     const int checkWidth = 200;
     kit::check(group, control::kAutoSpreadBox, uiText("ParamsPage", "Автораспределение"), QRect(8, 8, checkWidth, 20));
-    kit::check(group, control::kMinimumIndentBox, uiText("ParamsPage", "Минимальный отступ"), QRect(8, 32, checkWidth, 20));
+    kit::check(group, control::kMinimumIndentBox, uiText("ParamsPage", "Минимальный отступ"),
+               QRect(8, 32, checkWidth, 20));
     kit::check(group, control::kAngleQuotesBox, uiText("ParamsPage", "Угловые кавычки"), QRect(8, 56, checkWidth, 20));
-    kit::label(group, uiText("ParamsPage", "Отступ в строке"), control::kLetterGapLabel, QRect(230, 7, 120, kit::kBoxHeight));
+    kit::label(group, uiText("ParamsPage", "Отступ в строке"), control::kLetterGapLabel,
+               QRect(230, 7, 120, kit::kBoxHeight));
     kit::numberPair(group, control::kLetterGap.box, control::kLetterGap.stepper, {354, 7});
     parent->splitBySides = kit::check(group, control::kSplitBySidesBox, uiText("ParamsPage", "Разбиение по сторонам"),
                                       QRect(230, 32, checkWidth, 20));

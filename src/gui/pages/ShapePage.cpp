@@ -59,7 +59,8 @@ std::array<QToolButton *, 5> shapeTools(QWidget *parent)
         SourceText hint;
     };
     static const Tool tools[] = {
-        {control::kBrokenLineTool, ShapeIcon::Polyline, uiText("ShapePage", "Ломанная линия(для истинных извращенцев)")},
+        {control::kBrokenLineTool, ShapeIcon::Polyline,
+         uiText("ShapePage", "Ломанная линия(для истинных извращенцев)")},
         {control::kPolygonTool, ShapeIcon::Polygon, uiText("ShapePage", "Правильный многоугольник")},
         {control::kEllipseTool, ShapeIcon::Ellipse, uiText("ShapePage", "Эллипс")},
         {control::kCircleTool, ShapeIcon::Circle, uiText("ShapePage", "Окружность")},
@@ -113,8 +114,8 @@ void sizeAndRadii(ShapePage *parent)
     QLabel *pixelsLabel =
         kit::label(group, uiText("ShapePage", "Размер в пикс.:"), control::kImageSizeLabel, captionAt(8 + kRowStep));
     QSpinBox *pixels = kit::spin(group, control::kImageSizeBox, QRect(kControlX, 8 + kRowStep, 70, h));
-    QLabel *sidesLabel =
-        kit::label(group, uiText("ShapePage", "Число сторон:"), control::kPolygonSidesLabel, captionAt(8 + 2 * kRowStep));
+    QLabel *sidesLabel = kit::label(group, uiText("ShapePage", "Число сторон:"), control::kPolygonSidesLabel,
+                                    captionAt(8 + 2 * kRowStep));
     QSpinBox *sides = kit::spin(group, control::kPolygonSidesBox, QRect(kControlX, 8 + 2 * kRowStep, 60, h));
     for (QWidget *hidden : std::initializer_list<QWidget *>{pixelsLabel, pixels, sidesLabel, sides})
         hidden->hide();
@@ -134,7 +135,8 @@ void sizeAndRadii(ShapePage *parent)
 
 void frame(ShapePage *parent)
 {
-    QGroupBox *group = kit::group(parent, uiText("ShapePage", "Рамка:"), control::kFrameGroup, QRect(300, 156, 300, 176));
+    QGroupBox *group =
+        kit::group(parent, uiText("ShapePage", "Рамка:"), control::kFrameGroup, QRect(300, 156, 300, 176));
     parent->frameThumbnail = new ImageView(control::kFrameThumbnail, QSize(60, 39), 1, group);
     parent->frameThumbnail->move(8, 22);
     parent->framePictureChooser = kit::upDown(group, control::kFramePictureChooser, {70, 30});

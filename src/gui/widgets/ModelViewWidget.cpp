@@ -26,9 +26,7 @@ void ModelViewWidget::setImage(const QImage *image)
 
 QPoint ModelViewWidget::toModel(QPointF widgetPos) const
 {
-    auto unit = [this](double v) {
-        return std::clamp(static_cast<int>(std::floor(v / zoom_)), 0, kModelSize - 1);
-    };
+    auto unit = [this](double v) { return std::clamp(static_cast<int>(std::floor(v / zoom_)), 0, kModelSize - 1); };
     return {unit(widgetPos.x()), unit(widgetPos.y())};
 }
 
