@@ -1,41 +1,29 @@
 #!/usr/bin/env bash
-# Checks the layout of the C++ lines a change touches against .clang-format
-# (clang-format from Debian's clang-format package). Only changed lines of
-# changed files are looked at, so older code is never reformatted in passing.
-# Usage: scripts/check-format.sh [BASE]
-#   BASE defaults to the merge base with origin/main, or to the previous commit
-#   when there is no origin/main or HEAD is that merge base. Uncommitted changes
-#   count too. Prints the corrections and fails when a line needs one; apply
-#   them with: git clang-format BASE
+# Checks the layout of every C++ file of the repository against .clang-format
+# (clang-format from Debian's clang-format package). The whole tree keeps to it,
+# so any file that drifts fails here; fix a file with: clang-format -i FILE,
+# or the lines of a change with: git clang-format BASE.
+# Usage: scripts/check-format.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if ! command -v git-clang-format >/dev/null || ! command -v clang-format >/dev/null; then
+if ! command -v clang-format >/dev/null; then
   echo "check-format: clang-format is missing (scripts/install-deps.sh installs it)" >&2
   exit 2
 fi
-base=${1:-}
-if [ -z "$base" ]; then
-  if git rev-parse -q --verify origin/main >/dev/null; then
-    base=$(git merge-base HEAD origin/main)
-  fi
-  if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
-    if ! git rev-parse -q --verify HEAD~1 >/dev/null; then
-      echo "format: no earlier commit to compare with"
-      exit 0
-    fi
-    base=HEAD~1
-  fi
-fi
-git rev-parse -q --verify "$base^{commit}" >/dev/null || { echo "check-format: no commit $base" >&2; exit 2; }
-mapfile -t files < <(git diff --name-only --diff-filter=ACMR "$base" -- '*.cpp' '*.h' '*.hpp' '*.cc')
+mapfile -t files < <(git ls-files -- '*.cpp' '*.h' '*.hpp' '*.cc')
 if [ ${#files[@]} -eq 0 ]; then
-  echo "format: no C++ files changed since $(git rev-parse --short "$base")"
+  echo "format: no C++ files"
   exit 0
 fi
-corrections=$(git clang-format --binary clang-format --diff "$base" -- "${files[@]}")
-if grep -q '^diff ' <<<"$corrections"; then
-  echo "$corrections"
-  echo "format: the changed lines above differ from .clang-format (fix with: git clang-format $base)" >&2
-  exit 1
+# One pass over all files; only those it names are shown as corrections.
+if report=$(printf '%s\0' "${files[@]}" | xargs -0 clang-format --dry-run --Werror 2>&1); then
+  echo "format: all ${#files[@]} C++ files keep to .clang-format"
+  exit 0
 fi
-echo "format: ${#files[@]} changed C++ file(s) since $(git rev-parse --short "$base") keep to .clang-format"
+mapfile -t drifted < <(grep -oE '^[^:]+:[0-9]+:[0-9]+: error' <<<"$report" | cut -d: -f1 | sort -u)
+for f in "${drifted[@]}"; do
+  clang-format "$f" | diff -u --label "$f" --label "$f (clang-format)" "$f" - || true
+done
+[ ${#drifted[@]} -gt 0 ] || echo "$report"
+echo "format: the files above differ from .clang-format (fix with: clang-format -i FILE)" >&2
+exit 1

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
-# Cheap checks first: the layout of the changed C++ lines, no include cycle
+# Cheap checks first: the layout of every C++ file, no include cycle
 # between the core's folders, and no drawing folder taking the whole document.
 bash scripts/check-format.sh
 python3 scripts/check-include-cycles.py --strict
