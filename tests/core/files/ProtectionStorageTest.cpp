@@ -3,7 +3,7 @@
 // without elements is written as before; the .t73 file refuses them and leaves
 // the old file whole.
 
-#include "ProtectionTestSupport.h"
+#include "protection/ProtectionTestSupport.h"
 
 #include "core/files/ParameterFile.h"
 #include "core/files/ProtectionJson.h"
