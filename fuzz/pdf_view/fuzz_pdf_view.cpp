@@ -3,6 +3,7 @@
 // a small resolution and searched for the anchor texts, or the bytes are refused
 // with a status. Nothing may crash, leak or hang.
 
+#include "MemoryFile.h"
 #include "core/pdf/PdfViewAbi.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 extern "C" const tamblor::pdfview::Functions *tamblor_pdfview_module();
 
@@ -40,29 +38,12 @@ int found(void *context, const TextPlace *)
     return 1;
 }
 
-// The input as a file without a name: the module opens documents by name.
-class MemoryFile {
-public:
-    MemoryFile(const std::uint8_t *data, std::size_t size) : fd_(::memfd_create("pdf", 0))
-    {
-        if (fd_ < 0 || ::write(fd_, data, size) != static_cast<ssize_t>(size))
-            std::abort();
-        name_ = "/proc/self/fd/" + std::to_string(fd_);
-    }
-    ~MemoryFile() { ::close(fd_); }
-    const char *name() const { return name_.c_str(); }
-
-private:
-    int fd_;
-    std::string name_;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const Functions &module = *tamblor_pdfview_module();
-    const MemoryFile file(data, size);
+    const tamblor::fuzz::MemoryFile file(data, size);
     Document *document = nullptr;
     if (module.open(file.name(), &document) != Ok)
         return 0;
