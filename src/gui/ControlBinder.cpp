@@ -161,9 +161,4 @@ void ControlBinder::refresh(Aspects aspects)
             show(binding);
 }
 
-QWidget *ControlBinder::widget(const QString &name) const
-{
-    return index_.contains(name) ? bindings_.at(index_.value(name)).widget : nullptr;
-}
-
 } // namespace tamblor

@@ -30,8 +30,6 @@ public:
     // Every control showing one of aspects (aspectsOfControl); a control that
     // already shows its field is left alone (the caret of a box stays).
     void refresh(Aspects aspects);
-    QWidget *widget(const QString &name) const;
-    bool isBound(const QString &name) const { return index_.contains(name); }
 
 signals:
     // A control was changed by the user (or by code outside a refresh) and its field written.

@@ -54,7 +54,6 @@ public:
     FullScreenView *fullScreenView() const override { return fullScreen_.get(); }
     CreatePageReactions *createPageReactions() const { return createReactions_; }
     FileCommands *fileCommands() const { return files_; }
-    PictureReactions *pictureReactions() const { return pictures_; }
     QTimer *timer() const override { return timer_; }
     QString dialogFilter(QLatin1String dialogName) const override;
     PictureReload pictureReload() override;

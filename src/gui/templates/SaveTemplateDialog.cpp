@@ -101,11 +101,6 @@ QString SaveTemplateDialog::title() const
     return title_->text().trimmed();
 }
 
-void SaveTemplateDialog::setTitle(const QString &title)
-{
-    title_->setText(title);
-}
-
 void SaveTemplateDialog::choose(const FieldPlace &place, const QString &key)
 {
     for (int i = 0; i < lines_.size(); ++i) {

@@ -24,7 +24,6 @@ public:
     QList<ChosenField> chosenFields() const;
     // For tests: ticks the line at place with key.
     void choose(const FieldPlace &place, const QString &key);
-    void setTitle(const QString &title);
 
 private:
     struct Line {
