@@ -1,6 +1,7 @@
 // The parameter file: layout, the name rule, the refresh after opening, and that
 // neither a damaged file nor a failed save loses anything.
 
+#include "ErrorTestSupport.h"
 #include "FileTestSupport.h"
 #include "core/editor/EditorPages.h"
 #include "core/document/SealDocument.h"
@@ -29,6 +30,7 @@
 
 using namespace tamblor;
 
+using tamblor::errortest::messageOf;
 using tamblor::filetest::readFile;
 using tamblor::filetest::writeFile;
 
@@ -37,16 +39,6 @@ namespace {
 std::size_t u(int i)
 {
     return static_cast<std::size_t>(i);
-}
-
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const TamblorError &e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
 }
 
 // The line the user sees for the error of action, had it come from "seal.t73".
@@ -347,33 +339,6 @@ TEST(ParameterFileName, AppendsExtensionUnlessT73OccursCaseSensitively)
     };
     for (const auto &c : cases)
         EXPECT_EQ(parameterFileName(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.used)) << c.chosen;
-}
-
-TEST(Cp1251, EveryByteSurvivesARoundTripAndCyrillicMapsAsWindowsDoes)
-{
-    QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all.append(static_cast<char>(b));
-    QByteArray back;
-    EXPECT_EQ(toCp1251(fromCp1251(all), back), -1);
-    EXPECT_EQ(back, all);
-
-    EXPECT_EQ(fromCp1251(QByteArray("\xC0\xFF\xA8\xB8\xB9\xAB\xBB\x88\x96")), QStringLiteral("АяЁё№«»€–"));
-    QByteArray bytes;
-    EXPECT_EQ(toCp1251(QStringLiteral("Ёжик №5"), bytes), -1);
-    EXPECT_EQ(bytes, QByteArray("\xA8\xE6\xE8\xEA \xB9"
-                                "5"));
-}
-
-TEST(Cp1251, CharacterOutsideTheCodePageIsNamedNotDropped)
-{
-    QByteArray bytes;
-    EXPECT_EQ(toCp1251(QStringLiteral("ab★c"), bytes), 2);
-    const QString message =
-        messageOf([] { toCp1251OrThrow(QStringLiteral("x😀"), QStringLiteral("row 2, upper text")); });
-    EXPECT_TRUE(message.contains(QStringLiteral("😀"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("U+1F600"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("row 2, upper text"))) << message.toStdString();
 }
 
 TEST(ParameterFile, HandWrittenFileOpensToTheExpectedDocument)
