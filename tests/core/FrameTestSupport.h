@@ -3,18 +3,25 @@
 // temporary start directory, and looking at the working image.
 
 #include "SealTestSupport.h"
+#include "core/document/SealDocument.h"
 #include "core/io/BmpFile.h"
+#include "core/session/FreshDocument.h"
+#include "core/util/Numbers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tamblor::frametest {
 
 using testsupport::inkBounds;
 using testsupport::setVertices;
+
+inline constexpr QRgb kDark = qRgb(0, 0, 0);
+inline constexpr QRgb kLight = qRgb(255, 255, 255);
 
 inline QImage filledPicture(int w, int h, QRgb colour)
 {
@@ -51,5 +58,23 @@ inline int inkCount(const QImage &image)
     }
     return count;
 }
+
+// A fresh document whose start directory is an empty temporary folder.
+class PictureFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setDecimalSeparator(QLatin1Char(','));
+        ASSERT_TRUE(dir.isValid());
+        start = QDir(dir.path());
+        doc.session.startDir = dir.path();
+    }
+
+    QString inStart(const QString &name) const { return start.filePath(name); }
+
+    QTemporaryDir dir;
+    QDir start;
+    SealDocument doc = freshDocument();
+};
 
 } // namespace tamblor::frametest

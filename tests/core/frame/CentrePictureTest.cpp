@@ -19,9 +19,6 @@ using namespace tamblor::frametest;
 
 namespace {
 
-const QRgb kDark = qRgb(0, 0, 0);
-const QRgb kLight = qRgb(255, 255, 255);
-
 class CentreImposition : public ::testing::Test {
 protected:
     void SetUp() override

@@ -24,9 +24,6 @@ using namespace tamblor::frametest;
 
 namespace {
 
-const QRgb kDark = qRgb(0, 0, 0);
-const QRgb kLight = qRgb(255, 255, 255);
-
 class FrameBand : public ::testing::Test {
 protected:
     void SetUp() override
