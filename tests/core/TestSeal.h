@@ -15,6 +15,16 @@
 
 namespace tamblor::testseal {
 
+constexpr QRgb kWhiteRgb = 0xFFFFFFFFu;
+
+// A blank working image (paper only) of size x size pixels.
+inline QImage whiteImage(int size = 768)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
 inline void drawTestSeal(QImage &image, WinColour ink)
 {
     image.fill(Qt::white);

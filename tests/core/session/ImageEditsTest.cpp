@@ -12,6 +12,7 @@
 #include "core/session/ImageEdits.h"
 #include "core/session/FreshDocument.h"
 
+#include <QDir>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -226,5 +227,38 @@ TEST_F(ImageEdits, EachEffectIsOneUndoStep)
         ASSERT_TRUE(undo(doc));
         EXPECT_TRUE(equalUpTo766(doc.image.workImage, before)) << e.name;
         EXPECT_FALSE(doc.image.undoAvailable);
+    }
+}
+
+// Writes aged versions of the test seal as PNG files to look at, when asked:
+// TAMBLOR_LOOK_DIR=/tmp/look build/bin/core_tests --gtest_filter='AgeingLook.*'
+TEST(AgeingLook, WritesPicturesWhenAsked)
+{
+    const QString dir = qEnvironmentVariable("TAMBLOR_LOOK_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TAMBLOR_LOOK_DIR to write the pictures";
+    QDir().mkpath(dir);
+    const struct {
+        const char *name;
+        std::function<void(SealDocument &)> run;
+    } looks[] = {
+        {"fresh", [](SealDocument &) {}},
+        {"smear", [](SealDocument &d) { smear(d, Progress()); }},
+        {"inexact", [](SealDocument &d) { inexact(d, Progress()); }},
+        {"auto", [](SealDocument &d) { autoAge(d, Progress()); }},
+        {"spoil3", [](SealDocument &d) { spoil(d, Progress()); }},
+        {"auto_spoil",
+         [](SealDocument &d) {
+             autoAge(d, Progress());
+             spoil(d, Progress());
+         }},
+        {"negative", [](SealDocument &d) { negative(d, Progress()); }},
+    };
+    for (const auto &l : looks) {
+        SealDocument doc = freshDocument();
+        doc.session.random.seed(42);
+        testseal::drawTestSeal(doc.image.workImage, 0x00902818);
+        l.run(doc);
+        ASSERT_TRUE(doc.image.workImage.save(dir + QStringLiteral("/%1.png").arg(QLatin1String(l.name))));
     }
 }
