@@ -182,7 +182,7 @@ TEST(SmearLine, EndsAreLimitedToTheImage)
     EXPECT_EQ(small.pixel(299, 15), kWhiteRgb);
 }
 
-// ---- The four buttons --------------------------------------------------------
+// ---- "Размазать" and "Неточно" -----------------------------------------------
 
 TEST_F(SealFixture, ToleranceOneSmearChangesNothing)
 {
