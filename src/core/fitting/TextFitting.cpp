@@ -345,23 +345,16 @@ private:
     InkField others_;
 };
 
-// The largest size in min..max that passes, searched by halving: the size found
-// passes and the next one up does not (or it is max).
+// The largest size in min..max that passes: every size above the one found
+// fails. Passing is not monotone in the size (a larger size can keep the gap
+// where a smaller one breaks it, as the letters fall differently on the ring),
+// so no size is skipped: they are tried from the largest down.
 FittedSize largestPassing(int min, int max, const std::function<bool(int)> &passes)
 {
-    // The largest first: a template's own size usually fits as it is.
-    if (min > max)
-        return std::nullopt;
-    if (passes(max))
-        return max;
-    if (!passes(min))
-        return std::nullopt;
-    int good = min, bad = max;
-    while (bad - good > 1) {
-        const int mid = good + (bad - good) / 2;
-        (passes(mid) ? good : bad) = mid;
-    }
-    return good;
+    for (int s = max; s >= min; --s)
+        if (passes(s))
+            return s;
+    return std::nullopt;
 }
 
 // A row's two sizes for size s of its larger line: the other line keeps its
