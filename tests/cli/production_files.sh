@@ -93,7 +93,7 @@ from PIL import Image, ImageChops, ImageOps, ImageFilter, ImageDraw
 w = sys.argv[1]
 ink = lambda name: Image.open(f"{w}/{name}.pgm").convert("L").point(lambda v: 255 if v < 128 else 0)
 plain, mirror, negative = ink("plain"), ink("mirror"), ink("negative")
-near = lambda a, b: sum(1 for v in ImageChops.subtract(a, b.filter(ImageFilter.MaxFilter(3))).getdata() if v)
+near = lambda a, b: sum(ImageChops.subtract(a, b.filter(ImageFilter.MaxFilter(3))).histogram()[1:])
 flipped = ImageOps.mirror(mirror)
 if near(plain, flipped) or near(flipped, plain):
     print("mirror is not the plain file flipped"); sys.exit(1)
@@ -185,7 +185,7 @@ reference = ink(canvas)
 a, b = drawn.getbbox(), reference.getbbox()
 assert a and b, (a, b)
 reference = ImageChops.offset(reference, a[0] - b[0], a[1] - b[1])
-near = lambda x, y: sum(1 for v in ImageChops.subtract(x, y.filter(ImageFilter.MaxFilter(7))).getdata() if v)
+near = lambda x, y: sum(ImageChops.subtract(x, y.filter(ImageFilter.MaxFilter(7))).histogram()[1:])
 far = (near(drawn, reference), near(reference, drawn))
 if far != (0, 0):
     print("pixels beyond 0.02 mm:", far, a, b); sys.exit(1)

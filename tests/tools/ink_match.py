@@ -25,7 +25,8 @@ def ink(path):
 
 
 def count(image):
-    return sum(1 for v in image.getdata() if v)
+    # The pixels that are not 0, counted in C by the histogram of the "L" image.
+    return image.width * image.height - image.histogram()[0]
 
 
 def stray(a, b, tol):

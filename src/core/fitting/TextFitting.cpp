@@ -172,13 +172,15 @@ SealDesign measuringCopy(const SealDesign &design)
 
 // The glyphs of one ring row where the layout lays them, for any size of the row.
 // The frame and the rows outside it are laid once; each size lays the row alone
-// from the depth they leave.
+// from the depth they leave. Only the depths and the glyphs' masks are read, so
+// the layout draws on a sheet of one pixel: its bands and glyphs cost nothing.
 class RingRowProbe {
 public:
     RingRowProbe(const SealDesign &design, const SealPictures &pictures, int row)
-        : design_(measuringCopy(design)), row_(row), sheet_(whiteSheet()), scratch_(whiteSheet())
+        : design_(measuringCopy(design)), row_(row), sheet_(kSheetSize, kSheetSize, QImage::Format_RGB32),
+          nowhere_(1, 1, QImage::Format_RGB32), scratch_(whiteSheet())
     {
-        Canvas canvas(sheet_);
+        Canvas canvas(nowhere_);
         canvas.setPenColour(kBlack);
         canvas.setBrushColour(kBlack);
         BuildFigures figures;
@@ -215,7 +217,7 @@ public:
     {
         RingRow &r = design_.lines[static_cast<std::size_t>(row_)];
         r.size = sizes;
-        Canvas canvas(sheet_);
+        Canvas canvas(nowhere_);
         Canvas scratch(scratch_);
         BuildFigures figures;
         figures.ringInset = startDepth_;
@@ -243,20 +245,27 @@ private:
     const Progress quiet_; // the layout keeps a reference to its progress
     SealDesign design_;
     int row_;
-    QImage sheet_;   // where the layout draws (not read; its size places the glyphs' masks)
-    QImage scratch_; // where each glyph is drawn alone to find its ink
+    QImage sheet_;   // the sheet "Create" draws on: its size places the glyphs' masks (never drawn on)
+    QImage nowhere_; // where the layout draws (not read)
+    QImage scratch_; // where a glyph without a mask is drawn alone to find its ink
     int startDepth_ = 0;
 };
 
 // The ink of a sheet, asked whether any lies within a distance of a point.
 class InkField {
 public:
-    explicit InkField(QImage image) : image_(std::move(image)) {}
+    explicit InkField(QImage image)
+        : image_(std::move(image)), columns_((image_.width() + kBlock - 1) / kBlock),
+          blocks_(static_cast<std::size_t>(columns_ * ((image_.height() + kBlock - 1) / kBlock)), Unknown)
+    {
+    }
 
     // Whether an ink pixel's centre lies closer than reach to (x, y)'s.
-    bool inkCloser(int x, int y, double reach) const
+    bool inkCloser(int x, int y, double reach)
     {
         const int r = static_cast<int>(std::ceil(reach));
+        if (!inkInSquare(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r))))
+            return false;
         const double limit = reach * reach;
         for (int dy = -r; dy <= r; ++dy) {
             const int yy = y + dy;
@@ -273,7 +282,45 @@ public:
     }
 
 private:
+    // Blocks of kBlock x kBlock pixels, each told blank or inked when first
+    // asked: most points asked about lie far from any ink, and a square of blank
+    // blocks answers for them without visiting its pixels.
+    static constexpr int kBlock = 8;
+    enum BlockInk : unsigned char { Unknown, Blank, Inked };
+
+    bool inkInSquare(const QRect &square)
+    {
+        const QRect area = square.intersected(image_.rect());
+        if (area.isEmpty())
+            return false;
+        for (int by = area.top() / kBlock; by <= area.bottom() / kBlock; ++by)
+            for (int bx = area.left() / kBlock; bx <= area.right() / kBlock; ++bx)
+                if (blockInk(bx, by) == Inked)
+                    return true;
+        return false;
+    }
+
+    BlockInk blockInk(int bx, int by)
+    {
+        BlockInk &known = blocks_[static_cast<std::size_t>(by * columns_ + bx)];
+        if (known != Unknown)
+            return known;
+        const QRect block = QRect(bx * kBlock, by * kBlock, kBlock, kBlock).intersected(image_.rect());
+        known = Blank;
+        for (int y = block.top(); y <= block.bottom() && known == Blank; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image_.constScanLine(y));
+            for (int x = block.left(); x <= block.right(); ++x)
+                if (isInk(line[x])) {
+                    known = Inked;
+                    break;
+                }
+        }
+        return known;
+    }
+
     QImage image_;
+    int columns_;
+    std::vector<BlockInk> blocks_;
 };
 
 // The centre lines where the centre line stage puts them, for any sizes, against
@@ -345,23 +392,16 @@ private:
     InkField others_;
 };
 
-// The largest size in min..max that passes, searched by halving: the size found
-// passes and the next one up does not (or it is max).
+// The largest size in min..max that passes: every size above the one found
+// fails. Passing is not monotone in the size (a larger size can keep the gap
+// where a smaller one breaks it, as the letters fall differently on the ring),
+// so no size is skipped: they are tried from the largest down.
 FittedSize largestPassing(int min, int max, const std::function<bool(int)> &passes)
 {
-    // The largest first: a template's own size usually fits as it is.
-    if (min > max)
-        return std::nullopt;
-    if (passes(max))
-        return max;
-    if (!passes(min))
-        return std::nullopt;
-    int good = min, bad = max;
-    while (bad - good > 1) {
-        const int mid = good + (bad - good) / 2;
-        (passes(mid) ? good : bad) = mid;
-    }
-    return good;
+    for (int s = max; s >= min; --s)
+        if (passes(s))
+            return s;
+    return std::nullopt;
 }
 
 // A row's two sizes for size s of its larger line: the other line keeps its

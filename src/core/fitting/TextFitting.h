@@ -27,8 +27,9 @@ struct FitSettings {
     bool currentIsLargest = false;
 };
 
-// The largest size in the range at which the text keeps the gap, or nothing when
-// even the smallest does not.
+// The largest size in the range at which the text keeps the gap (every larger
+// size of the range breaks it), or nothing when no size of the range keeps it.
+// It depends on the text and the design alone.
 using FittedSize = std::optional<int>;
 
 // Whether the glyphs of ring row `row` (1..50), laid as the design stands, keep

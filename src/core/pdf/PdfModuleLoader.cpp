@@ -8,11 +8,21 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cstddef>
+#include <type_traits>
+
 #include <dlfcn.h>
 
 namespace tamblor {
 
 namespace {
+
+// Calls a module's entry point through its own type (a call through any other
+// function type is undefined) and gives its functions.
+template <typename EntryPoint> const void *enter(void *entryPoint)
+{
+    return reinterpret_cast<EntryPoint>(entryPoint)();
+}
 
 // One module: its file name, entry point, version and what it does (in messages).
 struct ModuleKind {
@@ -20,16 +30,22 @@ struct ModuleKind {
     const char *entryPoint;
     int version;
     const char *task; // "PDF stamping"
+    const void *(*enter)(void *entryPoint);
 };
 
-const ModuleKind kStamping{TAMBLOR_PDF_MODULE_FILE, pdfmodule::kEntryPoint, pdfmodule::kAbiVersion, "PDF stamping"};
-const ModuleKind kView{TAMBLOR_PDFVIEW_MODULE_FILE, pdfview::kEntryPoint, pdfview::kAbiVersion, "PDF view"};
+const ModuleKind kStamping{TAMBLOR_PDF_MODULE_FILE, pdfmodule::kEntryPoint, pdfmodule::kAbiVersion, "PDF stamping",
+                           &enter<pdfmodule::EntryPoint>};
+const ModuleKind kView{TAMBLOR_PDFVIEW_MODULE_FILE, pdfview::kEntryPoint, pdfview::kAbiVersion, "PDF view",
+                       &enter<pdfview::EntryPoint>};
 
-// Every module's functions start with its version number.
-struct VersionedFunctions {
-    int abiVersion;
-};
-using EntryPoint = const VersionedFunctions *(*)();
+// Every module's functions start with their version number, an int: the
+// functions' address is the number's.
+static_assert(std::is_standard_layout_v<pdfmodule::Functions> && offsetof(pdfmodule::Functions, abiVersion) == 0);
+static_assert(std::is_standard_layout_v<pdfview::Functions> && offsetof(pdfview::Functions, abiVersion) == 0);
+int abiVersionOf(const void *functions)
+{
+    return *static_cast<const int *>(functions);
+}
 
 // The folder of the running program's own file, links resolved.
 QString programDir()
@@ -56,15 +72,15 @@ QString loaderError(const QString &place)
 }
 
 // What is wrong with a loaded library as the module; empty when nothing.
-QString faultOf(const ModuleKind &kind, const EntryPoint entry, const VersionedFunctions *functions)
+QString faultOf(const ModuleKind &kind, const void *entry, const void *functions)
 {
     if (!entry)
         return QStringLiteral("no entry point %1").arg(QLatin1String(kind.entryPoint));
     if (!functions)
         return QStringLiteral("the entry point gave no functions");
-    if (functions->abiVersion != kind.version)
+    if (abiVersionOf(functions) != kind.version)
         return QStringLiteral("module version %1, this program needs version %2")
-            .arg(functions->abiVersion)
+            .arg(abiVersionOf(functions))
             .arg(kind.version);
     return {};
 }
@@ -75,8 +91,8 @@ const void *load(const ModuleKind &kind, const QString &place)
     void *library = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         throw cannotLoad(kind, place, loaderError(place));
-    const auto entry = reinterpret_cast<EntryPoint>(dlsym(library, kind.entryPoint));
-    const VersionedFunctions *functions = entry ? entry() : nullptr;
+    void *const entry = dlsym(library, kind.entryPoint);
+    const void *functions = entry ? kind.enter(entry) : nullptr;
     const QString fault = faultOf(kind, entry, functions);
     if (!fault.isEmpty()) {
         dlclose(library);

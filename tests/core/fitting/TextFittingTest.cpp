@@ -76,6 +76,44 @@ TEST(TextFittingTest, RingRowGetsTheLargestSizeThatKeepsTheGap)
     }
 }
 
+// A company's seal: the name above its numbers on row 2, set at 22 points as
+// the design's largest, inside an outer border row.
+SealDocument companySeal(const QString &name)
+{
+    SealDocument doc = freshDocument();
+    applyJson(doc, QJsonDocument::fromJson(R"({
+        "controls": {"CheckBox28": false, "Edit34": "0", "CheckBox31": true},
+        "lines": [
+            {"text": ["", ""], "topIndent": 0.2, "underline": 0.4},
+            {"text": ["", "* ОГРН 1027700132195 * ИНН 7701234560 *"], "size": [22, 22],
+             "bold": [true, true], "star": 1, "topIndent": 0.3, "bottomIndent": 0.3, "underline": 0.2}
+        ]})")
+                       .object());
+    doc.design.lines[2].text[0] = QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «%1»").arg(name);
+    makeFirstContour(doc);
+    return doc;
+}
+
+// Keeping the gap is not monotone in the size: this name keeps it at 12 points,
+// breaks it at 11 and at every size from 13 up. The size found is 12, the
+// largest that keeps it, not a smaller one below the size that breaks it.
+TEST(TextFittingTest, LargestSizeIsFoundAboveASmallerSizeThatBreaksTheGap)
+{
+    FitSettings settings;
+    settings.currentIsLargest = true;
+    const SealDocument doc = companySeal(QStringLiteral("ИНЖЕНЕРНЫЕ СИСТЕМЫ СТРОЙМОНТАЖ"));
+    const auto keepsAt = [&](int size) {
+        SealDesign at = doc.design;
+        setRowSize(at, 2, size);
+        return ringRowKeepsGap(at, doc.pictures, 2, settings.gapMm);
+    };
+    EXPECT_EQ(fitRingRow(doc.design, doc.pictures, 2, settings), 12);
+    EXPECT_TRUE(keepsAt(12));
+    EXPECT_FALSE(keepsAt(11)) << "the fixture no longer shows a size that breaks the gap below one that keeps it";
+    for (int size = 13; size <= 22; ++size)
+        EXPECT_FALSE(keepsAt(size)) << size;
+}
+
 TEST(TextFittingTest, NameTooLongForAnySizeSaysSo)
 {
     const QString name = QString::fromUtf8(kLongName).repeated(4);

@@ -35,7 +35,6 @@
 #include <memory>
 
 using namespace tamblor;
-using windowtest::control;
 
 namespace {
 
@@ -113,7 +112,7 @@ private slots:
         QCOMPARE(bar[1]->objectName(), QStringLiteral("N1"));
         QCOMPARE(bar[2]->menu()->objectName(), QLatin1String(control::kViewMenu));
         QCOMPARE(bar[2]->menu()->title(), QStringLiteral("Вид"));
-        auto *item = control<QAction>(window.get(), control::kPreviewItem);
+        auto *item = windowtest::control<QAction>(window.get(), control::kPreviewItem);
         QCOMPARE(item->text(), QStringLiteral("Просмотр"));
         QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F5));
         QVERIFY(!window->previewWindow()); // made when first asked for
@@ -153,7 +152,7 @@ private slots:
         const QImage shownBefore = preview->view()->image();
         window->statusBar()->showMessage(QStringLiteral("как было"));
 
-        typeInto(control<QLineEdit>(window.get(), box), typed);
+        typeInto(windowtest::control<QLineEdit>(window.get(), box), typed);
         waitForBuilds(preview);
 
         const QImage live = preview->view()->image();
@@ -163,7 +162,7 @@ private slots:
         QVERIFY(messages.isEmpty());
 
         QVERIFY(window->changePage(4));
-        control<QToolButton>(window.get(), control::kCreateButton)->click();
+        windowtest::control<QToolButton>(window.get(), control::kCreateButton)->click();
         QVERIFY(window->document().session.builtOnce);
         QCOMPARE(window->document().image.workImage, live);
     }
@@ -183,7 +182,7 @@ private slots:
         QFETCH(int, gapMs);
         PreviewWindow *preview = openPreview();
         QSignalSpy built(preview->live(), &LivePreview::built);
-        auto *edit = control<QLineEdit>(window.get(), QStringLiteral("Edit1"));
+        auto *edit = windowtest::control<QLineEdit>(window.get(), QStringLiteral("Edit1"));
         const QString text = QStringLiteral("ТАМБЛОР ПЕЧАТЬ");
         for (const QChar c : text) {
             typeInto(edit, QString(c));
@@ -216,17 +215,17 @@ private slots:
         const QImage before = preview->view()->image();
 
         switch (kind) {
-        case 0: control<QToolButton>(window.get(), control::kRectangleTool)->click(); break;
+        case 0: windowtest::control<QToolButton>(window.get(), control::kRectangleTool)->click(); break;
         case 1: {
-            auto *radius = control<QLineEdit>(window.get(), control::kRadiusXBox);
+            auto *radius = windowtest::control<QLineEdit>(window.get(), control::kRadiusXBox);
             radius->setFocus();
             radius->selectAll();
             typeInto(radius, QStringLiteral("12"));
-            control<QWidget>(window.get(), control::kRadiusYBox)->setFocus(); // leaving the box applies it
+            windowtest::control<QWidget>(window.get(), control::kRadiusYBox)->setFocus(); // leaving the box applies it
             break;
         }
         case 2: window->createPageReactions()->chooseColour(QColor(200, 20, 30)); break;
-        case 3: control<QWidget>(window.get(), control::kBlueSlider)->setProperty("value", 200); break;
+        case 3: windowtest::control<QWidget>(window.get(), control::kBlueSlider)->setProperty("value", 200); break;
         }
         waitForBuilds(preview);
         const QImage after = preview->view()->image();
@@ -243,11 +242,11 @@ private slots:
         QVERIFY(window->changePage(1));
         waitForBuilds(preview);
         const QImage before = preview->view()->image();
-        auto *underline = control<QLineEdit>(window.get(), QStringLiteral("Edit13"));
+        auto *underline = windowtest::control<QLineEdit>(window.get(), QStringLiteral("Edit13"));
         underline->selectAll();
         typeInto(underline, QStringLiteral("x"));
         waitForBuilds(preview);
-        auto *message = control<QLabel>(preview, control::kPreviewMessage);
+        auto *message = windowtest::control<QLabel>(preview, control::kPreviewMessage);
         QVERIFY2(message->text().contains(QStringLiteral("'x'")), qPrintable(message->text()));
         QCOMPARE(preview->view()->image(), before);
         QCOMPARE(messages.size(), 1); // the box's own complaint, as without the window
@@ -264,23 +263,23 @@ private slots:
     {
         PreviewWindow *preview = openPreview();
         waitForBuilds(preview);
-        control<QCheckBox>(preview, control::kPreviewFollow)->setChecked(false);
+        windowtest::control<QCheckBox>(preview, control::kPreviewFollow)->setChecked(false);
         QVERIFY(!preview->live()->following());
         QCOMPARE(preview->view()->image(), window->document().image.workImage);
 
-        typeInto(control<QLineEdit>(window.get(), QStringLiteral("Edit1")), QStringLiteral("ТЕКСТ"));
+        typeInto(windowtest::control<QLineEdit>(window.get(), QStringLiteral("Edit1")), QStringLiteral("ТЕКСТ"));
         QVERIFY(!preview->live()->busy());
         QCOMPARE(preview->view()->image(), window->document().image.workImage);
 
         QVERIFY(window->changePage(4));
-        control<QToolButton>(window.get(), control::kCreateButton)->click();
+        windowtest::control<QToolButton>(window.get(), control::kCreateButton)->click();
         QCOMPARE(preview->view()->image(), window->document().image.workImage);
-        control<QAbstractButton>(window.get(), control::kNegativeButton)->click();
+        windowtest::control<QAbstractButton>(window.get(), control::kNegativeButton)->click();
         QCOMPARE(preview->view()->image(), window->document().image.workImage);
         QVERIFY(messages.isEmpty());
 
         preview->hide(); // a hidden window builds nothing either
-        control<QCheckBox>(preview, control::kPreviewFollow)->setChecked(true);
+        windowtest::control<QCheckBox>(preview, control::kPreviewFollow)->setChecked(true);
         QVERIFY(!preview->live()->following());
     }
 
@@ -292,23 +291,23 @@ private slots:
         const QSizeF viewSize = view->size() * view->devicePixelRatioF();
         QCOMPARE(view->zoom(), std::min(viewSize.width(), viewSize.height()) / 768.0);
 
-        control<QToolButton>(preview, control::kPreviewActual)->click();
+        windowtest::control<QToolButton>(preview, control::kPreviewActual)->click();
         QCOMPARE(view->zoom(), 1.0);
-        QCOMPARE(control<QLabel>(preview, control::kPreviewZoomLabel)->text(), QStringLiteral("100%"));
+        QCOMPARE(windowtest::control<QLabel>(preview, control::kPreviewZoomLabel)->text(), QStringLiteral("100%"));
 
         // True size: the seal's millimetres are millimetres of the screen, for two sizes of seal.
         for (int mm : {40, 25}) {
             window->document().design.sealSizeMm = mm;
-            control<QToolButton>(preview, control::kPreviewTrueSize)->click();
+            windowtest::control<QToolButton>(preview, control::kPreviewTrueSize)->click();
             const double screenPxPerMm = preview->screen()->physicalDotsPerInch() * view->devicePixelRatioF() / 25.4;
             const double shownMm = 768.0 * view->zoom() / screenPxPerMm;
             QVERIFY2(std::abs(shownMm - 768.0 * mm / window->document().design.imageSize) < 1e-6,
                      qPrintable(QString::number(shownMm)));
         }
 
-        control<QToolButton>(preview, control::kPreviewZoomIn)->click();
+        windowtest::control<QToolButton>(preview, control::kPreviewZoomIn)->click();
         QCOMPARE(preview->zoomChoice(), PreviewWindow::ZoomChoice::Factor);
-        control<QToolButton>(preview, control::kPreviewFit)->click();
+        windowtest::control<QToolButton>(preview, control::kPreviewFit)->click();
         QVERIFY(view->fitted());
     }
 
@@ -371,8 +370,8 @@ private slots:
     {
         PreviewWindow *preview = openPreview();
         preview->setGeometry(QRect(QPoint(60, 50), QSize(500, 520)));
-        control<QToolButton>(preview, control::kPreviewActual)->click();
-        control<QCheckBox>(preview, control::kPreviewFollow)->setChecked(false);
+        windowtest::control<QToolButton>(preview, control::kPreviewActual)->click();
+        windowtest::control<QCheckBox>(preview, control::kPreviewFollow)->setChecked(false);
         const QRect geometry = preview->geometry();
         window.reset(); // the program ends with the window open
 
@@ -399,15 +398,17 @@ private slots:
         window->document().session.english = true;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(control<QMenu>(window.get(), control::kViewMenu)->title(), QStringLiteral("View"));
-        QCOMPARE(control<QAction>(window.get(), control::kPreviewItem)->text(), QStringLiteral("Preview"));
+        QCOMPARE(windowtest::control<QMenu>(window.get(), control::kViewMenu)->title(), QStringLiteral("View"));
+        QCOMPARE(windowtest::control<QAction>(window.get(), control::kPreviewItem)->text(), QStringLiteral("Preview"));
         PreviewWindow *preview = openPreview();
         QCOMPARE(preview->windowTitle(), QStringLiteral("Preview"));
         const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         for (const KeptText &kept : keptTexts(preview))
             QVERIFY2(!kept.text.translated().contains(cyrillic), kept.text.text);
-        QCOMPARE(control<QCheckBox>(preview, control::kPreviewFollow)->text(), QStringLiteral("Follow edits"));
-        QCOMPARE(control<QToolButton>(preview, control::kPreviewTrueSize)->text(), QStringLiteral("True size"));
+        QCOMPARE(windowtest::control<QCheckBox>(preview, control::kPreviewFollow)->text(),
+                 QStringLiteral("Follow edits"));
+        QCOMPARE(windowtest::control<QToolButton>(preview, control::kPreviewTrueSize)->text(),
+                 QStringLiteral("True size"));
     }
 
     // The shipped recording replays as before with the preview open and
@@ -427,15 +428,16 @@ private slots:
         window->timer()->stop();
         PreviewWindow *preview = openPreview();
         window->activateWindow();
-        auto *play = control<QCheckBox>(window.get(), control::kPlayBox);
+        auto *play = windowtest::control<QCheckBox>(window.get(), control::kPlayBox);
         for (int tick = 0; tick < 2000 && play->isChecked(); ++tick) {
             window->demo()->tick();
             QCoreApplication::processEvents();
         }
         QVERIFY(!play->isChecked());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
-        QVERIFY(
-            control<QLineEdit>(window.get(), QStringLiteral("Edit1"))->text().startsWith(QStringLiteral("ОБЩЕСТВО")));
+        QVERIFY(windowtest::control<QLineEdit>(window.get(), QStringLiteral("Edit1"))
+                    ->text()
+                    .startsWith(QStringLiteral("ОБЩЕСТВО")));
         QCOMPARE(window->pages()->currentIndex(), 4);
         QVERIFY(window->document().image.undoAvailable); // "Авто" was pressed after "Создать"
         waitForBuilds(preview);
@@ -445,7 +447,7 @@ private slots:
 private:
     PreviewWindow *openPreview()
     {
-        control<QAction>(window.get(), control::kPreviewItem)->trigger();
+        windowtest::control<QAction>(window.get(), control::kPreviewItem)->trigger();
         PreviewWindow *preview = window->previewWindow();
         if (!preview || !QTest::qWaitForWindowExposed(preview))
             qFatal("preview window not shown");
@@ -465,13 +467,13 @@ int saveShots(const QString &folder)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     auto window = windowtest::shownWindow();
-    control<QAction>(window.get(), control::kPreviewItem)->trigger();
+    windowtest::control<QAction>(window.get(), control::kPreviewItem)->trigger();
     PreviewWindow *preview = window->previewWindow();
     if (!QTest::qWaitForWindowExposed(preview))
         return 1;
-    typeInto(control<QLineEdit>(window.get(), QStringLiteral("Edit1")),
+    typeInto(windowtest::control<QLineEdit>(window.get(), QStringLiteral("Edit1")),
              QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ"));
-    typeInto(control<QLineEdit>(window.get(), QStringLiteral("Edit4")), QStringLiteral("ТАМБЛОР"));
+    typeInto(windowtest::control<QLineEdit>(window.get(), QStringLiteral("Edit4")), QStringLiteral("ТАМБЛОР"));
     QTest::qWait(1000);
     const std::pair<PreviewWindow::ZoomChoice, const char *> zooms[] = {
         {PreviewWindow::ZoomChoice::Fit, "fit"},
