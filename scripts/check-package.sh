@@ -20,7 +20,7 @@ dpkg-deb --field "$deb" Depends | grep -q 'qt6-translations-l10n' || { echo "the
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-for f in usr/bin/tamblor usr/bin/tamblor-render usr/bin/tamblor-pageview usr/share/tamblor/rusgerb.bmp usr/share/tamblor/demo \
+for f in usr/bin/tamblor usr/bin/tamblor-render usr/bin/tamblor-pageview usr/bin/tamblor-pdfstamp usr/share/tamblor/rusgerb.bmp usr/share/tamblor/demo \
          usr/share/applications/org.tamblor.Tamblor.desktop usr/share/metainfo/org.tamblor.Tamblor.metainfo.xml; do
   [ -e "$root/$f" ] || { echo "not in the package: $f"; exit 1; }
 done

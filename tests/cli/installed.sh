@@ -21,7 +21,7 @@ version=$(sed -n 's/^project(Tamblor VERSION \([0-9.]*\).*/\1/p' "$src/CMakeList
 share=$prefix/share/tamblor
 module=$(find "$prefix" -name tamblor-pdf.so)
 [ -n "$module" ] || fail "the PDF stamping module is not installed"
-for f in bin/tamblor bin/tamblor-render bin/tamblor-pageview share/tamblor/rusgerb.bmp share/tamblor/r1.bmp share/tamblor/r4.bmp \
+for f in bin/tamblor bin/tamblor-render bin/tamblor-pageview bin/tamblor-pdfstamp share/tamblor/rusgerb.bmp share/tamblor/r1.bmp share/tamblor/r4.bmp \
          share/tamblor/demo share/tamblor/examples/round-company.json \
          share/applications/org.tamblor.Tamblor.desktop share/metainfo/org.tamblor.Tamblor.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.tamblor.Tamblor.svg \

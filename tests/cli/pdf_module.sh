@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# PDF stamping lives in a module loaded at the first stamp: neither program links
-# qpdf (nor what qpdf pulls in); the renderer finds the module only at absolute
-# places derived from its own file (beside it, or ../lib/tamblor), also when
-# started through a link, never through LD_LIBRARY_PATH; a missing, broken,
-# entry-less or stale module is refused with one line and exit status 1, leaving
-# no output file.
+# PDF stamping lives in a module that the stamping program, started by the
+# renderer from beside its own file, loads at the first stamp: no program links
+# qpdf (nor what qpdf pulls in); the stamping program finds the module only at
+# absolute places derived from its own file (beside it, or ../lib/tamblor), also
+# when the renderer is started through a link, never through LD_LIBRARY_PATH; a
+# missing stamping program, or a missing, broken, entry-less or stale module, is
+# refused with one line and exit status 1, leaving no output file.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 src=$2
@@ -20,13 +21,13 @@ module=tamblor-pdf.so
 # What the programs and the module ask the dynamic loader for.
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 pdf_libraries='^lib(qpdf|gnutls|nettle|hogweed|gmp|idn2|tasn1|p11-kit)\.'
-for program in tamblor-render tamblor; do
+for program in tamblor-render tamblor tamblor-pdfstamp; do
   needed "$bin/$program" | grep -Eq . || fail "$program: readelf found no NEEDED entries"
   if needed "$bin/$program" | grep -E "$pdf_libraries"; then fail "$program links the PDF libraries"; fi
   if ldd "$bin/$program" | grep -E "libqpdf"; then fail "$program loads qpdf at start"; fi
 done
 needed "$bin/$module" | grep -q '^libqpdf\.' || fail "the module does not link qpdf"
-echo "ok: neither program links qpdf; the module does"
+echo "ok: no program links qpdf; the module does"
 
 # A one-page document and a seal to stamp on it.
 printf '%%!PS\n<< /PageSize [595 842] >> setpagedevice showpage\n' | ps2pdf - "$work/doc.pdf"
@@ -34,22 +35,24 @@ input_sum=$(md5sum <"$work/doc.pdf")
 "$bin/tamblor-render" --seed 1 "$src/examples/round-company.json" -o "$work/seal.bmp"
 "$bin/tamblor-render" "$work/seal.bmp" --stamp "$work/doc.pdf" -o "$work/reference.pdf"
 
-# A renderer copied alone into lone/bin, an empty installed place beside.
+# The renderer and the stamping program copied alone into lone/bin, an empty
+# installed place beside.
 lone_renderer() {
   rm -rf "$work/lone" && mkdir -p "$work/lone/bin" "$work/lone/$libdir/tamblor"
-  cp "$bin/tamblor-render" "$work/lone/bin/"
+  cp "$bin/tamblor-render" "$bin/tamblor-pdfstamp" "$work/lone/bin/"
 }
 
 # refused NAME "REASON" [env...]: the stamp fails with exit status 1 and one line
-# naming the module's place and REASON; no output, the input as it was.
+# naming the module's place (or the program's) and REASON; no output, the input
+# as it was.
 refused() {
-  local name=$1 reason=$2 err status=0
+  local name=$1 reason=$2 place=${PLACE:-"Cannot load PDF stamping ($work/lone/"} err status=0
   shift 2
   err=$(cd / && env "$@" "$work/lone/bin/tamblor-render" "$work/seal.bmp" --stamp "$work/doc.pdf" \
     -o "$work/out.pdf" 2>&1 >/dev/null) || status=$?
   [ "$status" = 1 ] || fail "$name: exit status $status ($err)"
   [ "$(wc -l <<<"$err")" = 1 ] || fail "$name: more than one line: $err"
-  grep -qF "Cannot load PDF stamping ($work/lone/" <<<"$err" || fail "$name: message '$err'"
+  grep -qF "$place" <<<"$err" || fail "$name: message '$err'"
   grep -qF "$reason" <<<"$err" || fail "$name: no '$reason' in '$err'"
   [ ! -e "$work/out.pdf" ] || fail "$name left an output file"
   if ls -A "$work" | grep -q '^out\.'; then fail "$name left a temporary file"; fi
@@ -57,6 +60,8 @@ refused() {
   echo "ok: $name refused: $err"
 }
 
+lone_renderer && rm "$work/lone/bin/tamblor-pdfstamp"
+PLACE="Cannot start $work/lone/bin/tamblor-pdfstamp" refused "no stamping program" "No such file or directory"
 lone_renderer
 refused missing "no such file"
 mkdir -p "$work/search" && cp "$bin/$module" "$work/search/"

@@ -20,4 +20,11 @@ void checkPdfHeader(const QString &path)
         throw TamblorError(QStringLiteral("Not a PDF file: %1").arg(path));
 }
 
+TamblorError pdfDamaged(const QString &path, const QString &reason)
+{
+    if (reason.isEmpty())
+        return TamblorError(QStringLiteral("The PDF file is damaged: %1").arg(path));
+    return TamblorError(QStringLiteral("The PDF file is damaged: %1 (%2)").arg(path, shortText(reason, 160)));
+}
+
 } // namespace tamblor

@@ -5,8 +5,14 @@
 
 namespace tamblor {
 
+class TamblorError;
+
 // Throws TamblorError("Cannot open file %s") when path is not a readable file,
 // "Not a PDF file: %s" when "%PDF-" is not within its first kilobyte.
 void checkPdfHeader(const QString &path);
+
+// "The PDF file is damaged: PATH (REASON)", the reason shortened; without one
+// when reason is empty.
+TamblorError pdfDamaged(const QString &path, const QString &reason);
 
 } // namespace tamblor

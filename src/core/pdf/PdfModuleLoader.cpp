@@ -47,14 +47,6 @@ int abiVersionOf(const void *functions)
     return *static_cast<const int *>(functions);
 }
 
-// The folder of the running program's own file, links resolved.
-QString programDir()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
-}
-
 TamblorError cannotLoad(const ModuleKind &kind, const QString &place, const QString &reason)
 {
     return TamblorError(QStringLiteral("Cannot load %1 (%2): %3").arg(QLatin1String(kind.task), place, reason));
@@ -101,11 +93,11 @@ const void *load(const ModuleKind &kind, const QString &place)
     return functions;
 }
 
-// The places looked at for a program in programDir, in order.
-QStringList modulePlaces(const ModuleKind &kind, const QString &programDir)
+// The places looked at for a program in folder, in order.
+QStringList modulePlaces(const ModuleKind &kind, const QString &folder)
 {
     const QString file = QString::fromUtf8(kind.file);
-    const QDir dir(programDir);
+    const QDir dir(folder);
     return {dir.filePath(file),
             QDir::cleanPath(dir.filePath(QStringLiteral(TAMBLOR_PDF_MODULE_INSTALL_DIR "/") + file))};
 }
@@ -118,7 +110,7 @@ struct LoadedModule {
 
 LoadedModule loadFirstPlace(const ModuleKind &kind)
 {
-    const QStringList places = modulePlaces(kind, programDir());
+    const QStringList places = modulePlaces(kind, runningProgramDir());
     for (const QString &place : places) {
         if (!QFileInfo::exists(place))
             continue;
@@ -139,6 +131,14 @@ const void *loaded(const LoadedModule &module)
 }
 
 } // namespace
+
+// The folder of the running program's own file, links resolved.
+QString runningProgramDir()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+}
 
 const pdfmodule::Functions &pdfModule()
 {

@@ -7,7 +7,13 @@
 #include "core/pdf/PdfModuleAbi.h"
 #include "core/pdf/PdfViewAbi.h"
 
+#include <QString>
+
 namespace tamblor {
+
+// The folder of the running program's own file, links resolved: where the
+// modules and the helper programs are looked for.
+QString runningProgramDir();
 
 // The module's functions, loaded once for the whole process (the first existing
 // place wins). Throws TamblorError("Cannot load PDF stamping (PLACE): REASON") when

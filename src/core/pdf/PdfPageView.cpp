@@ -18,11 +18,6 @@ constexpr char kPixelsMessage = 'i';
 constexpr char kAnchorMessage = 'a';
 constexpr qsizetype kPixelsChunk = 1 << 20;
 
-TamblorError damaged(const QString &path, const QString &reason)
-{
-    return TamblorError(QStringLiteral("The PDF file is damaged: %1 (%2)").arg(path, shortText(reason, 160)));
-}
-
 QByteArray encoded(qint32 a, qint32 b)
 {
     QByteArray bytes;
@@ -81,7 +76,10 @@ public:
     }
 
 private:
-    TamblorError malformed() const { return damaged(path_, QStringLiteral("the PDF viewer gave a malformed answer")); }
+    TamblorError malformed() const
+    {
+        return pdfDamaged(path_, QStringLiteral("the PDF viewer gave a malformed answer"));
+    }
 
     void takeSize(const QByteArray &payload)
     {
@@ -136,7 +134,7 @@ PageView viewPdfPage(const PageViewRequest &request, const pdfview::Functions &m
         runIsolated([&](ChildChannel &channel) { answerPageView(channel, request, module); },
                     [&](char tag, const QByteArray &payload) { reader.take(tag, payload); }, limits);
     } catch (const IsolatedFailure &failure) {
-        throw damaged(request.path, QStringLiteral("the PDF viewer failed on it: %1").arg(failure.reason()));
+        throw pdfDamaged(request.path, QStringLiteral("the PDF viewer failed on it: %1").arg(failure.reason()));
     }
     return reader.finished(request.dpi > 0);
 }
@@ -150,7 +148,7 @@ PageView viewPdfPage(const PageViewRequest &request, const QString &program, con
             program, pageViewArguments(request),
             [&](char tag, const QByteArray &payload) { reader.take(tag, payload); }, limits);
     } catch (const IsolatedFailure &failure) {
-        throw damaged(request.path, QStringLiteral("the PDF viewer failed on it: %1").arg(failure.reason()));
+        throw pdfDamaged(request.path, QStringLiteral("the PDF viewer failed on it: %1").arg(failure.reason()));
     }
     return reader.finished(request.dpi > 0);
 }

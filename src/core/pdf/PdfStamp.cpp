@@ -1,464 +1,75 @@
 #include "core/pdf/PdfStamp.h"
 
 #include "core/document/SealDocument.h"
-#include "core/effects/HandPressure.h"
 #include "core/output/StampPlacement.h"
 #include "core/pdf/PdfFileCheck.h"
 #include "core/pdf/PdfModuleLoader.h"
-#include "core/pdf/PdfView.h"
+#include "core/pdf/StampJob.h"
 #include "core/progress/Progress.h"
 #include "core/session/ImageEdits.h"
 #include "core/util/Error.h"
 #include "core/util/FilePaths.h"
 #include "core/util/IsolatedRun.h"
 
-#include <QDataStream>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
+#include <QDir>
 #include <QSaveFile>
-
-#include <algorithm>
-#include <cmath>
-#include <exception>
+#include <QTemporaryFile>
 
 namespace tamblor {
 
 namespace {
-
-// The shown page's sides are refused outside these (a 40 mm seal on a page of a
-// thousandth of a millimetre, or on one of a million kilometres, is a fault).
-constexpr double kMinPageSideMm = 1;
-constexpr double kMaxPageSideMm = 1e6;
-// A user unit outside this many points makes the seal's matrix lose its precision.
-constexpr double kMinUserUnit = 1e-3;
-constexpr double kMaxUserUnit = 1e3;
-
-// The messages of the child that reads the document: a piece of the output, a
-// percentage of the writing, the outcome.
-constexpr char kDataMessage = 'd';
-constexpr char kProgressMessage = 'p';
-constexpr char kResultMessage = 'r';
-constexpr qsizetype kDataChunk = 1 << 16;
-
-TamblorError damaged(const QString &path, const QString &reason)
-{
-    if (reason.isEmpty())
-        return TamblorError(QStringLiteral("The PDF file is damaged: %1").arg(path));
-    return TamblorError(QStringLiteral("The PDF file is damaged: %1 (%2)").arg(path, shortText(reason, 160)));
-}
 
 TamblorError cannotCreate(const QString &path)
 {
     return TamblorError(QStringLiteral("Cannot create file %1").arg(path));
 }
 
-// The module's answer as the message the user sees: input names the document
-// read, output the one written.
-void check(const pdfmodule::Functions &module, pdfmodule::Status status, const QString &input,
-           const QString &output = {})
-{
-    switch (status) {
-    case pdfmodule::Ok: return;
-    case pdfmodule::Encrypted: throw TamblorError(QStringLiteral("Cannot stamp an encrypted PDF: %1").arg(input));
-    case pdfmodule::CannotWrite: throw cannotCreate(output);
-    case pdfmodule::NoPages: throw TamblorError(QStringLiteral("The PDF file has no pages: %1").arg(input));
-    default: throw damaged(input, QString::fromUtf8(module.reason()));
-    }
-}
-
-PdfRect rectOf(const pdfmodule::Rect &r)
-{
-    if (!r.isRectangle)
-        return {0, 0, 612, 792}; // US Letter, what readers assume for a missing box
-    return {std::min(r.llx, r.urx), std::min(r.lly, r.ury), std::max(r.llx, r.urx), std::max(r.lly, r.ury)};
-}
-
-// The visible area is the crop box within the media box.
-PdfPageBox boxOf(const pdfmodule::PageInfo &page)
-{
-    const PdfRect media = rectOf(page.mediaBox);
-    const PdfRect crop = rectOf(page.cropBox);
-    PdfPageBox box;
-    box.cropBox = {std::max(crop.left, media.left), std::max(crop.bottom, media.bottom),
-                   std::min(crop.right, media.right), std::min(crop.top, media.top)};
-    if (!(box.cropBox.width() > 0 && box.cropBox.height() > 0))
-        box.cropBox = media;
-    box.rotation = page.hasRotate ? normalisedRotation(page.rotate) : 0;
-    if (page.hasUserUnit)
-        box.userUnit = page.userUnit;
-    return box;
-}
-
-bool finite(const PdfRect &r)
-{
-    return std::isfinite(r.left) && std::isfinite(r.bottom) && std::isfinite(r.right) && std::isfinite(r.top);
-}
-
-// A page whose boxes or user unit are not numbers a page can have (1e400, a
-// subnormal unit) is refused: the seal's matrix would not be finite, or the seal
-// would be too small to see.
-void checkPageGeometry(const PdfPageBox &box, const QString &path, int page)
-{
-    const QSizeF mm = shownPageSizeMm(box);
-    const bool unitOk = box.userUnit >= kMinUserUnit && box.userUnit <= kMaxUserUnit;
-    const auto sideOk = [](double side) { return side >= kMinPageSideMm && side <= kMaxPageSideMm; };
-    if (!finite(box.cropBox) || !unitOk || !sideOk(mm.width()) || !sideOk(mm.height()))
-        throw TamblorError(QStringLiteral("Page %1 of %2 has an impossible size: %3 x %4 mm (user unit %5)")
-                               .arg(page)
-                               .arg(path)
-                               .arg(mm.width(), 0, 'g', 4)
-                               .arg(mm.height(), 0, 'g', 4)
-                               .arg(box.userUnit, 0, 'g', 4));
-}
-
-// A place that puts the seal's centre off the shown page is refused.
-void checkPlaceOnPage(QPointF placeMm, QSizeF pageMm, int page)
-{
-    if (placeMm.x() < 0 || placeMm.y() < 0 || placeMm.x() > pageMm.width() || placeMm.y() > pageMm.height())
-        throw TamblorError(QStringLiteral("The place %1,%2 mm is off page %3 (%4 x %5 mm)")
-                               .arg(placeMm.x(), 0, 'g', 10)
-                               .arg(placeMm.y(), 0, 'g', 10)
-                               .arg(page)
-                               .arg(pageMm.width(), 0, 'f', 0)
-                               .arg(pageMm.height(), 0, 'f', 0));
-}
-
-// A document opened by the module, closed again whatever happens. Used only in
-// the child that reads the document (see isolated below).
-class OpenedPdf {
-public:
-    OpenedPdf(const pdfmodule::Functions &module, const QString &path) : module_(module), path_(path)
-    {
-        check(module_, module_.open(QFile::encodeName(path).constData(), &document_), path);
-    }
-    ~OpenedPdf() { module_.close(document_); }
-    OpenedPdf(const OpenedPdf &) = delete;
-    OpenedPdf &operator=(const OpenedPdf &) = delete;
-
-    int pageCount() const { return module_.pageCount(document_); }
-
-    // The box of page index (0-based), refused when it has no usable size.
-    PdfPageBox pageBox(int index) const
-    {
-        pdfmodule::PageInfo info;
-        check(module_, module_.pageInfo(document_, index, &info), path_);
-        const PdfPageBox box = boxOf(info);
-        checkPageGeometry(box, path_, index + 1);
-        return box;
-    }
-
-    // Lays every placement, its picture asked of seals, and sends the document
-    // written to the caller through channel.
-    void stampPages(const pdfmodule::SealSource &seals, const std::vector<pdfmodule::Placement> &placements,
-                    ChildChannel &channel, const QString &outName)
-    {
-        ChannelOutput target{channel, {}};
-        const pdfmodule::Output output{&target, &ChannelOutput::write, &ChannelOutput::report};
-        const pdfmodule::Status status =
-            module_.stampPages(document_, &seals, placements.data(), static_cast<int>(placements.size()), &output);
-        if (status == pdfmodule::Ok && !target.flush())
-            throw cannotCreate(outName);
-        check(module_, status, path_, outName);
-    }
-
-private:
-    // The module's output, sent to the caller in pieces.
-    struct ChannelOutput {
-        ChildChannel &channel;
-        QByteArray pending;
-
-        static int write(void *context, const unsigned char *data, std::size_t length) noexcept
-        {
-            auto &target = *static_cast<ChannelOutput *>(context);
-            target.pending.append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(length));
-            return target.pending.size() < kDataChunk || target.flush() ? 1 : 0;
-        }
-        static int report(void *context, int percent) noexcept
-        {
-            auto &target = *static_cast<ChannelOutput *>(context);
-            return target.channel.send(kProgressMessage, QByteArray::number(percent)) ? 1 : 0;
-        }
-        bool flush()
-        {
-            const bool sent = channel.send(kDataMessage, pending);
-            pending.clear();
-            return sent;
-        }
-    };
-
-    const pdfmodule::Functions &module_;
-    QString path_;
-    pdfmodule::Document *document_ = nullptr;
-};
-
-int chosenPage(const StampRequest &request, int count)
-{
-    const int page = request.page.value_or(count);
-    if (page < 1 || page > count)
-        throw TamblorError(QStringLiteral("No page %1 in %2: it has %3 pages").arg(page).arg(request.input).arg(count));
-    return page;
-}
-
-// The pages a request stamps, 1-based and ascending. An anchor without pages
-// named is looked for on every page.
-std::vector<int> targetPages(const StampRequest &request, int count)
-{
-    if (!request.acrossPages.isEmpty())
-        return request.acrossPages.resolve(count, request.input);
-    if (!request.pages.isEmpty())
-        return request.pages.resolve(count, request.input);
-    if (!request.anchors.isEmpty() && !request.page)
-        return PageList::parse(QStringLiteral("all")).resolve(count, request.input);
-    return {chosenPage(request, count)};
-}
-
-// One seal laid on one page, as planned.
-struct PlannedStamp {
-    int page = 0; // 1-based
-    QPointF placeMm;
-    pdfmodule::Placement placement;
-};
-
-// What the pictures are made from, prepared by the caller: in the child that
-// stamps, no image conversion of Qt's may run (it may use threads).
-struct SealSources {
-    QImage rgb;   // the seal as designed, Format_RGB888
-    QImage rgb32; // the same, Format_RGB32, what the ageing works on
-    StrokeRun strokes;
-};
-
-// The pictures the planned stamps use: 0 is the seal as designed, each further
-// one the seal pressed unevenly with its seed.
-class StampPictures {
-public:
-    explicit StampPictures(const SealSources &sources) : sources_(sources) {}
-
-    int pictureFor(const Impression &impression)
-    {
-        if (!impression.pressureSeed)
-            return 0;
-        seeds_.push_back(*impression.pressureSeed);
-        return static_cast<int>(seeds_.size());
-    }
-
-    pdfmodule::SealSource source() { return {this, static_cast<int>(seeds_.size()) + 1, &StampPictures::picture}; }
-
-private:
-    // RGB32 to RGB888 by hand (see SealSources).
-    static void toRgb(const QImage &rgb32, QImage &rgb)
-    {
-        for (int y = 0; y < rgb32.height(); ++y) {
-            const auto *in = reinterpret_cast<const QRgb *>(rgb32.constScanLine(y));
-            uchar *out = rgb.scanLine(y);
-            for (int x = 0; x < rgb32.width(); ++x) {
-                out[3 * x] = static_cast<uchar>(qRed(in[x]));
-                out[3 * x + 1] = static_cast<uchar>(qGreen(in[x]));
-                out[3 * x + 2] = static_cast<uchar>(qBlue(in[x]));
-            }
-        }
-    }
-
-    static int picture(void *context, int index, pdfmodule::SealImage *image) noexcept
-    {
-        auto &pictures = *static_cast<StampPictures *>(context);
-        try {
-            const SealSources &sources = pictures.sources_;
-            const QImage *made = &sources.rgb;
-            if (index > 0) {
-                const std::uint64_t seed = pictures.seeds_.at(static_cast<std::size_t>(index - 1));
-                if (pictures.current_.size() != sources.rgb.size())
-                    pictures.current_ = QImage(sources.rgb.size(), QImage::Format_RGB888);
-                toRgb(unevenPressure(sources.rgb32, sources.strokes, seed), pictures.current_);
-                made = &pictures.current_;
-            }
-            *image = {made->constBits(), made->width(), made->height(), made->bytesPerLine()};
-            return 1;
-        } catch (...) {
-            return 0;
-        }
-    }
-
-    const SealSources &sources_;
-    std::vector<std::uint64_t> seeds_;
-    QImage current_; // the pressed picture last handed over
-};
-
-pdfmodule::Rect moduleRect(const PdfRect &r)
-{
-    return {r.left, r.bottom, r.right, r.top, 1};
-}
-
-// Where the request puts the seal on each of its pages, as a hand lands it.
-class StampPlanner {
-public:
-    StampPlanner(const StampRequest &request, const OpenedPdf &pdf, QSizeF sealMm, StampPictures &pictures,
-                 std::uint64_t seed)
-        : request_(request), pdf_(pdf), sealMm_(sealMm), pictures_(pictures), seed_(seed)
-    {
-    }
-
-    std::vector<PlannedStamp> plan()
-    {
-        const std::vector<int> pages = targetPages(request_, pdf_.pageCount());
-        std::vector<PlannedStamp> stamps;
-        if (!request_.acrossPages.isEmpty()) {
-            planAcross(pages, stamps);
-        } else if (!request_.anchors.isEmpty()) {
-            planOnAnchors(pages, stamps);
-        } else {
-            for (const int page : pages)
-                stamps.push_back(checkedStamp(page, placeOn(page)));
-        }
-        return stamps;
-    }
-
-private:
-    QPointF placeOn(int page) const
-    {
-        return request_.placeMm.value_or(defaultStampPlaceMm(shownPageSizeMm(pdf_.pageBox(page - 1)), sealMm_));
-    }
-
-    // The seal at placeMm of page, refused when that is off the page.
-    PlannedStamp checkedStamp(int page, QPointF placeMm)
-    {
-        checkPlaceOnPage(placeMm, shownPageSizeMm(pdf_.pageBox(page - 1)), page);
-        return stamp(page, placeMm, impressionOf(request_.look, seed_, page));
-    }
-
-    PlannedStamp stamp(int page, QPointF placeMm, const Impression &impression, int picture = -1)
-    {
-        const PdfPageBox box = pdf_.pageBox(page - 1);
-        PlannedStamp planned;
-        planned.page = page;
-        planned.placeMm = placeMm + impression.shiftMm;
-        const PdfMatrix m = turnedStampMatrix(box, planned.placeMm, sealMm_, request_.turnDeg + impression.turnDeg);
-        planned.placement.page = page - 1;
-        planned.placement.image = picture >= 0 ? picture : pictures_.pictureFor(impression);
-        planned.placement.matrix = {m.a, m.b, m.c, m.d, m.e, m.f};
-        planned.placement.opacity = impression.opacity;
-        return planned;
-    }
-
-    void planOnAnchors(const std::vector<int> &pages, std::vector<PlannedStamp> &stamps)
-    {
-        const PdfPages view(request_.input);
-        const AnchorChoice choice = request_.anchorLast ? AnchorChoice::Last : AnchorChoice::First;
-        for (const int page : pages)
-            if (const auto centre = anchorCentreMm(view, page - 1, request_.anchors, choice))
-                stamps.push_back(checkedStamp(page, *centre + request_.anchorOffsetMm));
-        if (stamps.empty())
-            throw TamblorError(QStringLiteral("No anchor text (%1) on the chosen pages of %2")
-                                   .arg(request_.anchors.join(QStringLiteral(", ")), request_.input));
-    }
-
-    // One impression, its turn, shift and pressure shared by every slice.
-    void planAcross(const std::vector<int> &pages, std::vector<PlannedStamp> &stamps)
-    {
-        const Impression impression = impressionOf(request_.look, seed_, pages.front());
-        const int picture = pictures_.pictureFor(impression);
-        const int count = static_cast<int>(pages.size());
-        for (int i = 0; i < count; ++i) {
-            const int page = pages[static_cast<std::size_t>(i)];
-            const PdfPageBox box = pdf_.pageBox(page - 1);
-            const QSizeF pageMm = shownPageSizeMm(box);
-            const double height = placeOn(page).y();
-            checkPlaceOnPage(QPointF(pageMm.width(), height), pageMm, page);
-            const JointSlice slice = jointSlice(i, count, pageMm, sealMm_, height);
-            PlannedStamp planned = stamp(page, slice.placeMm, impression, picture);
-            planned.placement.hasClip = 1;
-            planned.placement.clip = moduleRect(stripToRightEdge(box, slice.stripLeftMm));
-            stamps.push_back(planned);
-        }
-    }
-
-    const StampRequest &request_;
-    const OpenedPdf &pdf_;
-    QSizeF sealMm_;
-    StampPictures &pictures_;
-    std::uint64_t seed_;
-};
-
-// Runs work, which reads the PDF at path with the module, in a child process:
-// whatever qpdf does on a hostile document (a crash, a stack overflow, a loop
-// without end) ends the child only, and is reported as damage to the document.
-void isolated(const QString &path, const std::function<void(ChildChannel &, const pdfmodule::Functions &)> &work,
-              const std::function<void(char, const QByteArray &)> &onMessage)
+// Asks the stamping program (request and file, see core/pdf/StampJob.h) about the
+// document at path: whatever qpdf or Poppler do on a hostile document (a crash, a
+// stack overflow, a loop without end) ends that program only, and is reported as
+// damage to the document.
+void askStampProgram(const QString &path, const char *request, const QString &file,
+                     const std::function<void(char, const QByteArray &)> &onMessage)
 {
     checkPdfHeader(path);
-    // Loaded here, not in the child: loading a library takes locks another thread may hold.
-    const pdfmodule::Functions &module = pdfModule();
     try {
-        runIsolated([&](ChildChannel &channel) { work(channel, module); }, onMessage);
+        runIsolatedProgram(stampProgramPath(), {QLatin1String(request), file}, onMessage);
     } catch (const IsolatedFailure &failure) {
-        throw damaged(path, QStringLiteral("the PDF library failed on it: %1").arg(failure.reason()));
+        throw pdfDamaged(path, QStringLiteral("the PDF library failed on it: %1").arg(failure.reason()));
     }
 }
 
-QByteArray encodedSummary(const PdfSummary &summary)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << static_cast<quint32>(summary.pageSizesMm.size());
-    for (const QSizeF &size : summary.pageSizesMm)
-        out << size.width() << size.height();
-    return bytes;
-}
-
-PdfSummary decodedSummary(const QByteArray &bytes)
-{
-    QDataStream in(bytes);
-    quint32 count = 0;
-    in >> count;
-    PdfSummary summary;
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        double width = 0, height = 0;
-        in >> width >> height;
-        summary.pageSizesMm.emplace_back(width, height);
+// The job, in a file of the user's temporary folder that only the user can read,
+// removed when the stamping is over.
+class JobFile {
+public:
+    explicit JobFile(const StampJob &job)
+    {
+        if (!file_.open())
+            throw TamblorError(
+                QStringLiteral("Cannot create a temporary file in %1: %2").arg(QDir::tempPath(), file_.errorString()));
+        writeStampJob(job, file_);
+        if (!file_.flush())
+            throw TamblorError(
+                QStringLiteral("Cannot write a temporary file in %1: %2").arg(QDir::tempPath(), file_.errorString()));
     }
-    return summary;
-}
+    QString name() const { return file_.fileName(); }
 
-QByteArray encodedResult(const StampResult &result)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << static_cast<qint32>(result.page) << result.placeMm.x() << result.placeMm.y();
-    out << static_cast<quint32>(result.pages.size());
-    for (const int page : result.pages)
-        out << static_cast<qint32>(page);
-    return bytes;
-}
-
-StampResult decodedResult(const QByteArray &bytes)
-{
-    QDataStream in(bytes);
-    qint32 page = 0;
-    double x = 0, y = 0;
-    quint32 count = 0;
-    in >> page >> x >> y >> count;
-    StampResult result{page, {x, y}, {}};
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        qint32 stamped = 0;
-        in >> stamped;
-        result.pages.push_back(stamped);
-    }
-    return result;
-}
+private:
+    QTemporaryFile file_{QDir::tempPath() + QStringLiteral("/tamblor-stamp-XXXXXX.job")};
+};
 
 } // namespace
+
+QString stampProgramPath()
+{
+    return runningProgramDir() + QLatin1Char('/') + QLatin1String(kStampProgram);
+}
 
 PdfSummary readPdfSummary(const QString &path)
 {
     PdfSummary summary;
-    const auto work = [&path](ChildChannel &channel, const pdfmodule::Functions &module) {
-        const OpenedPdf pdf(module, path);
-        PdfSummary found;
-        for (int i = 0; i < pdf.pageCount(); ++i)
-            found.pageSizesMm.push_back(shownPageSizeMm(pdf.pageBox(i)));
-        channel.send(kResultMessage, encodedSummary(found));
-    };
-    isolated(path, work, [&summary](char tag, const QByteArray &payload) {
+    askStampProgram(path, kSummaryRequest, path, [&summary](char tag, const QByteArray &payload) {
         if (tag == kResultMessage)
             summary = decodedSummary(payload);
     });
@@ -473,30 +84,11 @@ void checkOutputIsNotInput(const QString &input, const QString &output)
 
 StampResult stampPdf(const SealDocument &doc, const StampRequest &request, QIODevice &out, const Progress &progress)
 {
-    // Converted here: a large image's conversion may use threads, which the child has not.
-    const SealSources sources{doc.image.workImage.convertToFormat(QImage::Format_RGB888),
-                              doc.image.workImage.convertToFormat(QImage::Format_RGB32), strokeRunOf(doc)};
-    const QSizeF seal = sealSizeOnPaperMm(doc);
-    const std::uint64_t seed = request.seed.value_or(doc.session.random.currentSeed());
-    if (!request.anchors.isEmpty())
-        pdfViewModule(); // loaded here, not in the child (see isolated)
-    const auto work = [&](ChildChannel &channel, const pdfmodule::Functions &module) {
-        OpenedPdf pdf(module, request.input);
-        StampPictures pictures(sources);
-        const std::vector<PlannedStamp> stamps = StampPlanner(request, pdf, seal, pictures, seed).plan();
-        std::vector<pdfmodule::Placement> placements;
-        StampResult result;
-        for (const PlannedStamp &planned : stamps) {
-            placements.push_back(planned.placement);
-            result.pages.push_back(planned.page);
-        }
-        result.page = stamps.front().page;
-        result.placeMm = stamps.front().placeMm;
-        pdf.stampPages(pictures.source(), placements, channel, request.output);
-        channel.send(kResultMessage, encodedResult(result));
-    };
+    const StampJob job{request, doc.image.workImage, sealSizeOnPaperMm(doc),
+                       request.seed.value_or(doc.session.random.currentSeed()), StrokeSettings::of(strokeRunOf(doc))};
+    const JobFile jobFile(job);
     StampResult result;
-    isolated(request.input, work, [&](char tag, const QByteArray &payload) {
+    askStampProgram(request.input, kStampRequest, jobFile.name(), [&](char tag, const QByteArray &payload) {
         if (tag == kDataMessage) {
             if (out.write(payload) != payload.size())
                 throw TamblorError(QStringLiteral("Cannot create file %1: %2").arg(request.output, out.errorString()));

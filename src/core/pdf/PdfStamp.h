@@ -2,9 +2,10 @@
 // Stamping a PDF: the seal laid over one page of an existing document at its true
 // size, ink multiplied over what is under it and paper transparent. The page's own
 // content streams, and every other page, are carried over unchanged. Built on
-// qpdf, which only the stamping module links (core/pdf/PdfModuleAbi.h): the
-// module is loaded at the first call, and a missing or stale one is reported as
-// "Cannot load PDF stamping (PLACE): REASON".
+// qpdf, which only the stamping module links (core/pdf/PdfModuleAbi.h). The
+// document is read and stamped by the stamping program (core/pdf/StampJob.h),
+// which loads the module: a missing or stale module is reported as "Cannot load
+// PDF stamping (PLACE): REASON", a missing program as "Cannot start PATH: REASON".
 
 #include "core/output/StampPlan.h"
 
@@ -69,6 +70,10 @@ void checkOutputIsNotInput(const QString &input, const QString &output);
 // "No anchor text (%s) on the chosen pages of %s", or "Cannot create file %s"
 // when out fails.
 StampResult stampPdf(const SealDocument &doc, const StampRequest &request, QIODevice &out, const Progress &progress);
+
+// The program that reads and stamps documents for stampPdf and readPdfSummary,
+// beside the running program.
+QString stampProgramPath();
 
 // stampPdf into request.output through a temporary file renamed over the target
 // when all went well: on any error there is no new file and an old one stays whole.
