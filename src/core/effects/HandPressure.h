@@ -13,7 +13,7 @@ namespace tamblor {
 
 // A copy of seal (Format_RGB32) pressed unevenly along the strokes of run (the
 // seal's outline, core/session/ImageEdits.h strokeRunOf); the same seed gives the
-// same pixels. Plain computing only: it may run in a forked child.
+// same pixels.
 QImage unevenPressure(const QImage &seal, StrokeRun run, std::uint64_t seed);
 
 } // namespace tamblor
