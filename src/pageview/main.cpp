@@ -5,25 +5,16 @@
 #include "core/pdf/PdfModuleLoader.h"
 #include "core/pdf/PdfPageView.h"
 #include "core/util/Error.h"
+#include "core/util/IsolatedRun.h"
 
 #include <QStringList>
-#include <QtGlobal>
-#include <csignal>
 #include <cstdio>
-
-#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
-    // The answer's own descriptor; standard output then goes to standard error, so
-    // that a note a library prints can never break into the answer.
-    const int answer = ::dup(STDOUT_FILENO);
-    if (answer < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+    const int answer = tamblor::takeAnswerChannel();
+    if (answer < 0)
         return 2;
-    // A dialog that stops reading ends this program through a failed write.
-    std::signal(SIGPIPE, SIG_IGN);
-    // Poppler's notes on a damaged document reach the dialog as its failure message.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

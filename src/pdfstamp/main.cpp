@@ -5,15 +5,12 @@
 // written there.
 #include "core/pdf/StampWork.h"
 #include "core/util/Error.h"
+#include "core/util/IsolatedRun.h"
 
 #include <QFile>
 #include <QString>
-#include <QtGlobal>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-
-#include <unistd.h>
 
 namespace {
 
@@ -29,14 +26,9 @@ tamblor::StampJob readJob(const QString &name)
 
 int main(int argc, char *argv[])
 {
-    // The answer's own descriptor; standard output then goes to standard error, so
-    // that a note a library prints can never break into the answer.
-    const int answer = ::dup(STDOUT_FILENO);
-    if (answer < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+    const int answer = tamblor::takeAnswerChannel();
+    if (answer < 0)
         return 2;
-    // A caller that stops reading ends this program through a failed write.
-    std::signal(SIGPIPE, SIG_IGN);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     const bool summary = argc == 3 && std::strcmp(argv[1], tamblor::kSummaryRequest) == 0;
     const bool stamp = argc == 3 && std::strcmp(argv[1], tamblor::kStampRequest) == 0;

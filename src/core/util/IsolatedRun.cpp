@@ -3,6 +3,7 @@
 #include "core/util/Error.h"
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
@@ -261,6 +262,16 @@ int serveAsChild(int fd, const std::function<void(ChildChannel &)> &work)
         channel.send(kFailed, QByteArrayLiteral("unknown failure"));
     }
     return 0;
+}
+
+int takeAnswerChannel()
+{
+    const int answer = ::dup(STDOUT_FILENO);
+    if (answer < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+        return -1;
+    ::signal(SIGPIPE, SIG_IGN);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return answer;
 }
 
 void runIsolated(const std::function<void(ChildChannel &)> &work,

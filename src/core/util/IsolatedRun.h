@@ -77,4 +77,11 @@ void runIsolatedProgram(const QString &program, const QStringList &arguments,
 // finished, or failed with the message of what work threw. Returns the exit status.
 int serveAsChild(int fd, const std::function<void(ChildChannel &)> &work);
 
+// The start of a program that runIsolatedProgram runs: gives the descriptor its
+// answer goes to (for serveAsChild), or -1. Standard output then goes to standard
+// error, so that a note a library prints can never break into the answer; Qt's
+// messages are dropped (a library's notes on a damaged document are not the
+// answer); a caller that stops reading ends the program through a failed write.
+int takeAnswerChannel();
+
 } // namespace tamblor
