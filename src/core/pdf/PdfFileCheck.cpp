@@ -20,6 +20,11 @@ void checkPdfHeader(const QString &path)
         throw TamblorError(QStringLiteral("Not a PDF file: %1").arg(path));
 }
 
+TamblorError cannotCreateFile(const QString &path)
+{
+    return TamblorError(QStringLiteral("Cannot create file %1").arg(path));
+}
+
 TamblorError pdfDamaged(const QString &path, const QString &reason)
 {
     if (reason.isEmpty())

@@ -19,11 +19,6 @@ namespace tamblor {
 
 namespace {
 
-TamblorError cannotCreate(const QString &path)
-{
-    return TamblorError(QStringLiteral("Cannot create file %1").arg(path));
-}
-
 // Asks the stamping program (request and file, see core/pdf/StampJob.h) about the
 // document at path: whatever qpdf or Poppler do on a hostile document (a crash, a
 // stack overflow, a loop without end) ends that program only, and is reported as
@@ -107,10 +102,10 @@ StampResult stampPdfFile(const SealDocument &doc, const StampRequest &request, c
     checkOutputIsNotInput(request.input, request.output);
     QSaveFile file(request.output);
     if (!file.open(QIODevice::WriteOnly))
-        throw cannotCreate(request.output);
+        throw cannotCreateFile(request.output);
     const StampResult result = stampPdf(doc, request, file, progress);
     if (!file.commit())
-        throw cannotCreate(request.output);
+        throw cannotCreateFile(request.output);
     return result;
 }
 

@@ -44,7 +44,6 @@ void writeRequest(QDataStream &out, const StampRequest &r)
     writeOptional(out, r.placeMm);
     out << r.pages.text() << r.anchors << r.anchorLast << r.anchorOffsetMm << r.acrossPages.text() << r.turnDeg;
     out << r.look.turnDeg << r.look.shiftMm << qint32(r.look.inkPercent) << r.look.pressure;
-    writeOptional(out, r.seed ? std::optional<quint64>(*r.seed) : std::nullopt);
 }
 
 PageList pageListOf(const QString &text)
@@ -63,7 +62,6 @@ StampRequest readRequest(QDataStream &in)
     in >> pages >> r.anchors >> r.anchorLast >> r.anchorOffsetMm >> across >> r.turnDeg;
     in >> r.look.turnDeg >> r.look.shiftMm >> inkPercent >> r.look.pressure;
     r.look.inkPercent = inkPercent;
-    r.seed = readOptional<quint64>(in);
     r.pages = pageListOf(pages);
     r.acrossPages = pageListOf(across);
     return r;

@@ -45,7 +45,8 @@ struct StrokeSettings {
     StrokeRun run() const;
 };
 
-// Everything the stamping program needs of the seal and the request.
+// Everything the stamping program needs of the seal and the request (whose seed,
+// or the document's, is seed; the request's own is not carried).
 struct StampJob {
     StampRequest request;
     QImage seal;   // the working image, Format_RGB32

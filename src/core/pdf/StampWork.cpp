@@ -28,11 +28,6 @@ constexpr double kMaxUserUnit = 1e3;
 // The stamped document goes to the caller in pieces of this size.
 constexpr qsizetype kDataChunk = 1 << 16;
 
-TamblorError cannotCreate(const QString &path)
-{
-    return TamblorError(QStringLiteral("Cannot create file %1").arg(path));
-}
-
 // The module's answer as the message the user sees: input names the document
 // read, output the one written.
 void check(const pdfmodule::Functions &module, pdfmodule::Status status, const QString &input,
@@ -41,7 +36,7 @@ void check(const pdfmodule::Functions &module, pdfmodule::Status status, const Q
     switch (status) {
     case pdfmodule::Ok: return;
     case pdfmodule::Encrypted: throw TamblorError(QStringLiteral("Cannot stamp an encrypted PDF: %1").arg(input));
-    case pdfmodule::CannotWrite: throw cannotCreate(output);
+    case pdfmodule::CannotWrite: throw cannotCreateFile(output);
     case pdfmodule::NoPages: throw TamblorError(QStringLiteral("The PDF file has no pages: %1").arg(input));
     default: throw pdfDamaged(input, QString::fromUtf8(module.reason()));
     }
@@ -137,7 +132,7 @@ public:
         const pdfmodule::Status status =
             module_.stampPages(document_, &seals, placements.data(), static_cast<int>(placements.size()), &output);
         if (status == pdfmodule::Ok && !target.flush())
-            throw cannotCreate(outName);
+            throw cannotCreateFile(outName);
         check(module_, status, path_, outName);
     }
 

@@ -3,6 +3,7 @@
 // it was not asked properly, and stamping stays safe while other threads of the
 // caller allocate (the program is started afresh, never a copy of the caller).
 
+#include "ErrorTestSupport.h"
 #include "core/pdf/PdfStamp.h"
 #include "core/pdf/StampJob.h"
 #include "core/progress/Progress.h"
@@ -49,7 +50,6 @@ StampJob fullJob()
     r.acrossPages = PageList::parse(QStringLiteral("all"));
     r.turnDeg = -12.5;
     r.look = HandLook{7, 3.5, 65, true};
-    r.seed = 0xfedcba9876543210ull;
     job.seal = patternedSeal();
     job.sealMm = QSizeF(40, 25.5);
     job.seed = 0x0123456789abcdefull;
@@ -93,7 +93,6 @@ TEST(StampJob, EveryFieldSurvivesTheFile)
     EXPECT_EQ(b.look.shiftMm, a.look.shiftMm);
     EXPECT_EQ(b.look.inkPercent, a.look.inkPercent);
     EXPECT_EQ(b.look.pressure, a.look.pressure);
-    EXPECT_EQ(b.seed, a.seed);
     EXPECT_EQ(got.seal, sent.seal);
     EXPECT_EQ(got.sealMm, sent.sealMm);
     EXPECT_EQ(got.seed, sent.seed);
@@ -113,7 +112,6 @@ TEST(StampJob, TheDefaultsSurviveTheFile)
     const StampJob got = readBack(written(sent));
     EXPECT_FALSE(got.request.page);
     EXPECT_FALSE(got.request.placeMm);
-    EXPECT_FALSE(got.request.seed);
     EXPECT_TRUE(got.request.pages.isEmpty());
     EXPECT_TRUE(got.request.acrossPages.isEmpty());
     EXPECT_TRUE(got.request.look.isPlain());
@@ -138,12 +136,7 @@ TEST(StampJob, ADamagedFileIsRefused)
     };
     for (const auto &[name, bytes] : cases) {
         SCOPED_TRACE(name);
-        try {
-            readBack(bytes);
-            ADD_FAILURE() << "accepted";
-        } catch (const TamblorError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Not a stamping job: job"));
-        }
+        EXPECT_EQ(errortest::messageOf([&bytes] { readBack(bytes); }), QStringLiteral("Not a stamping job: job"));
     }
 }
 
@@ -176,12 +169,10 @@ TEST(StampProgram, RefusesWhatItWasNotAskedProperly)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("%PDF-1.4 not a job");
     file.close();
-    try {
-        ask({QStringLiteral("stamp"), garbage});
-        ADD_FAILURE() << "a garbage job accepted";
-    } catch (const TamblorError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Not a stamping job: %1").arg(garbage));
-    }
+    EXPECT_EQ(errortest::messageOf([&] {
+                  ask({QStringLiteral("stamp"), garbage});
+              }),
+              QStringLiteral("Not a stamping job: %1").arg(garbage));
     // An unknown request, or a word too many, is a usage fault: no answer at all.
     for (const QStringList &arguments : {QStringList{QStringLiteral("--help"), garbage}, QStringList{},
                                          QStringList{QStringLiteral("summary"), garbage, garbage}}) {
