@@ -136,7 +136,8 @@ TEST(StampJob, ADamagedFileIsRefused)
     };
     for (const auto &[name, bytes] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(errortest::messageOf([&bytes] { readBack(bytes); }), QStringLiteral("Not a stamping job: job"));
+        const QByteArray &job = bytes; // clang 14 cannot capture a structured binding
+        EXPECT_EQ(errortest::messageOf([&job] { readBack(job); }), QStringLiteral("Not a stamping job: job"));
     }
 }
 
